@@ -1,0 +1,62 @@
+// Sound clips and the voices that play them. Without a sound device everything behaves the same, in silence.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/scene/Component.h"
+
+namespace Engine {
+
+class AudioClip {
+public:
+    /// The shipped clip at a resource path, cached. A missing one is logged as an error and yields null.
+    static std::shared_ptr<AudioClip> get(std::string_view path);
+    static bool exists(std::string_view path);
+    /// Interleaved samples from -1 to 1.
+    static std::shared_ptr<AudioClip> fromSamples(std::string name, std::vector<float> samples, int channels, int rate);
+
+    const std::string& name() const;
+    /// In seconds.
+    float length() const;
+};
+using AudioClipRef = std::shared_ptr<AudioClip>;
+
+/// One voice. It stops with its node. Whether it is playing follows the frame clock, not the device.
+class AudioSource : public Component {
+public:
+    /// From the start of `clip`.
+    void play();
+    void stop();
+    void pause();
+    void resume();
+    bool isPlaying() const;
+
+    // Changes are heard from the next frame on.
+    AudioClipRef clip;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool mute = false;
+};
+
+namespace Audio {
+
+/// Opens the default device; without one the game plays on in silence.
+void open();
+/// Mixes into memory instead, for tests that listen.
+void openLoopback(int sampleRate);
+/// The next `frames` mono samples of the loopback mix.
+std::vector<float> renderLoopback(int frames);
+void close();
+/// While the application is in the background.
+void setPaused(bool paused);
+/// For the frame loop.
+void update(float seconds);
+
+} // namespace Audio
+
+} // namespace Engine

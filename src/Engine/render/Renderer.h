@@ -1,0 +1,21 @@
+// Turns the scene into pictures with OpenGL ES 3.
+#pragma once
+
+#include <filesystem>
+
+namespace Engine::Renderer {
+
+struct Stats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Walks the scene and builds this frame's draw list. Needs no GL.
+Stats buildDrawList();
+/// Builds the draw list and draws it into the window, which must be open.
+void drawFrame();
+/// Draws this frame at the screen's size and saves it, opening a hidden context when there is no window.
+/// Throws when there is no GL driver or the file cannot be written.
+void saveShot(const std::filesystem::path& pngFile);
+
+} // namespace Engine::Renderer

@@ -1,0 +1,29 @@
+// Pictures in the shipped atlases, by resource path.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Engine/core/Math.h"
+
+namespace Engine {
+
+struct Sprite {
+    std::string name;
+    /// Natural size in canvas units.
+    Vec2 size{0};
+    /// The point that stands on a node's origin, as a fraction from the bottom left.
+    Vec2 pivot{0.5f};
+    /// Nine-slice borders in canvas units; all zero for a plain picture.
+    Insets border;
+    int atlas = 0;
+    Rect uv;
+};
+
+namespace Sprites {
+/// Sprites live for the whole process. A missing one is logged as an error and yields null.
+const Sprite* get(std::string_view path);
+bool exists(std::string_view path);
+} // namespace Sprites
+
+} // namespace Engine

@@ -1,0 +1,23 @@
+// Darkens its node's rectangle except for see-through holes, to point the player at something.
+#pragma once
+
+#include <vector>
+
+#include "Engine/ui/Graphic.h"
+
+namespace Engine {
+
+class Dimmer : public Copyable<Dimmer, Graphic> {
+public:
+    /// The world rectangle of each shown node is a hole, wherever it moves. Holes may touch and overlap.
+    /// Descendants whose name begins with "Hole" are holes too, without being listed.
+    std::vector<NodeRef> holes;
+    /// Corner radius of a hole; half its side or more makes it round.
+    float radius = 16;
+
+    Vec2 preferredSize() const override { return Vec2(0); }
+    void load(const Element& element) override;
+    void draw(DrawList& list) override;
+};
+
+} // namespace Engine
