@@ -1,0 +1,31 @@
+// A weighted choice among text ids.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/core/Random.h"
+
+namespace Ox {
+
+class WeightRandom {
+public:
+    struct Item {
+        std::string id;
+        int weight = 0;
+        /// The draws from `min` up to but not including `max` select it.
+        int min = 0;
+        int max = 0;
+    };
+
+    void add(std::string id, int probability);
+    void reset() { *this = {}; }
+    /// Nothing when no item has weight. The item stays.
+    std::optional<std::string> extract(Engine::Random& source = Engine::Random::global()) const;
+
+    std::vector<Item> items;
+    int weightCount = 0;
+};
+
+} // namespace Ox
