@@ -1,0 +1,21 @@
+// Counts the periods of a fixed length that have passed on the wall clock.
+#pragma once
+
+#include <string>
+
+#include "Engine/core/Time.h"
+
+namespace Common {
+
+struct CycleCtrl {
+    /// The whole periods since the last call; the part of a period already run counts towards the next.
+    int update();
+    std::string getCdCountdownString() const;
+
+    /// Seconds.
+    int duration = 60;
+    /// The start of the running period.
+    Engine::DateTime time;
+};
+
+} // namespace Common
