@@ -1,0 +1,105 @@
+#include "assets/Build.h"
+
+#include <fmt/core.h>
+
+#include "assets/build/Parallel.h"
+#include "assets/pictures/Glyphs.h"
+#include "assets/sprites/Atlas.h"
+#include "assets/sprites/SvgSheet.h"
+#include "assets/tables/Archive.h"
+
+namespace Assets {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> CopiedFolders = {"scenes", "templates", "anim", "styles", "pages"};
+
+void copyMarkup(const Build& build) {
+    for (const std::string& name : CopiedFolders) {
+        const Path folder = build.content / name;
+        FileSet files;
+        for (const Path& file : filesBelow(folder)) files[file.lexically_relative(folder)] = readFile(file);
+        replaceFolder(build.shipped / name, files);
+    }
+}
+
+void copyFonts(const Build& build) {
+    replaceFolder(build.shipped / "fonts", {{"Latin.ttf", readFile(Fonts::Latin)},
+                                            {"Latin-Bold.ttf", readFile(Fonts::LatinBold)},
+                                            {"Chinese.ttf", readFile(Fonts::Chinese)}});
+}
+
+void packConfig(const Build& build) {
+    constexpr size_t VersionDigits = 12;
+    const Path archive = build.shipped / "PersistentData.zip";
+    writeZip(archive, configFiles(build.content));
+    writeFile(build.shipped / "version.txt", hashOf(readFile(archive)).substr(0, VersionDigits));
+}
+
+/// `read` applied to the expanded root and the resource path of every such file below a folder of the content.
+template <class Read>
+auto readMarkup(const Build& build, const char* folderName, const char* extension, Read read) {
+    const Path folder = build.content / folderName;
+    const std::vector<Path> files = filesBelow(folder, extension);
+    std::vector<std::invoke_result_t<Read, Engine::Element, std::string>> results(files.size());
+    inParallel(files.size(), [&](size_t i) {
+        Engine::Markup markup(build.content);
+        if (fs::is_directory(build.content / "styles")) markup.addShared(build.content / "styles");
+        results[i] = read(markup.load(files[i]), resourcePath(files[i], folder));
+    });
+    return results;
+}
+
+void drawArt(const Build& build) {
+    SpriteLibrary sprites(build.cache);
+    for (auto& sheet : readMarkup(build, "art", ".svg", readSvgSheet)) sprites.add(std::move(sheet));
+
+    writeAtlases(sprites.drawAll(), build.cache, build.shipped);
+}
+
+struct Step {
+    const char* name;
+    /// Below the content folder.
+    std::vector<std::string> sources;
+    /// Below the shipped folder.
+    std::vector<std::string> results;
+    void (*run)(const Build&);
+};
+
+const Step Steps[] = {
+    {"markup", CopiedFolders, CopiedFolders, copyMarkup},
+    {"fonts", {}, {"fonts"}, copyFonts},
+    {"config", {"config"}, {"PersistentData.zip", "version.txt"}, packConfig},
+    {"art", {"art", "models", "styles"}, {"atlas", "sprites.xml", "meshes"}, drawArt},
+};
+
+/// Changes whenever a file at or below one of these names does.
+std::string fingerprint(const Path& root, const std::vector<std::string>& names) {
+    std::string listing;
+    for (const std::string& name : names) {
+        const Path path = root / name;
+        for (const Path& file : fs::is_regular_file(path) ? std::vector{path} : filesBelow(path))
+            listing += fmt::format("{} {} {}\n", file.string(), fs::file_size(file),
+                                   fs::last_write_time(file).time_since_epoch().count());
+    }
+    return hashOf(listing);
+}
+
+void runUnlessCurrent(const Step& step, const Build& build) {
+    const Path stamp = build.stamps / step.name;
+    const std::string inputs = fingerprint("/proc/self", {"exe"}) + fingerprint(build.content, step.sources);
+    if (tryReadFile(stamp) == inputs + fingerprint(build.shipped, step.results)) return;
+    step.run(build);
+    writeFile(stamp, inputs + fingerprint(build.shipped, step.results));
+}
+
+} // namespace
+
+void runBuild(const Build& build) {
+    if (!fs::is_directory(build.content)) throw std::runtime_error(build.content.string() + ": no such folder");
+    fs::create_directories(build.shipped);
+    for (const Step& step : Steps) runUnlessCurrent(step, build);
+}
+
+} // namespace Assets

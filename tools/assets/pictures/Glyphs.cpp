@@ -1,0 +1,86 @@
+#include "assets/pictures/Glyphs.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <mutex>
+#include <stdexcept>
+
+#include "Engine/core/Strings.h"
+
+namespace Assets {
+namespace {
+
+constexpr int SubpixelsPerPixel = 64;
+
+struct Faces {
+    Faces() {
+        FT_Init_FreeType(&library);
+        latin = open(Fonts::LatinBold);
+        chinese = open(Fonts::Chinese);
+        emoji = open(Fonts::Emoji);
+        FT_Select_Size(emoji, 0);
+    }
+    ~Faces() { FT_Done_FreeType(library); }
+
+    FT_Face open(const std::string& file) const {
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, file.c_str(), 0, &face)) throw std::runtime_error(file + ": cannot be read");
+        return face;
+    }
+
+    FT_Library library = nullptr;
+    FT_Face latin, chinese, emoji;
+    /// A face holds the one glyph loaded last.
+    std::mutex inUse;
+};
+
+Faces& faces() {
+    static Faces shared;
+    return shared;
+}
+
+Picture pictureOf(const FT_Bitmap& bitmap, Color ink) {
+    Picture picture(Vec2i(bitmap.width, bitmap.rows));
+    for (int y = 0; y < picture.size.y; ++y) {
+        const uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+        for (int x = 0; x < picture.size.x; ++x)
+            picture.at(x, y) = bitmap.pixel_mode == FT_PIXEL_MODE_BGRA ? fromPremultipliedBgra(row + x * 4)
+                                                                       : toPixel(ink * rgba(255, 255, 255, row[x]));
+    }
+    return picture;
+}
+
+} // namespace
+
+Picture drawText(std::string_view text, int fontPixels, Color color) {
+    const std::lock_guard lock(faces().inUse);
+    const std::u32string characters = decodeUtf8(text);
+    const int margin = fontPixels / 16 + 1, baseline = fontPixels;
+    Picture line({fontPixels * 2 * characters.size() + 2 * margin, fontPixels * 1.3f});
+    int pen = margin;
+    for (const char32_t c : characters) {
+        const FT_Face face = FT_Get_Char_Index(faces().latin, c) ? faces().latin : faces().chinese;
+        FT_Set_Pixel_Sizes(face, 0, fontPixels);
+        if (FT_Load_Char(face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT)) continue;
+        const FT_GlyphSlot glyph = face->glyph;
+        line.blend(pictureOf(glyph->bitmap, color), {pen + glyph->bitmap_left, baseline - glyph->bitmap_top});
+        pen += glyph->advance.x / SubpixelsPerPixel;
+    }
+    return line.region({0, 0}, {pen + margin, line.size.y});
+}
+
+std::optional<Picture> drawEmoji(std::string_view text) {
+    constexpr char32_t ColourVariant = 0xfe0f;
+    std::u32string characters = decodeUtf8(text);
+    std::erase(characters, ColourVariant);
+    if (characters.size() != 1) return {};
+
+    const std::lock_guard lock(faces().inUse);
+    const FT_Face face = faces().emoji;
+    const FT_UInt glyph = FT_Get_Char_Index(face, characters[0]);
+    if (!glyph || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) || face->glyph->bitmap.rows == 0) return {};
+    return pictureOf(face->glyph->bitmap, White);
+}
+
+} // namespace Assets
