@@ -25,9 +25,10 @@ Picture pictureOf(cairo_surface_t* surface) {
 
 Picture drawSvg(std::string_view svg, Vec2i pixels, const std::string& where) {
     GError* error = nullptr;
-    const auto handle =
-        owned(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
-    const auto surface = owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.x, pixels.y), cairo_surface_destroy);
+    const auto handle = owned(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+    const auto surface =
+        owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.x, pixels.y), cairo_surface_destroy);
     const auto pen = owned(cairo_create(surface.get()), cairo_destroy);
     const RsvgRectangle viewport{0, 0, double(pixels.x), double(pixels.y)};
     if (!handle || !rsvg_handle_render_document(handle.get(), pen.get(), &viewport, &error))

@@ -91,7 +91,8 @@ Picture emojiOf(const Element& element) {
 void embedPictures(Element& document, const Ingredients& ingredients) {
     visitAll(document, [&](Element& element) {
         if (element.tag != "emoji" && element.tag != "sprite") return;
-        element.set("href", dataUrl(element.tag == "emoji" ? emojiOf(element) : ingredients.at(element.string("name"))));
+        element.set("href",
+                    dataUrl(element.tag == "emoji" ? emojiOf(element) : ingredients.at(element.string("name"))));
         element.tag = "image";
     });
 }
