@@ -6,6 +6,10 @@
 
 #include "Engine/core/Math.h"
 
+namespace CLI {
+class App;
+}
+
 namespace Bistro {
 
 struct Options {
@@ -17,5 +21,13 @@ struct Options {
     std::string level;
     bool debug = false;
 };
+
+/// The folder named, or else the user's own.
+std::string dataFolderOf(const Options& options);
+
+/// Adds the options that the game and its tools share.
+void declareOptions(CLI::App& commandLine, Options& options);
+/// Returns the exit code when there is nothing more to do: after help, the version, or one line about a bad option.
+std::optional<int> parseCommandLine(CLI::App& commandLine, int argc, char** argv);
 
 } // namespace Bistro

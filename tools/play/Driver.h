@@ -1,4 +1,5 @@
-// The real game without a window, on a stepped clock, worked by pointer events: for scripts, bots, tests and benchmarks.
+// The real game without a window, on a stepped clock, worked by pointer events: for scripts, bots, tests and
+// benchmarks.
 #pragma once
 
 #include <stdexcept>
@@ -17,6 +18,9 @@ using namespace Engine;
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+/// What the wall clock reads when a script first runs on a data folder.
+DateTime defaultStartTime();
 
 struct Setup {
     Bistro::Options game;

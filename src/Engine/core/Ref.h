@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <typeinfo>
 #include <utility>
 
@@ -16,6 +17,9 @@ using Action = std::function<void()>;
 struct DeadHandle : std::logic_error {
     using std::logic_error::logic_error;
 };
+
+/// A type as a programmer writes it, for error messages.
+std::string typeName(const std::type_info& type);
 
 class Object;
 

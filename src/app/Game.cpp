@@ -1,0 +1,32 @@
+#include "app/Game.h"
+
+#include "Engine/Engine.h"
+#include "Engine/platform/Files.h"
+#include "Engine/ui/Canvas.h"
+
+namespace Bistro {
+
+using namespace Engine;
+
+namespace {
+
+std::string firstScene(const Options& options) {
+    if (!options.scene.empty()) return options.scene;
+    return options.level.empty() ? "Loading" : "Game";
+}
+
+} // namespace
+
+void registerComponents() {}
+
+void start(const Options& options) {
+    const std::string scene = firstScene(options);
+    if (!Scenes::exists(scene)) throw std::runtime_error(fmt::format("there is no scene \"{}\"", scene));
+
+    Files::openDataFolder(dataFolderOf(options));
+    if (options.size) Screen::setPixelSize(*options.size);
+    registerComponents();
+    Scenes::load(scene);
+}
+
+} // namespace Bistro
