@@ -1,0 +1,23 @@
+// The pages on which the sprites lie, as pixels. Only the GL backend asks for them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Engine/core/Math.h"
+
+namespace Engine::Atlas {
+
+/// Premultiplied RGBA, from the top row down.
+struct Level {
+    Vec2i size{0};
+    std::vector<uint8_t> pixels;
+};
+
+int pageCount();
+/// Whether any sprite of the page has been looked up, so that it is likely to be drawn soon.
+bool isWanted(int page);
+/// The page and its mipmaps. Safe on any thread. Throws when the file is damaged.
+std::vector<Level> decode(int page);
+
+} // namespace Engine::Atlas

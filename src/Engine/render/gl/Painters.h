@@ -1,0 +1,45 @@
+// The two kinds of draw call: batches of quads, and meshes.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+
+#include "Engine/render/Frame.h"
+#include "Engine/render/gl/Objects.h"
+
+namespace Engine::Gl {
+
+class QuadPainter {
+public:
+    using TextureLookup = std::function<GLuint(Texture)>;
+
+    explicit QuadPainter(TextureLookup lookup);
+    void draw(const QuadBatches& quads, const Mat4& projection, Vec2 fogRange = Vec2(0));
+
+private:
+    void growIndices(size_t quadCount);
+    const Program& programFor(int textureCount);
+
+    TextureLookup textureName;
+    Geometry geometry;
+    size_t indexedQuads = 0;
+    std::array<std::optional<Program>, QuadBatches::MaxTextures + 1> programs;
+};
+
+class MeshPainter {
+public:
+    MeshPainter();
+    /// Readies the program for a run of `draw` calls.
+    void begin(const Atmosphere& atmosphere) const;
+    void draw(const MeshDraw& draw, std::span<const Mat4> frameBones, const Mat4& projection);
+
+private:
+    void bind(const MeshAsset& mesh);
+
+    Program program;
+    GLint bonesUniform, projectionUniform, tintUniform;
+    std::unordered_map<const MeshAsset*, Geometry> uploaded;
+};
+
+} // namespace Engine::Gl

@@ -1,0 +1,108 @@
+#include "Engine/render/gl/Shaders.h"
+
+#include <fmt/core.h>
+
+#include "Engine/core/Lighting.h"
+#include "Engine/core/MeshData.h"
+
+namespace Engine::Gl::Shaders {
+namespace {
+
+const std::string Prelude = "#version 300 es\nprecision highp float;\n";
+
+/// `fog` is the distance at which it begins and the reciprocal of its depth.
+const std::string FogAmount = R"(
+uniform vec2 fog;
+float fogAt(float depth) { return clamp((depth - fog.x) * fog.y, 0.0, 1.0); }
+)";
+
+std::string constant(const char* name, float value) { return fmt::format("const float {} = {:f};\n", name, value); }
+
+std::string constant(const char* name, Vec3 v) {
+    return fmt::format("const vec3 {} = vec3({:f}, {:f}, {:f});\n", name, v.x, v.y, v.z);
+}
+
+} // namespace
+
+std::string quadVertex() {
+    return Prelude + FogAmount + R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerPaint;
+layout(location = 3) in float cornerSlot;
+uniform mat4 projection;
+out vec2 uv;
+out vec4 paint;
+flat out float slot;
+
+void main() {
+    gl_Position = projection * vec4(position, 1.0);
+    uv = cornerUv;
+    paint = cornerPaint * (1.0 - fogAt(position.z));
+    slot = cornerSlot;
+})";
+}
+
+std::string quadFragment(int textureCount) {
+    // The bias keeps the sharper mipmap a little longer.
+    std::string samplers, choice;
+    for (int i = 0; i < textureCount; ++i) {
+        samplers += fmt::format("uniform sampler2D texture{};\n", i);
+        choice += fmt::format("slot == {0}.0 ? texture(texture{0}, uv, -0.35) : ", i);
+    }
+    return Prelude + samplers + R"(
+in vec2 uv;
+in vec4 paint;
+flat in float slot;
+out vec4 pixel;
+
+void main() { pixel = paint * ()" +
+           choice + "vec4(1.0)); }";
+}
+
+std::string meshVertex() {
+    return Prelude + fmt::format("uniform mat3x4 bones[{}];\n", MeshData::MaxBones) + R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 restNormal;
+layout(location = 2) in vec4 colorAndGloss;
+layout(location = 3) in float boneIndex;
+uniform mat4 projection;
+out vec4 normalAndDepth;
+out vec4 surface;
+
+void main() {
+    mat3x4 rows = bones[int(boneIndex)];
+    vec3 seen = vec4(position, 1.0) * rows;
+    gl_Position = projection * vec4(seen, 1.0);
+
+    // Cofactors carry a normal through uneven scaling, and the determinant's sign through mirroring.
+    vec3 x = rows[0].xyz, y = rows[1].xyz, z = rows[2].xyz;
+    vec3 normal = restNormal * mat3(cross(y, z), cross(z, x), cross(x, y));
+    normalAndDepth = vec4(normalize(normal) * sign(dot(x, cross(y, z))), seen.z);
+    surface = colorAndGloss;
+})";
+}
+
+std::string meshFragment() {
+    using namespace Lighting;
+    return Prelude + FogAmount + constant("ToLight", ToLight) + constant("Halfway", Halfway) + constant("Sun", Sun) +
+           constant("Sky", Sky) + constant("Ground", Ground) + constant("Rim", Rim) + constant("Wrap", Wrap) +
+           constant("Shininess", Shininess) + constant("Highlight", Highlight) + R"(
+uniform vec4 tint;
+uniform vec3 fogColor;
+in vec4 normalAndDepth;
+in vec4 surface;
+out vec4 pixel;
+
+void main() {
+    vec3 normal = normalize(normalAndDepth.xyz);
+    float sun = max((dot(normal, ToLight) + Wrap) / (1.0 + Wrap), 0.0);
+    vec3 ambient = mix(Ground, Sky, normal.y * 0.5 + 0.5);
+    float edge = 1.0 - abs(normal.z);
+    float shine = pow(max(dot(normal, Halfway), 0.0), Shininess);
+    vec3 lit = surface.rgb * (ambient + Sun * sun) + Rim * (edge * edge * edge) + Highlight * surface.a * shine;
+    pixel = vec4(mix(lit * tint.rgb, fogColor, fogAt(normalAndDepth.w)), 1.0) * tint.a;
+})";
+}
+
+} // namespace Engine::Gl::Shaders
