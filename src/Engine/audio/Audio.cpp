@@ -5,6 +5,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <list>
 
@@ -48,8 +49,8 @@ void advance(Playback& playback, float seconds) {
     const AudioSource& source = *playback.source;
     playback.settings = {source.mute ? 0 : source.volume, source.pitch, source.loop, playback.paused};
     if (context && !playback.voice && !playback.over)
-        playback.over = !Log::guarded("playing a sound",
-                                      [&] { playback.voice = std::make_unique<Voice>(playback.clip->open()); });
+        playback.over =
+            !Log::guarded("playing a sound", [&] { playback.voice = std::make_unique<Voice>(playback.clip->open()); });
     if (playback.voice) playback.voice->update(playback.settings);
 
     if (playback.paused || playback.over) return;

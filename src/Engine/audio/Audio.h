@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/audio/SampleReader.h"
 #include "Engine/scene/Component.h"
 
 namespace Engine {
@@ -19,9 +20,16 @@ public:
     /// Interleaved samples from -1 to 1.
     static std::shared_ptr<AudioClip> fromSamples(std::string name, std::vector<float> samples, int channels, int rate);
 
-    const std::string& name() const;
+    const std::string& name() const { return clipName; }
     /// In seconds.
     float length() const;
+    /// From the start. Throws when the file cannot be decoded.
+    std::unique_ptr<SampleReader> open();
+
+private:
+    std::string clipName;
+    SampleFormat format;
+    std::shared_ptr<const std::vector<float>> samples;
 };
 using AudioClipRef = std::shared_ptr<AudioClip>;
 
@@ -41,6 +49,9 @@ public:
     float pitch = 1;
     bool loop = false;
     bool mute = false;
+
+    void onHide() override { stop(); }
+    void onDestroy() override { stop(); }
 };
 
 namespace Audio {

@@ -10,7 +10,9 @@ namespace {
 /// A shorter clip is decoded once, when it is first heard; a longer one as it plays.
 constexpr float LongestKeptSeconds = 4;
 
-std::filesystem::path fileOf(std::string_view path) { return Files::shippedFolder() / fmt::format("sound/{}.ogg", path); }
+std::filesystem::path fileOf(std::string_view path) {
+    return Files::shippedFolder() / fmt::format("sound/{}.ogg", path);
+}
 
 } // namespace
 

@@ -18,7 +18,8 @@ class SampleReader {
 public:
     /// Throws when the file cannot be decoded.
     static std::unique_ptr<SampleReader> ofFile(const std::string& file);
-    static std::unique_ptr<SampleReader> ofMemory(std::shared_ptr<const std::vector<float>> samples, SampleFormat format);
+    static std::unique_ptr<SampleReader> ofMemory(std::shared_ptr<const std::vector<float>> samples,
+                                                  SampleFormat format);
     virtual ~SampleReader() = default;
 
     /// Fills `out` with interleaved samples and returns how many; fewer only at the end.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Engine/core/Math.h"
+#include "Engine/render/Frame.h"
 #include "Engine/scene/Component.h"
 
 namespace Engine {
@@ -23,8 +24,17 @@ public:
     float fieldOfView = 60;
     float nearPlane = 0.3f;
     float farPlane = 1000;
+    Atmosphere atmosphere;
+
+    /// From world space to the camera's own; the node's scale does not count.
+    Mat4 view() const;
+    Mat4 projection() const;
 
     void load(const Element& element) override;
+
+private:
+    /// The distance at which a world unit appears as long as a canvas unit.
+    float focalLength() const;
 };
 
 /// A box in its node's space that rays can hit.
@@ -32,6 +42,9 @@ class Collider : public Copyable<Collider> {
 public:
     Vec3 center{0};
     Vec3 size{1};
+
+    /// How far the ray goes before it enters the box, or nothing when it misses.
+    std::optional<float> distanceAlong(const Ray& ray) const;
 
     void load(const Element& element) override;
 };

@@ -110,8 +110,8 @@ void DrawList::reset() {
 
 void DrawList::drawWorld(const Camera& camera) {
     const WorldPass& pass = frame.world.emplace(WorldPass{camera.view(), camera.projection(), camera.atmosphere});
-    frame.sky.add(gradient({-1, -1}, {1, -1}, {0, 2}, pass.atmosphere.skyBottom, pass.atmosphere.skyTop),
-                  Texture::None, 1);
+    frame.sky.add(gradient({-1, -1}, {1, -1}, {0, 2}, pass.atmosphere.skyBottom, pass.atmosphere.skyTop), Texture::None,
+                  1);
 
     inWorld = true;
     group.view = &pass.view;

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Element;
+
 struct Sprite {
     std::string name;
     /// Natural size in canvas units.
@@ -17,6 +19,7 @@ struct Sprite {
     /// Nine-slice borders in canvas units; all zero for a plain picture.
     Insets border;
     int atlas = 0;
+    /// From the bottom left corner to the top right, on a page whose v runs downward.
     Rect uv;
 };
 
@@ -24,6 +27,8 @@ namespace Sprites {
 /// Sprites live for the whole process. A missing one is logged as an error and yields null.
 const Sprite* get(std::string_view path);
 bool exists(std::string_view path);
+/// As `get` for a path that content gives: the error names its file and line, and an empty path is no sprite.
+const Sprite* namedIn(const Element& element, std::string_view path);
 } // namespace Sprites
 
 } // namespace Engine

@@ -1,7 +1,10 @@
 // An isometric grid of named tiles. Cell (x, y) has its centre at x * (w/2, h/2) + y * (-w/2, h/2) + (0, h/2).
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/core/Math.h"
 #include "Engine/scene/Component.h"
@@ -30,6 +33,17 @@ public:
 
     void load(const Element& element) override;
     void draw(DrawList& list) override;
+
+private:
+    Vec2 localCenter(Vec2i cell) const;
+
+    Vec2 cellSize{100, 50};
+    Vec2i first{0};
+    int columns = 0;
+    /// From the lowest y up.
+    std::vector<std::string> rows;
+    std::map<char, std::string> legend;
+    std::map<std::pair<int, int>, Color> colors;
 };
 
 } // namespace Engine

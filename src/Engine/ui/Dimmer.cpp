@@ -37,7 +37,9 @@ Hole rounded(const Rect& area, float radius, const std::vector<Rect>& all) {
     for (Vec2 outward : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
         const Vec2 tip = area.center() + outward * area.size() * 0.5f;
         const Vec2 aside = outward * Vec2(Touching, -Touching);
-        const auto meets = [&](const Rect& other) { return other.contains(tip + aside) || other.contains(tip - aside); };
+        const auto meets = [&](const Rect& other) {
+            return other.contains(tip + aside) || other.contains(tip - aside);
+        };
         if (radius > 0 && std::ranges::none_of(all, meets))
             hole.corners.push_back({tip - outward * radius, outward, radius});
     }
@@ -60,7 +62,8 @@ std::vector<float> cutsAlong(int axis, const Rect& area, const std::vector<Hole>
 void drawCorner(DrawList& list, const RoundCorner& corner, Paint dark) {
     const auto at = [&](int segment, float distance, Paint paint) {
         const float angle = glm::radians(90.0f * static_cast<float>(segment) / CornerSegments);
-        return Corner{{corner.center + corner.outward * Vec2(std::cos(angle), std::sin(angle)) * distance, 0}, {}, paint};
+        return Corner{
+            {corner.center + corner.outward * Vec2(std::cos(angle), std::sin(angle)) * distance, 0}, {}, paint};
     };
     const float feather = 0.5f / Screen::pixelsPerUnit();
     const float inner = corner.radius - feather, outer = corner.radius + feather, beyond = outer * 2;

@@ -9,6 +9,8 @@ namespace Engine {
 
 class Dimmer : public Copyable<Dimmer, Graphic> {
 public:
+    Dimmer() { color = {0, 0, 0, 0.6f}; }
+
     /// The world rectangle of each shown node is a hole, wherever it moves. Holes may touch and overlap.
     /// Descendants whose name begins with "Hole" are holes too, without being listed.
     std::vector<NodeRef> holes;
@@ -18,6 +20,9 @@ public:
     Vec2 preferredSize() const override { return Vec2(0); }
     void load(const Element& element) override;
     void draw(DrawList& list) override;
+
+private:
+    std::vector<Rect> holeAreas() const;
 };
 
 } // namespace Engine
