@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "Engine/Components.h"
 #include "Engine/Engine.h"
 #include "Engine/platform/Files.h"
 #include "Engine/ui/Canvas.h"
@@ -17,7 +18,9 @@ std::string firstScene(const Options& options) {
 
 } // namespace
 
-void registerComponents() {}
+void registerComponents() {
+    registerEngineComponents();
+}
 
 void start(const Options& options) {
     const std::string scene = firstScene(options);

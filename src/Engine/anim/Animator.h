@@ -58,23 +58,28 @@ private:
         bool loop = false;
         bool ended = false;
     };
+    /// A channel of the clips, tied to a node of this tree.
     struct Binding {
         NodeRef node;
         Vec4 rest{0};
         Vec4 blendFrom{0};
         Vec4 shown{0};
+        /// Whether the node holds a value of ours that is not the rest value.
+        bool driven = false;
     };
 
     int require(std::string_view clip) const;
     Playback startOf(int clip) const;
     void begin(Playback next, float blendSeconds);
     void bind();
+    void finishClip();
     void advance(float seconds);
     void pose();
+    float rate() const;
 
     std::shared_ptr<const ClipSet> clips;
     std::vector<Binding> bindings;
-    const Node* boundTo = nullptr;
+    int defaultClip = -1;
     Playback playing, queued;
     int trigger = -1;
     float blendLength = 0, blendTime = 0;

@@ -192,6 +192,8 @@ private:
     void unlink();
     void refreshShown();
     void collectShownChanges(std::vector<Ref<Component>>& changed);
+    void placeInWorld(const Mat4& world, Vec2 formerSize);
+    Rect parentRect() const;
     Vec2 anchorPoint() const;
     void invalidateMatrix();
     void invalidateRect();

@@ -70,6 +70,9 @@ public:
     Sequence with(const Tween& tween) const;
     Sequence at(float seconds, const Tween& tween) const;
     Sequence at(float seconds, Action action) const;
+
+private:
+    Sequence absorb(double seconds, const Tween& tween) const;
 };
 
 Sequence sequence(const TweenTarget& target = {});
