@@ -18,9 +18,7 @@ std::string firstScene(const Options& options) {
 
 } // namespace
 
-void registerComponents() {
-    registerEngineComponents();
-}
+void registerComponents() { registerEngineComponents(); }
 
 void start(const Options& options) {
     const std::string scene = firstScene(options);

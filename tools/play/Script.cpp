@@ -60,8 +60,8 @@ void printTree(const Node& node, int depth) {
     const Rect world = node.worldRect();
     const Vec2 corner = Screen::toPixel({world.min.x, world.max.y}), size = world.size() * Screen::pixelsPerUnit();
     const Text* text = node.peek<Text>();
-    fmt::print("{:{}}{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}\n", "", 2 * depth, node.name, corner.x, corner.y, size.x, size.y,
-               text ? " \"" + replaceAll(text->text(), "\n", "\\n") + "\"" : "");
+    fmt::print("{:{}}{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}\n", "", 2 * depth, node.name, corner.x, corner.y, size.x,
+               size.y, text ? " \"" + replaceAll(text->text(), "\n", "\\n") + "\"" : "");
     for (const Node* child : node.childSpan()) printTree(*child, depth + 1);
 }
 
@@ -80,7 +80,9 @@ void tap(Driver& game, const Words& words) {
     words.size() == 2 ? game.tap(game.find(words[1])) : game.tap(pointIn(words, 1));
 }
 
-void drag(Driver& game, const Words& words) { game.drag(pointIn(words, 1), pointIn(words, 3), secondsIn(words, 5, 0.2)); }
+void drag(Driver& game, const Words& words) {
+    game.drag(pointIn(words, 1), pointIn(words, 3), secondsIn(words, 5, 0.2));
+}
 
 void swap(Driver& game, const Words& words) {
     const std::unique_ptr<Bot> bot = makeBot(Scenes::activeName());
@@ -112,7 +114,8 @@ void scene(Driver& game, const Words& words) {
 }
 
 void tree(Driver& game, const Words& words) {
-    for (const NodeRef& root : words.size() == 1 ? Scenes::roots() : std::vector{game.find(words[1])}) printTree(*root, 0);
+    for (const NodeRef& root : words.size() == 1 ? Scenes::roots() : std::vector{game.find(words[1])})
+        printTree(*root, 0);
 }
 
 void shot(Driver&, const Words& words) { Renderer::saveShot(words[1]); }
@@ -125,12 +128,14 @@ double residentMegabytes() {
 void stats(Driver& game, const Words&) {
     std::vector<float> times = game.frameTimes();
     std::ranges::sort(times);
-    const auto percentile = [&](size_t percent) { return times.empty() ? 0 : times[(times.size() - 1) * percent / 100]; };
+    const auto percentile = [&](size_t percent) {
+        return times.empty() ? 0 : times[(times.size() - 1) * percent / 100];
+    };
     fmt::print(R"({{"frames":{},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"draw_calls":{},"nodes":{},"tweens":{},)"
                R"("rss_mb":{:.1f},"errors":{}}})"
                "\n",
-               Time::frameCount(), percentile(50), percentile(99), Renderer::buildDrawList().drawCalls, Node::liveCount(),
-               Tweens::liveCount(), residentMegabytes(), Log::errorCount());
+               Time::frameCount(), percentile(50), percentile(99), Renderer::buildDrawList().drawCalls,
+               Node::liveCount(), Tweens::liveCount(), residentMegabytes(), Log::errorCount());
 }
 
 struct Command {
@@ -165,7 +170,8 @@ bool runCommand(Driver& game, std::string_view line) {
     const auto found = Commands.find(words[0]);
     require(found != Commands.end(), "unknown command");
     const Command& command = found->second;
-    require(words.size() > command.fewestArguments && words.size() <= command.mostArguments + 1, "wrong number of arguments");
+    require(words.size() > command.fewestArguments && words.size() <= command.mostArguments + 1,
+            "wrong number of arguments");
     command.run(game, words);
     return true;
 }

@@ -38,9 +38,7 @@ Vec4 readProperty(const Node& node, Property property) {
 void writeProperty(Node& node, Property property, Vec4 value, const ClipSet& clips) {
     switch (property) {
     case Property::Position:
-    case Property::Move:
-        node.setAnchoredPosition(Vec2(value));
-        return node.setZ(value.z);
+    case Property::Move: node.setAnchoredPosition(Vec2(value)); return node.setZ(value.z);
     case Property::X: return node.setAnchoredPosition({value.x, node.anchoredPosition().y});
     case Property::Y: return node.setAnchoredPosition({node.anchoredPosition().x, value.x});
     case Property::Rotation:

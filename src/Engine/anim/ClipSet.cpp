@@ -19,9 +19,9 @@ using Property = ClipSet::Property;
 constexpr float DefaultBlendSeconds = 0.15f;
 
 constexpr std::pair<std::string_view, Property> Properties[] = {
-    {"pos", Property::Position}, {"x", Property::X},       {"y", Property::Y},           {"move", Property::Move},
-    {"rot", Property::Rotation}, {"turn", Property::Turn}, {"scale", Property::Scale},   {"size", Property::Size},
-    {"alpha", Property::Alpha},  {"color", Property::Color}, {"fill", Property::Fill},   {"active", Property::Active},
+    {"pos", Property::Position},  {"x", Property::X},         {"y", Property::Y},         {"move", Property::Move},
+    {"rot", Property::Rotation},  {"turn", Property::Turn},   {"scale", Property::Scale}, {"size", Property::Size},
+    {"alpha", Property::Alpha},   {"color", Property::Color}, {"fill", Property::Fill},   {"active", Property::Active},
     {"sprite", Property::Sprite},
 };
 

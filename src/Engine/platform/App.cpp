@@ -1,7 +1,7 @@
 #include "Engine/platform/App.h"
 
-#include <cstdlib>
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 

@@ -46,7 +46,8 @@ NodeRef tryFind(std::string_view path) {
     const size_t slash = path.find('/');
     for (Node* root : NodeStore::get().sceneRoots) {
         if (root->name != path.substr(0, slash)) continue;
-        if (NodeRef found = slash == std::string_view::npos ? root : root->tryFind(path.substr(slash + 1))) return found;
+        if (NodeRef found = slash == std::string_view::npos ? root : root->tryFind(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }

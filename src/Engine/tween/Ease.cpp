@@ -12,7 +12,9 @@ constexpr float Pi = std::numbers::pi_v<float>;
 
 float bounceOut(float t) {
     constexpr float Stiffness = 7.5625f, Span = 2.75f;
-    const auto arc = [&](float middle, float floor) { return Stiffness * (t - middle / Span) * (t - middle / Span) + floor; };
+    const auto arc = [&](float middle, float floor) {
+        return Stiffness * (t - middle / Span) * (t - middle / Span) + floor;
+    };
     if (t < 1 / Span) return arc(0, 0);
     if (t < 2 / Span) return arc(1.5f, 0.75f);
     if (t < 2.5f / Span) return arc(2.25f, 0.9375f);

@@ -94,7 +94,8 @@ private:
     Vec3 pointAt(float distance) const {
         const auto next = static_cast<size_t>(std::ranges::upper_bound(reached, distance) - reached.begin());
         if (next == points.size()) return points.back();
-        return blend(points[next - 1], points[next], (distance - reached[next - 1]) / (reached[next] - reached[next - 1]));
+        return blend(points[next - 1], points[next],
+                     (distance - reached[next - 1]) / (reached[next] - reached[next - 1]));
     }
 
     std::vector<Vec3> points;
@@ -123,7 +124,8 @@ private:
 
 class ValueMotion : public Motion {
 public:
-    ValueMotion(float start, float end, std::function<void(float)> setter) : from(start), to(end), set(std::move(setter)) {}
+    ValueMotion(float start, float end, std::function<void(float)> setter)
+        : from(start), to(end), set(std::move(setter)) {}
 
     bool isAlive() const override { return true; }
     float begin() override { return glm::distance(from, to); }
@@ -158,7 +160,8 @@ Tween moveYTo(const NodeRef& node, float y, float seconds) {
 
 Tween moveWorldTo(const NodeRef& node, Vec3 position, float seconds) {
     return tweenProperty(
-        node, position, seconds, [](Node& n) { return n.worldPosition(); }, [](Node& n, Vec3 p) { n.setWorldPosition(p); });
+        node, position, seconds, [](Node& n) { return n.worldPosition(); },
+        [](Node& n, Vec3 p) { n.setWorldPosition(p); });
 }
 
 Tween moveAnchoredTo(const NodeRef& node, Vec2 position, float seconds) {

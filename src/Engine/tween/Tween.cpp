@@ -25,7 +25,8 @@ struct Due {
 
     bool operator<(const Due& other) const {
         constexpr double TicksPerSecond = 1e4;
-        const auto mine = std::llround(lateness * TicksPerSecond), theirs = std::llround(other.lateness * TicksPerSecond);
+        const auto mine = std::llround(lateness * TicksPerSecond),
+                   theirs = std::llround(other.lateness * TicksPerSecond);
         return mine != theirs ? mine < theirs : index > other.index;
     }
 };
@@ -112,7 +113,8 @@ bool hasTweens(const TweenTarget& target) {
 }
 
 Tween Tween::ease(Ease curve) const {
-    return change(*this, timeline, [&](Timeline& t) { (t.isSequence ? t.sequenceEase : t.steps.front().ease) = curve; });
+    return change(*this, timeline,
+                  [&](Timeline& t) { (t.isSequence ? t.sequenceEase : t.steps.front().ease) = curve; });
 }
 
 Tween Tween::delay(float seconds) const {

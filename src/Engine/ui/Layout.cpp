@@ -71,8 +71,11 @@ void Layout::arrange() {
         sum += item->size();
     }
     const int count = static_cast<int>(items.size());
-    const int fitting = static_cast<int>((owner().size().x - padLow.x - padHigh.x + gap.x) / std::max(largest.x + gap.x, 1.0f));
-    const int perRow = flow == Flow::Row ? count : flow == Flow::Column ? 1 : std::max(columns > 0 ? columns : fitting, 1);
+    const int fitting =
+        static_cast<int>((owner().size().x - padLow.x - padHigh.x + gap.x) / std::max(largest.x + gap.x, 1.0f));
+    const int perRow = flow == Flow::Row      ? count
+                       : flow == Flow::Column ? 1
+                                              : std::max(columns > 0 ? columns : fitting, 1);
     const Vec2 cells(perRow, count == 0 ? 0 : (count + perRow - 1) / perRow);
 
     Vec2 block = largest * cells;
@@ -81,14 +84,16 @@ void Layout::arrange() {
     block += gap * glm::max(cells - 1.0f, Vec2(0));
 
     const Vec2 wanted = glm::max(block + padLow + padHigh, minSize);
-    if (fitWidth || fitHeight) owner().setSize({fitWidth ? wanted.x : owner().size().x, fitHeight ? wanted.y : owner().size().y});
+    if (fitWidth || fitHeight)
+        owner().setSize({fitWidth ? wanted.x : owner().size().x, fitHeight ? wanted.y : owner().size().y});
 
     const Rect room{owner().rect().min + padLow, owner().rect().max - padHigh};
     const Vec2 topLeft = room.min + (room.size() - block) * align + Vec2(0, block.y);
     Vec2 corner = topLeft;
     for (int i = 0; i < count; ++i) {
         Node& item = *items[static_cast<size_t>(i)];
-        const Vec2 cell(flow == Flow::Row ? item.size().x : largest.x, flow == Flow::Column ? item.size().y : largest.y);
+        const Vec2 cell(flow == Flow::Row ? item.size().x : largest.x,
+                        flow == Flow::Column ? item.size().y : largest.y);
         place(item, {corner - Vec2(0, cell.y), corner + Vec2(cell.x, 0)}, flow == Flow::Grid ? Vec2(0.5f) : align);
         corner = (i + 1) % perRow == 0 ? Vec2(topLeft.x, corner.y - cell.y - gap.y) : corner + Vec2(cell.x + gap.x, 0);
     }

@@ -48,7 +48,8 @@ NodeRef nearestThat(Ability can, NodeRef node) {
 
 void send(const NodeRef& node, Message message) {
     const PointerEvent snapshot = event;
-    for (const auto& handler : handlersOf(node)) Log::guarded("a pointer event", [&] { (*handler.*message)(snapshot); });
+    for (const auto& handler : handlersOf(node))
+        Log::guarded("a pointer event", [&] { (*handler.*message)(snapshot); });
 }
 
 Node* topmostAt(Node& node, Vec2 point) {

@@ -98,7 +98,8 @@ void ScrollView::load(const Element& element) {
 void ScrollView::update(float seconds) {
     Vec2 position(content()->position());
     if (dragging) {
-        if (seconds > 0) velocity += ((position - lastPosition) / seconds - velocity) * approach(VelocitySmoothing, seconds);
+        if (seconds > 0)
+            velocity += ((position - lastPosition) / seconds - velocity) * approach(VelocitySmoothing, seconds);
     } else {
         const Rect range = travel();
         position += velocity * axes() * seconds;
