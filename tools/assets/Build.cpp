@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "assets/build/Parallel.h"
+#include "assets/models/ModelFile.h"
 #include "assets/pictures/Glyphs.h"
 #include "assets/sprites/Atlas.h"
 #include "assets/sprites/SvgSheet.h"
@@ -45,16 +46,31 @@ auto readMarkup(const Build& build, const char* folderName, const char* extensio
     std::vector<std::invoke_result_t<Read, Engine::Element, std::string>> results(files.size());
     inParallel(files.size(), [&](size_t i) {
         Engine::Markup markup(build.content);
-        if (fs::is_directory(build.content / "styles")) markup.addShared(build.content / "styles");
+        markup.addShared(build.content / "styles");
         results[i] = read(markup.load(files[i]), resourcePath(files[i], folder));
     });
     return results;
 }
 
+void writeMeshes(const std::vector<MeshSource>& meshes, const Build& build) {
+    std::vector<std::string> built(meshes.size());
+    inParallel(meshes.size(), [&](size_t i) { built[i] = build.cache.obtain(meshes[i].recipe, meshes[i].build); });
+    FileSet files;
+    for (size_t i = 0; i < meshes.size(); ++i)
+        if (!files.emplace(meshes[i].name + ".mesh", std::move(built[i])).second)
+            throw ContentError(fmt::format("{}: another model also makes the mesh {}", meshes[i].where, meshes[i].name));
+    replaceFolder(build.shipped / "meshes", files);
+}
+
 void drawArt(const Build& build) {
     SpriteLibrary sprites(build.cache);
+    std::vector<MeshSource> meshes;
     for (auto& sheet : readMarkup(build, "art", ".svg", readSvgSheet)) sprites.add(std::move(sheet));
-
+    for (ModelOutputs& outputs : readMarkup(build, "models", ".xml", readModelFile)) {
+        sprites.add(std::move(outputs.sprites));
+        meshes.insert(meshes.end(), outputs.meshes.begin(), outputs.meshes.end());
+    }
+    writeMeshes(meshes, build);
     writeAtlases(sprites.drawAll(), build.cache, build.shipped);
 }
 

@@ -21,12 +21,12 @@ inline constexpr float Wrap = 0.35f;
 inline constexpr float Shininess = 32;
 inline constexpr float Highlight = 0.45f;
 
-/// The sRGB colour of a surface with a unit `normal` in view space; `gloss` is from 0 to 1.
-inline Vec3 shade(Vec3 color, Vec3 normal, float gloss) {
-    const float sun = glm::max((glm::dot(normal, ToLight) + Wrap) / (1 + Wrap), 0.0f);
+/// The sRGB colour of a surface with a unit `normal` in view space; `gloss` and `sunlight` are from 0 to 1.
+inline Vec3 shade(Vec3 color, Vec3 normal, float gloss, float sunlight = 1) {
+    const float sun = sunlight * glm::max((glm::dot(normal, ToLight) + Wrap) / (1 + Wrap), 0.0f);
     const Vec3 ambient = glm::mix(Ground, Sky, normal.y * 0.5f + 0.5f);
     const float edge = 1 - std::abs(normal.z);
-    const float shine = std::pow(glm::max(glm::dot(normal, Halfway), 0.0f), Shininess);
+    const float shine = sunlight * std::pow(glm::max(glm::dot(normal, Halfway), 0.0f), Shininess);
     return color * (ambient + Sun * sun) + Rim * (edge * edge * edge) + Highlight * gloss * shine;
 }
 

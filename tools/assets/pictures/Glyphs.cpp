@@ -6,6 +6,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "Engine/core/Markup.h"
 #include "Engine/core/Strings.h"
 
 namespace Assets {
@@ -70,16 +71,15 @@ Picture drawText(std::string_view text, int fontPixels, Color color) {
     return line.region({0, 0}, {pen + margin, line.size.y});
 }
 
-std::optional<Picture> drawEmoji(std::string_view text) {
+Picture drawEmoji(const std::string& text, const std::string& where) {
     constexpr char32_t ColourVariant = 0xfe0f;
     std::u32string characters = decodeUtf8(text);
     std::erase(characters, ColourVariant);
-    if (characters.size() != 1) return {};
 
     const std::lock_guard lock(faces().inUse);
     const FT_Face face = faces().emoji;
-    const FT_UInt glyph = FT_Get_Char_Index(face, characters[0]);
-    if (!glyph || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) || face->glyph->bitmap.rows == 0) return {};
+    const FT_UInt glyph = characters.size() == 1 ? FT_Get_Char_Index(face, characters[0]) : 0;
+    if (!glyph || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) || face->glyph->bitmap.rows == 0) throw ContentError(where + ": the emoji font has no single character " + text);
     return pictureOf(face->glyph->bitmap, White);
 }
 

@@ -1,8 +1,6 @@
 // Lettering and emoji as pictures.
 #pragma once
 
-#include <optional>
-
 #include "assets/pictures/Picture.h"
 
 namespace Assets {
@@ -16,7 +14,7 @@ inline constexpr const char* Emoji = "/usr/share/fonts/truetype/noto/NotoColorEm
 
 /// One bold line, as wide as it needs to be.
 Picture drawText(std::string_view text, int fontPixels, Color color);
-/// Nothing unless `text` is a single character that the emoji font has.
-std::optional<Picture> drawEmoji(std::string_view text);
+/// Throws `ContentError`, beginning with `where`, unless `text` is a single character that the emoji font has.
+Picture drawEmoji(const std::string& text, const std::string& where);
 
 } // namespace Assets

@@ -6,12 +6,6 @@
 #include <stdexcept>
 
 namespace Assets {
-namespace {
-
-Vec4 premultiplied(Color color) { return {Vec3(color) * color.a, color.a}; }
-Color straight(Vec4 color) { return color.a > 0 ? Color(Vec3(color) / color.a, color.a) : Color(0); }
-
-} // namespace
 
 Pixel fromPremultipliedBgra(const uint8_t* bytes) {
     return toPixel(straight(toColor({bytes[2], bytes[1], bytes[0], bytes[3]})));

@@ -17,6 +17,8 @@ using Pixel = glm::vec<4, uint8_t>;
 
 inline Color toColor(Pixel pixel) { return Color(pixel) / 255.0f; }
 inline Pixel toPixel(Color color) { return Pixel(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f); }
+inline Vec4 premultiplied(Color color) { return {Vec3(color) * color.a, color.a}; }
+inline Color straight(Vec4 color) { return color.a > 0 ? Color(Vec3(color) / color.a, color.a) : Color(0); }
 /// From the premultiplied blue, green, red and alpha bytes that cairo and FreeType give.
 Pixel fromPremultipliedBgra(const uint8_t* bytes);
 

@@ -82,17 +82,11 @@ private:
     std::vector<const Element*> styles;
 };
 
-Picture emojiOf(const Element& element) {
-    auto picture = drawEmoji(element.required("char"));
-    if (!picture) element.fail("the emoji font has no single character " + element.string("char"));
-    return std::move(*picture);
-}
-
 void embedPictures(Element& document, const Ingredients& ingredients) {
     visitAll(document, [&](Element& element) {
         if (element.tag != "emoji" && element.tag != "sprite") return;
         element.set("href",
-                    dataUrl(element.tag == "emoji" ? emojiOf(element) : ingredients.at(element.string("name"))));
+                    dataUrl(element.tag == "emoji" ? drawEmoji(element.required("char"), element.where) : ingredients.at(element.string("name"))));
         element.tag = "image";
     });
 }
