@@ -58,7 +58,8 @@ void writeMeshes(const std::vector<MeshSource>& meshes, const Build& build) {
     FileSet files;
     for (size_t i = 0; i < meshes.size(); ++i)
         if (!files.emplace(meshes[i].name + ".mesh", std::move(built[i])).second)
-            throw ContentError(fmt::format("{}: another model also makes the mesh {}", meshes[i].where, meshes[i].name));
+            throw ContentError(
+                fmt::format("{}: another model also makes the mesh {}", meshes[i].where, meshes[i].name));
     replaceFolder(build.shipped / "meshes", files);
 }
 

@@ -8,13 +8,13 @@
 namespace Engine::Lighting {
 
 /// In view space: x right, y up, z away from the viewer.
-inline const Vec3 ToLight = glm::normalize(Vec3(-0.5f, 0.72f, -0.55f));
+inline const Vec3 ToLight = glm::normalize(Vec3(-0.42f, 0.70f, -0.66f));
 inline const Vec3 Halfway = glm::normalize(ToLight + Vec3(0, 0, -1));
 
 // Colours multiply sRGB values directly, which keeps shadows light and saturated.
-inline const Vec3 Sun{0.40f, 0.38f, 0.33f};
-inline const Vec3 Sky{0.68f, 0.68f, 0.73f};
-inline const Vec3 Ground{0.62f, 0.54f, 0.54f};
+inline const Vec3 Sun{0.32f, 0.30f, 0.26f};
+inline const Vec3 Sky{0.74f, 0.75f, 0.78f};
+inline const Vec3 Ground{0.76f, 0.68f, 0.65f};
 inline const Vec3 Rim{0.10f, 0.09f, 0.08f};
 /// How far the sun reaches round the dark side.
 inline constexpr float Wrap = 0.35f;

@@ -22,7 +22,8 @@ Bounds shownBounds(const Model& model, const Mat4& toView) {
     Bounds bounds;
     for (const Part& part : model.parts)
         if (const Mat4 placement = toView * part.toModel; part.finish.visible)
-            for (const SurfacePoint& point : part.solid.points) bounds.include(transformPoint(placement, point.position));
+            for (const SurfacePoint& point : part.solid.points)
+                bounds.include(transformPoint(placement, point.position));
     return bounds;
 }
 
@@ -67,7 +68,8 @@ Sprite bakeInPlace(const Model& model, const Element& output, const Ingredients&
     const Stage stage(model, shot.toView, pictures, shot.pixelsPerUnit);
     Rect window{{frame.left, frame.bottom}, {frame.right, frame.top}};
     if (!framed) {
-        const Bounds bounds = shot.groundShadow > 0 ? boundsWithShadow(stage, shot.toView[1], ShadowFade) : stage.shown.bounds();
+        const Bounds bounds =
+            shot.groundShadow > 0 ? boundsWithShadow(stage, shot.toView[1], ShadowFade) : stage.shown.bounds();
         window = {Vec2(bounds.min) - 1.0f, Vec2(bounds.max) + 1.0f};
         shot.shadowFadePixels = ShadowFade * shot.pixelsPerUnit;
     }

@@ -13,7 +13,8 @@ constexpr float GoldenAngle = 137.50776f;
 
 /// Columns: two axes across `direction`, then the direction itself.
 glm::mat3 basisAround(Vec3 direction) {
-    const Vec3 side = glm::normalize(glm::cross(std::abs(direction.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0), direction));
+    const Vec3 side =
+        glm::normalize(glm::cross(std::abs(direction.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0), direction));
     return {side, glm::cross(direction, side), direction};
 }
 
@@ -112,8 +113,8 @@ std::vector<float> exposure(const Solid& casters, const std::vector<SurfacePoint
 }
 
 Vec3 occlusionTint(float open) {
-    const Vec3 Enclosed(0.70f, 0.58f, 0.60f);
-    return glm::mix(Enclosed, Vec3(1), open * (1.4f - 0.4f * open));
+    const Vec3 Enclosed(0.70f, 0.56f, 0.56f);
+    return glm::mix(Enclosed, Vec3(1), open * (1.7f - 0.7f * open));
 }
 
 } // namespace Assets

@@ -14,7 +14,7 @@ constexpr int BandRows = 64;
 constexpr uint32_t NoTriangle = UINT32_MAX;
 
 const Vec3 ShadowColor(0.27f, 0.15f, 0.17f);
-constexpr float SunShadow = 0.2f, SkyShadow = 0.42f;
+constexpr float SunShadow = 0.2f, SkyShadow = 0.3f;
 
 struct Sample {
     float depth = std::numeric_limits<float>::max();
@@ -104,7 +104,6 @@ private:
 
     void gatherFragments(Vec2i pixelInBand) {
         const uint32_t pixel = (bandTop / Samples + pixelInBand.y) * shot.pixels.x + pixelInBand.x;
-        const size_t firstOfPixel = fragments.size();
         for (int i = 0; i < Samples * Samples; ++i) {
             // From the middle sample on, since a fragment is lit where its first sample lies.
             const Vec2i at = pixelInBand * Samples + (Vec2i(i, i / Samples) + Samples / 2) % Samples;
@@ -115,17 +114,18 @@ private:
             if (sample.triangle != NoTriangle) {
                 const SurfacePoint point = stage.pointOn(sample.triangle, place);
                 const Vec4 color(Vec3(stage.colorAt(sample.triangle, point)), 1);
-                addFragment({pixel, &stage.partOf(sample.triangle), color * share}, point, firstOfPixel);
+                addFragment({pixel, &stage.partOf(sample.triangle), color * share}, point);
             } else if (shot.groundShadow > 0) {
                 const SurfacePoint ground{{place, -glm::dot(place, Vec2(up)) / up.z}, up};
-                addFragment({pixel, nullptr, Vec4(ShadowColor, 1) * share}, ground, firstOfPixel);
+                addFragment({pixel, nullptr, Vec4(ShadowColor, 1) * share}, ground);
             }
         }
+        firstFragments.push_back(fragments.size());
     }
 
-    void addFragment(const Fragment& fragment, const SurfacePoint& point, size_t firstOfPixel) {
+    void addFragment(const Fragment& fragment, const SurfacePoint& point) {
         constexpr float Alike = 0.97f;
-        for (size_t i = firstOfPixel; i < fragments.size(); ++i) {
+        for (size_t i = firstFragments.back(); i < fragments.size(); ++i) {
             if (fragments[i].part != fragment.part || glm::dot(points[i].normal, point.normal) < Alike) continue;
             fragments[i].color += fragment.color;
             return;
@@ -134,10 +134,39 @@ private:
         points.push_back(point);
     }
 
+    /// Blurs away the faint steps that a finite number of directions leaves, but not real edges.
+    std::vector<float> smoothed(std::vector<float> light) const {
+        for (const int stride : {1, 3})
+            for (const Vec2i step : {Vec2i(stride, 0), Vec2i(0, stride)}) {
+                const std::vector<float> before = light;
+                for (size_t i = 0; i < light.size(); ++i) light[i] = meanAlong(step, i, before);
+            }
+        return light;
+    }
+
+    float meanAlong(Vec2i step, size_t fragment, const std::vector<float>& light) const {
+        constexpr int Reach = 2;
+        constexpr float FaintStep = 0.09f;
+        float sum = 0, count = 0;
+        for (int n = -Reach; n <= Reach; ++n) {
+            const Vec2i at = glm::clamp(cellOf(fragments[fragment].pixel) + n * step, Vec2i(0), shot.pixels - 1);
+            const size_t pixel = size_t(at.y) * shot.pixels.x + at.x;
+            for (size_t i = firstFragments[pixel]; i < firstFragments[pixel + 1]; ++i) {
+                if (fragments[i].part != fragments[fragment].part) continue;
+                if (std::abs(light[i] - light[fragment]) > FaintStep) continue;
+                sum += light[i];
+                ++count;
+            }
+        }
+        return sum / count;
+    }
+
+    Vec2i cellOf(uint32_t pixel) const { return {pixel % shot.pixels.x, pixel / shot.pixels.x}; }
+
     void lightFragments() {
         const float texel = 1 / shot.pixelsPerUnit;
-        const std::vector<float> sun = exposure(stage.casters, points, sunDirections(Lighting::ToLight), texel);
-        const std::vector<float> sky = exposure(stage.casters, points, skyDirections(shot.toView), texel);
+        const auto sun = smoothed(exposure(stage.casters, points, sunDirections(Lighting::ToLight), texel));
+        const auto sky = smoothed(exposure(stage.casters, points, skyDirections(shot.toView), texel));
         for (size_t i = 0; i < fragments.size(); ++i) {
             const auto& [pixel, part, color] = fragments[i];
             if (part) {
@@ -151,11 +180,12 @@ private:
 
     float groundDarkness(uint32_t pixel, float sun, float sky) const {
         // Far from the model a trace of the sky is still hidden, and that would make every sprite huge.
-        constexpr float Unnoticed = 0.05f;
-        const float hidden = glm::max(1 - sky - Unnoticed, 0.0f);
+        constexpr float Unnoticed = 0.06f;
+        const float hidden = glm::smoothstep(Unnoticed, 0.8f, 1 - sky);
         const float darkness = 1 - (1 - SunShadow * (1 - sun)) * (1 - SkyShadow * hidden);
-        const Vec2i at(pixel % shot.pixels.x, pixel / shot.pixels.x), toEdge = glm::min(at, shot.pixels - 1 - at);
-        const Vec2 fade = shot.shadowFadePixels > 0 ? glm::smoothstep(0.0f, shot.shadowFadePixels, Vec2(toEdge)) : Vec2(1);
+        const Vec2i toEdge = glm::min(cellOf(pixel), shot.pixels - 1 - cellOf(pixel));
+        const Vec2 fade =
+            shot.shadowFadePixels > 0 ? glm::smoothstep(0.0f, shot.shadowFadePixels, Vec2(toEdge)) : Vec2(1);
         return glm::min(darkness * shot.groundShadow * fade.x * fade.y, 1.0f);
     }
 
@@ -165,6 +195,8 @@ private:
     /// Premultiplied.
     std::vector<Vec4> film;
     std::vector<Fragment> fragments;
+    /// For each pixel, and one past the last.
+    std::vector<uint32_t> firstFragments{0};
     /// Where each fragment lies.
     std::vector<SurfacePoint> points;
     /// In samples.

@@ -70,8 +70,11 @@ SurfacePoint Stage::pointOn(uint32_t triangle, Vec2 place) const {
     const SurfacePoint &a = shown.points[corners.x], &b = shown.points[corners.y], &c = shown.points[corners.z];
     const Vec2 toB(b.position - a.position), toC(c.position - a.position), toPlace = place - Vec2(a.position);
     const float area = cross(toB, toC);
-    const Vec2 weight = area == 0 ? Vec2(0) : glm::clamp(Vec2(cross(toPlace, toC), cross(toB, toPlace)) / area, 0.0f, 1.0f);
-    const auto mixed = [&](Vec3 atA, Vec3 atB, Vec3 atC) { return atA + (atB - atA) * weight.x + (atC - atA) * weight.y; };
+    const Vec2 weight =
+        area == 0 ? Vec2(0) : glm::clamp(Vec2(cross(toPlace, toC), cross(toB, toPlace)) / area, 0.0f, 1.0f);
+    const auto mixed = [&](Vec3 atA, Vec3 atB, Vec3 atC) {
+        return atA + (atB - atA) * weight.x + (atC - atA) * weight.y;
+    };
     const Vec3 normal = glm::normalize(mixed(a.normal, b.normal, c.normal));
     return {mixed(a.position, b.position, c.position), area > 0 ? -normal : normal};
 }
@@ -79,9 +82,10 @@ SurfacePoint Stage::pointOn(uint32_t triangle, Vec2 place) const {
 Color Stage::colorAt(uint32_t triangle, const SurfacePoint& point) const {
     const Actor& actor = actors[actorOf[triangle]];
     const Pattern& paint = actor.part->paint;
-    Color color = paint.kind == Pattern::Kind::None
-                      ? paint.color
-                      : paint.at({transformPoint(actor.fromView, point.position), glm::mat3(actor.fromView) * point.normal});
+    Color color =
+        paint.kind == Pattern::Kind::None
+            ? paint.color
+            : paint.at({transformPoint(actor.fromView, point.position), glm::mat3(actor.fromView) * point.normal});
     for (const Sticker* sticker : actor.stickers) {
         const Color over = sticker->at(point);
         color = glm::mix(color, Color(Vec3(over), 1), over.a);

@@ -37,8 +37,10 @@ public:
 
     void darkenCreases(float strength) {
         constexpr float TexelsAcross = 700;
-        const auto open = exposure(casters, restPoints, skyDirections(Mat4(1)), glm::length(bounds.size()) / TexelsAcross);
-        for (size_t i = 0; i < colors.size(); ++i) colors[i] *= Vec4(occlusionTint(glm::mix(1.0f, open[i], strength)), 1);
+        const auto open =
+            exposure(casters, restPoints, skyDirections(Mat4(1)), glm::length(bounds.size()) / TexelsAcross);
+        for (size_t i = 0; i < colors.size(); ++i)
+            colors[i] *= Vec4(occlusionTint(glm::mix(1.0f, open[i], strength)), 1);
     }
 
     MeshData finish() {

@@ -117,7 +117,8 @@ private:
         context.detail.magnification = std::cbrt(std::abs(glm::determinant(glm::mat3(context.toModel()))));
         Solid solid = readShape(shape, context.detail);
         const Pattern paint(shape, context.color, solid.bounds());
-        model.parts.push_back({std::move(solid), context.toModel(), paint, context.finish, context.bone, context.toBone});
+        model.parts.push_back(
+            {std::move(solid), context.toModel(), paint, context.finish, context.bone, context.toBone});
     }
 
     const std::vector<Element>& poses;

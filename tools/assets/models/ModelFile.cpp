@@ -13,7 +13,9 @@ namespace {
 
 constexpr const char* Version = "model 1";
 
-bool isOutput(const Element& element) { return element.tag == "bake" || element.tag == "icon" || element.tag == "mesh"; }
+bool isOutput(const Element& element) {
+    return element.tag == "bake" || element.tag == "icon" || element.tag == "mesh";
+}
 
 std::vector<Element> takeOutputs(Element& model) {
     std::vector<Element> outputs;

@@ -41,7 +41,8 @@ std::vector<Point> splineThrough(const std::vector<Point>& points, int steps, bo
     const auto at = [&](int i) { return points[closed ? (i + count) % count : glm::clamp(i, 0, count - 1)]; };
     std::vector<Point> curve;
     for (int i = 0; i < (closed ? count : count - 1); ++i) {
-        const Point from = at(i), to = at(i + 1), leaving = (to - at(i - 1)) / 2.0f, arriving = (at(i + 2) - from) / 2.0f;
+        const Point from = at(i), to = at(i + 1), leaving = (to - at(i - 1)) / 2.0f,
+                    arriving = (at(i + 2) - from) / 2.0f;
         for (int step = 0; step < steps; ++step) {
             const float t = float(step) / steps, rest = 1 - t;
             curve.push_back(glm::mix(from, to, t * t * (3 - 2 * t)) + (leaving * rest - arriving * t) * (t * rest));

@@ -50,7 +50,8 @@ Color Pattern::at(const SurfacePoint& point) const {
     switch (kind) {
     case Kind::None: return color;
     case Kind::Fade: return glm::mix(color, second, local.y / glm::max(extent.size().y, 1e-3f));
-    case Kind::Stripes: return isOdd(glm::clamp(local[axis], 0.01f, extent.size()[axis] - 0.01f) / tile.x) ? second : color;
+    case Kind::Stripes:
+        return isOdd(glm::clamp(local[axis], 0.01f, extent.size()[axis] - 0.01f) / tile.x) ? second : color;
     case Kind::Rays:
         return isOdd(wrapAngle(glm::degrees(std::atan2(point.position.x, point.position.z))) / 360 * tile.x) ? second
                                                                                                              : color;
@@ -64,8 +65,9 @@ Color Pattern::at(const SurfacePoint& point) const {
 
 Vec2 Pattern::unfold(const SurfacePoint& point) const {
     const Vec3 local = point.position - extent.min, facing = glm::abs(point.normal);
-    const Vec2 place = facing.y >= glm::max(facing.x, facing.z) ? Vec2(local.x, local.z)
-                                                                : Vec2(facing.x > facing.z ? local.z : local.x, local.y);
+    const Vec2 place = facing.y >= glm::max(facing.x, facing.z)
+                           ? Vec2(local.x, local.z)
+                           : Vec2(facing.x > facing.z ? local.z : local.x, local.y);
     return swapped ? Vec2(place.y, place.x) : place;
 }
 

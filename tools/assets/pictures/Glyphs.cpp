@@ -79,7 +79,8 @@ Picture drawEmoji(const std::string& text, const std::string& where) {
     const std::lock_guard lock(faces().inUse);
     const FT_Face face = faces().emoji;
     const FT_UInt glyph = characters.size() == 1 ? FT_Get_Char_Index(face, characters[0]) : 0;
-    if (!glyph || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) || face->glyph->bitmap.rows == 0) throw ContentError(where + ": the emoji font has no single character " + text);
+    if (!glyph || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) || face->glyph->bitmap.rows == 0)
+        throw ContentError(where + ": the emoji font has no single character " + text);
     return pictureOf(face->glyph->bitmap, White);
 }
 

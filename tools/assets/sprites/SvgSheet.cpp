@@ -85,8 +85,8 @@ private:
 void embedPictures(Element& document, const Ingredients& ingredients) {
     visitAll(document, [&](Element& element) {
         if (element.tag != "emoji" && element.tag != "sprite") return;
-        element.set("href",
-                    dataUrl(element.tag == "emoji" ? drawEmoji(element.required("char"), element.where) : ingredients.at(element.string("name"))));
+        element.set("href", dataUrl(element.tag == "emoji" ? drawEmoji(element.required("char"), element.where)
+                                                           : ingredients.at(element.string("name"))));
         element.tag = "image";
     });
 }
