@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "Engine/core/Markup.h"
+#include "Engine/platform/Files.h"
+#include "Engine/platform/Prefs.h"
+#include "support/GameTest.h"
+
+using namespace Engine;
+using testing::HasSubstr;
+
+TEST(Strings, NumbersAreReadStrictly) {
+    EXPECT_EQ(tryParseInt(" +42 "), 42);
+    EXPECT_EQ(tryParseFloat("-1.5e2"), -150);
+    for (const char* bad : {"", "1.5", "12x", "1 2", "+-1", "99999999999"}) EXPECT_FALSE(tryParseInt(bad)) << bad;
+    for (const char* bad : {"1,5", "nan", "inf"}) EXPECT_FALSE(tryParseFloat(bad)) << bad;
+}
+
+TEST(Strings, Utf8RoundTripsAndSurvivesDamage) {
+    EXPECT_EQ(decodeUtf8("aé枫🍕"), U"aé枫🍕");
+    EXPECT_EQ(encodeUtf8(U"aé枫🍕"), "aé枫🍕");
+    EXPECT_EQ(decodeUtf8("\xE6\x9Ez\x80"), U"\uFFFDz\uFFFD");
+}
+
+TEST(DateTime, CoversTheWholeRange) {
+    EXPECT_EQ(DateTime().toString(), "0001-01-01 00:00:00");
+    EXPECT_EQ(DateTime().plusSeconds(-5), DateTime());
+    EXPECT_EQ(DateTime::parse("2024-02-28 23:59:59")->plusSeconds(2).toString(), "2024-02-29 00:00:01");
+    EXPECT_EQ(*DateTime::parse("2026-01-05") - DateTime::of(2026, 1, 4, 23), 3600);
+    for (const char* bad : {"", "2023-02-29", "2026-01-05 24:00:00", "0000-01-01", "5/1/2026"})
+        EXPECT_FALSE(DateTime::parse(bad)) << bad;
+}
+
+TEST(Random, RangesExcludeTheirEnd) {
+    Random random(7);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(random.range(-2, 2));
+    EXPECT_THAT(seen, testing::ElementsAre(-2, -1, 0, 1));
+    EXPECT_EQ(random.range(3, 3), 3);
+}
+
+class MarkupTest : public EngineTest {
+protected:
+    Element load(std::string_view text) {
+        writeData("a.xml", text);
+        return Markup(data).load(data / "a.xml");
+    }
+};
+
+TEST_F(MarkupTest, ExpandsDefinitionsStylesAndLoops) {
+    writeData("lib.xml", R"(<library><const gap="10"/><style name="big" size="9" color="#fff"/>
+        <define name="row" n="1"><box style="big" x="${n * gap + 0.5}"><slot/><end if="${n > 1}"/></box></define>
+        </library>)");
+    const Element root = load(R"(<r><import src="lib"/>
+        <repeat var="i" from="1" to="2"><row n="${i}" name="N${i:02}" size="3"><kid/></row></repeat></r>)");
+
+    ASSERT_EQ(root.children.size(), 2u);
+    const Element& second = root.children[1];
+    EXPECT_EQ(second.string("name"), "N02");
+    EXPECT_EQ(second.number("x"), 20.5f);
+    EXPECT_EQ(second.integer("size"), 3);
+    EXPECT_EQ(second.color("color", Black), White);
+    EXPECT_EQ(second.children.at(0).tag, "kid");
+    EXPECT_EQ(second.children.size(), 2u);
+    EXPECT_EQ(root.children[0].children.size(), 1u);
+}
+
+TEST_F(MarkupTest, FaultsNameFileAndLine) {
+    for (const char* fault : {"<a b=>", "<a b='${nope}'/>", "<a style='nope'/>", "<include src='nope'/>",
+                              "<include src='a'/>", "<a b='${1 +}'/>"}) {
+        EXPECT_THAT([&] { load(fmt::format("<r>\n{}</r>", fault)); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr("a.xml:")))
+            << fault;
+    }
+    EXPECT_THAT([&] { load("<r>\n\n<a n='x'/></r>").children[0].number("n"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("a.xml:3")));
+}
+
+using FilesTest = EngineTest;
+
+TEST_F(FilesTest, AFailedWriteKeepsTheOldFile) {
+    writeData("save.xml", "old");
+    std::filesystem::create_directory(data / "save.xml.writing");
+    EXPECT_FALSE(Files::write(data / "save.xml", "new"));
+    EXPECT_EQ(readData("save.xml"), "old");
+    EXPECT_EQ(takeErrors().size(), 1u);
+}
+
+TEST_F(FilesTest, SettingsSurviveAndUnreadableOnesAreSetAside) {
+    Prefs::setString("a", "two\nlines <&>");
+    Prefs::setInt("b", -3);
+    runFrames(1);
+    Prefs::reload();
+    EXPECT_EQ(Prefs::getString("a"), "two\nlines <&>");
+    EXPECT_EQ(Prefs::getInt("b"), -3);
+    EXPECT_EQ(Prefs::getInt("a", 8), 8);
+
+    for (const char* torn : {"<settings><int", "<sett"}) {
+        writeData("settings.xml", torn);
+        Prefs::reload();
+        EXPECT_FALSE(Prefs::has("b"));
+    }
+    EXPECT_EQ(readData("settings.xml.unreadable"), "<settings><int");
+    EXPECT_EQ(readData("settings.xml.unreadable2"), "<sett");
+    EXPECT_EQ(takeErrors().size(), 2u);
+}
