@@ -36,7 +36,8 @@ protected:
 
 TEST_F(NodeTest, RectanglesFollowTheirParent) {
     const NodeRef box = build(R"(<node name="Box" size="200,100" pos="10,0" scale="2">
-        <node name="Corner" anchor="topRight" pos="-5,-5"/><node name="Fill" stretch="10,0,30,20"/></node>)")->find("Box");
+        <node name="Corner" anchor="topRight" pos="-5,-5"/><node name="Fill" stretch="10,0,30,20"/></node>)")
+                            ->find("Box");
     EXPECT_THAT(box->find("Corner")->worldPosition(), IsAt(200, 90));
     box->setSize({400, 100});
     EXPECT_THAT(box->find("Corner")->worldPosition(), IsAt(400, 90));
@@ -99,8 +100,11 @@ TEST_F(NodeTest, TheTopmostUnclippedNodeTakesThePointer) {
 
 TEST_F(NodeTest, PointerUpComesBeforeDragEnd) {
     const auto area = build(R"(<pointerArea name="A" size="400"/>)")->get<PointerArea>("A");
-    for (auto [signal, mark] : {std::pair{&area->onDown, "d"}, {&area->onBeginDrag, "b"}, {&area->onDrag, "m"},
-                                {&area->onUp, "u"}, {&area->onEndDrag, "e"}})
+    for (auto [signal, mark] : {std::pair{&area->onDown, "d"},
+                                {&area->onBeginDrag, "b"},
+                                {&area->onDrag, "m"},
+                                {&area->onUp, "u"},
+                                {&area->onEndDrag, "e"}})
         signal->add([this, mark = mark](const PointerEvent&) { heard += mark; });
     Pointer::press({0, 0});
     Pointer::move({2, 0});
@@ -139,7 +143,8 @@ TEST_F(NodeTest, AGridWrapsAndSkipsHiddenChildren) {
 }
 
 TEST_F(NodeTest, AFieldTakesTypingUntilATapElsewhere) {
-    const auto field = build(R"(<inputField name="F" size="100"><text name="Text"/></inputField>)")->get<InputField>("F");
+    const auto field =
+        build(R"(<inputField name="F" size="100"><text name="Text"/></inputField>)")->get<InputField>("F");
     tap({0, 0});
     InputField::focused()->type("a枫叶");
     InputField::focused()->backspace();
@@ -153,7 +158,8 @@ TEST_F(NodeTest, ClipsPlayChainAndReturnToRestInACopyToo) {
         <clip name="Idle" length="1" loop="true"/>
         <clip name="Hop" next="Idle" speedParam="Pace" blend="0">
           <track node="Body" move="0:0,0 1:0,100" ease="Linear"/><event time="0.25" name="e"/></clip>
-        </Animator></node>)")->find("A");
+        </Animator></node>)")
+                                 ->find("A");
     const NodeRef copy = original->copy();
     const auto animator = copy->get<Animator>();
     animator->onEvent.add([this](const std::string& name) { heard += name; });

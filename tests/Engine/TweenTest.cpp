@@ -92,7 +92,10 @@ TEST_F(TweenTest, SpeedPathTurnAndAdditiveMoves) {
 }
 
 TEST_F(TweenTest, AnEaseBendsAWholeSequence) {
-    sequence().then(moveXTo(node, 50, 1).ease(Ease::Linear)).then(moveXTo(node, 100, 1).ease(Ease::Linear)).ease(Ease::InQuad);
+    sequence()
+        .then(moveXTo(node, 50, 1).ease(Ease::Linear))
+        .then(moveXTo(node, 100, 1).ease(Ease::Linear))
+        .ease(Ease::InQuad);
     runFor(1);
     EXPECT_NEAR(node->position().x, 25, 0.01);
 }

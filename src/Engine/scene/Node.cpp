@@ -191,10 +191,21 @@ void Node::throwMissing(const std::type_info& type) const {
 
 void Node::appendDrawOrder(std::vector<Node*>& out) const {
     const auto first = static_cast<ptrdiff_t>(out.size());
-    for (Node* child : childNodes)
-        if (child->active && !child->doomed) out.push_back(child);
-    if (sortByZ)
-        std::stable_sort(out.begin() + first, out.end(), [](Node* a, Node* b) { return a->offset.z > b->offset.z; });
+    for (Node* child : childNodes) {
+        if (!child->active || child->doomed) continue;
+        if (sortByZ && child->sortByZ && child->attached.empty())
+            child->appendDrawOrder(out);
+        else
+            out.push_back(child);
+    }
+    if (!sortByZ) return;
+
+    const auto depthOf = [this](const Node* node) {
+        float z = 0;
+        for (; node != this; node = node->parentNode) z += node->offset.z;
+        return z;
+    };
+    std::ranges::stable_sort(out.begin() + first, out.end(), std::greater(), depthOf);
 }
 
 void Node::walk(bool includeInactive, const std::function<void(const Node&)>& visit) const {

@@ -115,7 +115,8 @@ public:
     bool blocksPointer = true;
     /// The subtree is drawn and hit only inside `worldRect()`.
     bool clip = false;
-    /// Children are drawn from the largest local z to the smallest, not in sibling order.
+    /// Children are drawn from the largest local z to the smallest, not in sibling order. A child that is
+    /// itself sorted and has no components is a mere group: its children take part in this order by their summed z.
     bool sortByZ = false;
 
     // Components.
