@@ -16,7 +16,6 @@ struct Particles::Recipe {
     float delay = 0;
     int burst = 0;
     float rate = 0;
-    Vec2 area{0};
     float radius = 0;
     bool world = false;
     bool additive = false;
@@ -92,7 +91,6 @@ void Particles::load(const Element& element) {
     r.delay = element.number("delay");
     r.burst = element.integer("burst");
     r.rate = element.number("rate");
-    r.area = element.vec2("area");
     r.radius = element.number("radius");
     r.world = element.flag("world");
     r.additive = element.flag("additive");
@@ -108,6 +106,7 @@ void Particles::load(const Element& element) {
     r.grow = element.numbers("grow");
     r.fade = element.numbers("fade");
     recipe = std::make_shared<Recipe>(std::move(r));
+    area = element.vec2("area", area);
     loop = element.flag("loop", loop);
     autoPlay = element.flag("autoPlay", autoPlay);
 }
@@ -145,7 +144,7 @@ Particles::Particle Particles::newParticle() {
     particle.birthplace = owner().worldPosition();
     particle.position = heading(within({0, 360}));
     particle.position *= r.radius * std::sqrt(within({0, 1}));
-    particle.position += r.area * Vec2{within({-0.5f, 0.5f}), within({-0.5f, 0.5f})};
+    particle.position += area * Vec2{within({-0.5f, 0.5f}), within({-0.5f, 0.5f})};
     particle.velocity = heading(within(r.direction));
     particle.velocity *= within(r.speed);
     particle.life = within(r.life);

@@ -28,6 +28,8 @@ public:
     float duration() const;
     /// Seconds that the longest-lived particle lasts.
     float lifetime() const;
+    /// The box around the node in which particles are born.
+    void setArea(Vec2 size) { area = size; }
 
     /// Plays whenever its node becomes shown.
     bool autoPlay = true;
@@ -59,6 +61,7 @@ private:
     std::shared_ptr<const Recipe> recipe;
     std::vector<Particle> particles;
     Random random;
+    Vec2 area{0};
     /// Seconds into the round; below zero during the delay.
     float clock = 0;
     /// The fraction of a particle that the rate has earned so far.

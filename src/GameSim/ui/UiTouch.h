@@ -2,7 +2,7 @@
 #pragma once
 
 #include "GameSim/world/presentation/RoleClick.h"
-#include "GameSim/world/scene/View.h"
+#include "GameSim/world/scene/Widget.h"
 
 namespace GameSim {
 

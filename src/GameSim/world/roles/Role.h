@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Common/account/CurrentMax.h"
+#include "Common/account/Counts.h"
 #include "Engine/Engine.h"
 
 namespace Engine {

@@ -1,0 +1,57 @@
+#include "GameSim/management/kitchen/Food.h"
+
+#include "GameSim/world/scene/Prefab.h"
+#include "Ox/text/StringTable.h"
+
+namespace GameSim {
+
+void Food::fadeIn() {
+    constexpr float Seconds = 0.2f;
+    presentation.root->alpha = 0;
+    fadeTo(presentation.root, 1, Seconds);
+}
+
+void Food::clearAway() {
+    constexpr float Seconds = 0.4f;
+    const NodeRef& root = presentation.root;
+    killTweens(root);
+    fadeTo(root, 0, Seconds).onComplete([root] { root->destroy(); });
+}
+
+Ref<Food> FoodFactory::create(const std::string& id) {
+    NodeRef view = Prefab::ins().food.at(id)->copy();
+    view->name = "Food" + id;
+    Ref<Food> food = view->add<Food>();
+    food->id = id;
+    food->presentation.root = view;
+    return food;
+}
+
+Ref<Image> FoodFactory::getIcon(const std::string& id) {
+    const auto& templates = Prefab::ins().food;
+    return templates.contains(id) ? templates.at(id)->firstBelow<Image>() : nullptr;
+}
+
+FoodPool& FoodPool::ins() {
+    static FoodPool pool;
+    return pool;
+}
+
+Ref<Food> FoodPool::get(const std::string& id) {
+    Ref<Food> food = pool.get(id);
+    if (!food) return FoodFactory::create(id);
+    food->presentation.root->setActive(true);
+    return food;
+}
+
+void FoodPool::put(const Ref<Food>& food) {
+    pool.put(food, food->id);
+    food->presentation.root->setActive(false);
+    killTweens(food->presentation.root);
+}
+
+std::string FoodStringHelper::getName(const std::string& id) { return Ox::StringTable::get("FN#" + id); }
+
+std::string FoodStringHelper::getDescription(const std::string& id) { return Ox::StringTable::get("FD#" + id); }
+
+} // namespace GameSim

@@ -1,0 +1,11 @@
+// Why something cannot be bought now. The rules find the reason and the panels put it to the player.
+#pragma once
+
+namespace GameSim {
+
+enum class Refusal { None, Money, Money2, Money4, StoreGrade, NoDevice };
+
+/// The first of coins, gems and store grade that falls short.
+Refusal refusalOf(int costMoney, int costMoney2, int conditionStoreGrade);
+
+} // namespace GameSim
