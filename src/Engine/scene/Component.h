@@ -57,7 +57,9 @@ private:
 template <class Self, class Base = Component>
 class Copyable : public Base {
 public:
-    std::unique_ptr<Component> clone() const override { return std::make_unique<Self>(static_cast<const Self&>(*this)); }
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
 };
 
 } // namespace Engine
