@@ -76,12 +76,17 @@ TEST_F(MainThreadCallTest, AFailingActionEndsItselfOnly) {
 // The worker posts while frames drain: every action runs once, in order, whatever the interleaving.
 TEST_F(MainThreadCallTest, NothingPostedDuringADrainIsLostOrRepeated) {
     constexpr int Posts = 20000;
-    std::atomic<bool> posted = false;
+    std::atomic<int> posted = 0;
     std::thread worker([&] {
-        for (int i = 0; i < Posts; ++i) queue.exe([this, i] { ran.push_back(i); });
-        posted = true;
+        for (int i = 0; i < Posts; ++i) {
+            queue.exe([this, i] { ran.push_back(i); });
+            ++posted;
+            // Lets the main thread drain between posts, so that batches and posts interleave.
+            std::this_thread::yield();
+        }
     });
-    while (!posted) runFrames(1);
+    while (posted == 0) std::this_thread::yield();
+    while (posted < Posts) runFrames(1);
     worker.join();
     runFrames(1);
 
