@@ -4,6 +4,7 @@
 #include "Engine/Engine.h"
 #include "Engine/platform/Files.h"
 #include "Engine/ui/Canvas.h"
+#include "Ox/Components.h"
 
 namespace Bistro {
 
@@ -18,7 +19,10 @@ std::string firstScene(const Options& options) {
 
 } // namespace
 
-void registerComponents() { registerEngineComponents(); }
+void registerComponents() {
+    registerEngineComponents();
+    Ox::registerOxComponents();
+}
 
 void start(const Options& options) {
     const std::string scene = firstScene(options);
