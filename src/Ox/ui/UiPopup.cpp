@@ -1,6 +1,5 @@
 #include "Ox/ui/UiPopup.h"
 
-#include "Engine/tween/Tween.h"
 #include "Engine/ui/Image.h"
 #include "Ox/util/Hierarchy.h"
 
@@ -19,24 +18,30 @@ constexpr float ShrinkSeconds = 0.08f;
 
 } // namespace
 
-void UiBehaviorShow::Show() const {
+void UiBehaviorShow::Show() {
+    popIn.kill();
     Root->setActive(true);
     if (ShowTop) Root->moveToFront();
     if (ShowParentPath)
         for (NodeRef above = Root->parent(); above; above = above->parent()) above->setActive(true);
     Root->setScale(1);
-    sequence(Root).then(scaleTo(Root, ScaleShow * PopScale, PopSeconds)).then(scaleTo(Root, ScaleShow, SettleSeconds));
+    popIn = sequence(Root)
+                .then(scaleTo(Root, ScaleShow * PopScale, PopSeconds))
+                .then(scaleTo(Root, ScaleShow, SettleSeconds));
 }
 
-void UiBehaviorFade::fadeIn(float seconds) const {
+void UiBehaviorFade::fadeIn(float seconds) {
     if (!isBound()) return;
+    fade.kill();
     root->setActive(true);
     root->alpha = 0;
-    fadeTo(root, 1, seconds);
+    fade = fadeTo(root, 1, seconds);
 }
 
-void UiBehaviorFade::fadeOut(float seconds) const {
-    if (isBound()) fadeTo(root, 0, seconds);
+void UiBehaviorFade::fadeOut(float seconds) {
+    if (!isBound()) return;
+    fade.kill();
+    fade = fadeTo(root, 0, seconds);
 }
 
 void UiBehaviorClose::Close() const {
@@ -75,7 +80,7 @@ UiPopup& UiPopup::Init(NodeRef node) {
     return *this;
 }
 
-void UiPopup::Show() const {
+void UiPopup::Show() {
     BehaviorShow.Show();
     BehaviorFade.fadeIn(FadeInSeconds);
 }

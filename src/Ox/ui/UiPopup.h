@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Engine/scene/Node.h"
+#include "Engine/tween/Tween.h"
 #include "Engine/ui/Button.h"
 
 namespace Ox {
@@ -15,7 +16,7 @@ namespace Ox {
 class UiBehaviorShow {
 public:
     /// Activates the root and pops it in, from the start again when it is popping in already.
-    void Show() const;
+    void Show();
 
     Engine::NodeRef Root;
     /// The resting scale.
@@ -24,6 +25,10 @@ public:
     bool ShowTop = true;
     /// Activates every ancestor.
     bool ShowParentPath = true;
+
+private:
+    /// Stopped by the next show, which would otherwise start from wherever this one had got to.
+    Engine::Tween popIn;
 };
 
 /// Fades the group alpha of its root.
@@ -31,9 +36,9 @@ class UiBehaviorFade {
 public:
     void Init(Engine::NodeRef node) { root = std::move(node); }
     /// Activates the root and fades it in from transparent. Does nothing before `Init`.
-    void fadeIn(float seconds) const;
+    void fadeIn(float seconds);
     /// The root stays active. Does nothing before `Init`.
-    void fadeOut(float seconds) const;
+    void fadeOut(float seconds);
 
     const Engine::NodeRef& Root() const { return root; }
 
@@ -41,6 +46,8 @@ private:
     bool isBound() const { return root.identity() != nullptr; }
 
     Engine::NodeRef root;
+    /// Each fade stops the one before it.
+    Engine::Tween fade;
 };
 
 /// A shrink, after which the root is inactive and stays small until it is shown again.
@@ -77,7 +84,7 @@ public:
 
     UiPopup& Init(Engine::NodeRef node);
     /// Pops the panel in above its siblings and fades it in. Throws when the panel was destroyed.
-    void Show() const;
+    void Show();
     /// Hides the panel at once, or, with `destroyIfClose`, stops its tweens and destroys it at the end of the frame.
     void Close() const;
     UiPopup& setDestroyIfClose() {

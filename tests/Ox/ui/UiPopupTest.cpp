@@ -67,6 +67,18 @@ TEST_F(UiPopupTest, AShowPopsInAboveItsSiblingsAndFadesIn) {
     EXPECT_EQ(panel->alpha, 1);
 }
 
+TEST_F(UiPopupTest, ASecondShowStartsThePopInAndTheFadeAgain) {
+    popup.Show();
+    runFor(0.1);
+    popup.Show();
+    runFrames(1);
+    EXPECT_LT(panel->alpha, 0.2f);
+    EXPECT_NEAR(panel->scale().x, 1.03f, 0.01f);
+    runFor(0.2);
+    EXPECT_EQ(panel->alpha, 1);
+    EXPECT_EQ(panel->scale(), Vec3(1));
+}
+
 TEST_F(UiPopupTest, ClosingDestroysItMidwayThroughThePopIn) {
     popup.setDestroyIfClose();
     popup.Show();
