@@ -46,7 +46,7 @@ public:
     void Unzip();
 
     std::string Version = "2021.10.29";
-    /// Among the shipped files.
+    /// Among the shipped files; an absolute path is taken as it stands.
     std::string Archive = "PersistentData.zip";
     bool IsDone = false;
     Engine::Action OnComplete;
