@@ -9,7 +9,7 @@ namespace {
 
 enum class Order { Little, Big };
 
-/// Reads code units of `Width` bytes; a lone surrogate becomes U+FFFD.
+/// Reads code units of `Width` bytes; a lone surrogate or a unit beyond Unicode becomes U+FFFD.
 template <int Width>
 std::string decodeWide(std::string_view bytes, Order order) {
     const auto unitAt = [&](size_t at) {
@@ -21,20 +21,18 @@ std::string decodeWide(std::string_view bytes, Order order) {
         return unit;
     };
     constexpr char32_t Replacement = 0xFFFD;
+    const auto isHigh = [](char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; };
+    const auto isLow = [](char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
     std::u32string characters;
     for (size_t at = 0; at + Width <= bytes.size(); at += Width) {
         char32_t unit = unitAt(at);
-        if (Width == 2 && unit >= 0xD800 && unit <= 0xDFFF) {
-            const bool paired = unit < 0xDC00 && at + 2 * Width <= bytes.size() && unitAt(at + Width) >= 0xDC00 &&
-                                unitAt(at + Width) <= 0xDFFF;
-            if (paired) {
-                unit = 0x10000 + ((unit - 0xD800) << 10 | (unitAt(at + Width) - 0xDC00));
-                at += Width;
-            } else {
-                unit = Replacement;
-            }
+        if (Width == 2 && isHigh(unit) && at + 2 * Width <= bytes.size() && isLow(unitAt(at + Width))) {
+            unit = 0x10000 + ((unit - 0xD800) << 10 | (unitAt(at + Width) - 0xDC00));
+            at += Width;
+        } else if (isHigh(unit) || isLow(unit) || unit > 0x10FFFF) {
+            unit = Replacement;
         }
-        characters += unit <= 0x10FFFF ? unit : Replacement;
+        characters += unit;
     }
     return Engine::encodeUtf8(characters);
 }

@@ -48,11 +48,10 @@ double parseDouble(std::string_view text) {
     return *number;
 }
 
-pugi::xml_node appendPair(pugi::xml_node parent, const std::string& key, const std::string& value) {
+void appendPair(pugi::xml_node parent, const std::string& key, const std::string& value) {
     pugi::xml_node pair = parent.append_child("kv");
     pair.append_attribute("key") = key.c_str();
     pair.append_attribute("val") = value.c_str();
-    return pair;
 }
 
 void appendDict(pugi::xml_node parent, const Dict& dict) {

@@ -13,8 +13,8 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-/// A 1-based position of the attribute `name`, when the node has one.
-std::optional<int> indexAttribute(pugi::xml_node node, const char* name, std::string_view where) {
+/// The whole number in the attribute `name`, when the node has one.
+std::optional<int> numberAttribute(pugi::xml_node node, const char* name, std::string_view where) {
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute) return std::nullopt;
     const std::optional<int> index = Engine::tryParseInt(attribute.value());
@@ -33,7 +33,7 @@ void appendInnerText(pugi::xml_node node, std::string& text) {
 }
 
 void insertBlankRows(pugi::xml_node row, Grid& table, std::string_view where) {
-    const std::optional<int> index = indexAttribute(row, "ss:Index", where);
+    const std::optional<int> index = numberAttribute(row, "ss:Index", where);
     if (index && *index - 1 > static_cast<int>(table.size())) table.resize(static_cast<size_t>(*index - 1));
 }
 
@@ -47,7 +47,7 @@ Row parseRow(pugi::xml_node row, std::string_view where) {
     Row cells;
     int column = 0;
     for (const pugi::xml_node cell : row.children("Cell")) {
-        if (const std::optional<int> index = indexAttribute(cell, "ss:Index", where)) {
+        if (const std::optional<int> index = numberAttribute(cell, "ss:Index", where)) {
             if (*index < 1) throw TableError(fmt::format("{}: a cell at column {}", where, *index));
             column = *index - 1;
         }
@@ -75,7 +75,7 @@ std::pair<std::string, Grid> parseSheet(pugi::xml_node sheet) {
     const pugi::xml_node table = sheet.child("Table");
     if (!table) throw TableError(where + " has no Table");
     // Nothing relies on the column count, but a table without a sound one was not written by a spreadsheet.
-    if (!indexAttribute(table, "ss:ExpandedColumnCount", where))
+    if (!numberAttribute(table, "ss:ExpandedColumnCount", where))
         throw TableError(where + ": the Table has no ss:ExpandedColumnCount");
 
     Grid grid;
