@@ -2,7 +2,6 @@
 
 #include "Engine/core/Strings.h"
 #include "Engine/platform/Files.h"
-#include "Ox/data/FileStringIO.h"
 #include "Ox/data/Unzip.h"
 #include "Ox/table/AttributeSetter.h"
 #include "Ox/table/SimpleParsers.h"
@@ -57,11 +56,13 @@ tsl::ordered_map<std::string, Grid> sheetsOfTsv(const std::string& tsv) {
     std::string current;
     for (const std::string& line : Engine::split(Engine::replaceAll(tsv, "\r", ""), '\n')) {
         if (Engine::trim(line).empty() || line == "#" || line.starts_with("# ")) continue;
-        if (line.starts_with('['))
-            sheets[current = line.substr(1, line.find(']') - 1)];
-        else
+        if (line.starts_with('[')) {
+            current = line.substr(1, line.find(']') - 1);
+            sheets.try_emplace(current);
+        } else {
             sheets[current].push_back(
                 withoutTrailingBlanks(Engine::split(Engine::replaceAll(line, "\\n", "\n"), '\t')));
+        }
     }
     return sheets;
 }
