@@ -13,7 +13,10 @@ namespace {
 
 constexpr uint32_t DefaultMicrosecondsPerQuarter = 500'000;
 constexpr double MicrosecondsPerSecond = 1e6;
-/// A note that ends this close after a bar line ends in the bar before: the score writer parts notes by a tick.
+/// The score writer starts every note and tempo change a tick late, and ends notes on time. So its tune starts a
+/// tick in, and lasts from there ...
+constexpr uint32_t WriterLeadTicks = 1;
+/// ... to the end of the bar of its last note; one that ends this close after a bar line ends in the bar before.
 constexpr double BarLineSlackInQuarters = 1.0 / 16;
 
 namespace Status {
@@ -143,7 +146,8 @@ double tuneSeconds(std::string_view midi) {
     const double barTicks = (tune.barQuarters > 0 ? tune.barQuarters : 4) * tune.ticksPerQuarter;
     const double slackTicks = BarLineSlackInQuarters * tune.ticksPerQuarter;
     const double bars = std::ceil(std::max(0.0, tune.lastNoteEnd - slackTicks) / barTicks);
-    return tune.seconds(static_cast<uint32_t>(std::lround(bars * barTicks)));
+    const auto end = static_cast<uint32_t>(std::lround(bars * barTicks));
+    return tune.seconds(end + WriterLeadTicks) - tune.seconds(WriterLeadTicks);
 }
 
 } // namespace Assets
