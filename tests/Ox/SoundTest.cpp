@@ -79,6 +79,21 @@ TEST_F(SoundTest, SourcesGrowToTheMostSoundsAtOnceAndAreReusedReset) {
     EXPECT_FALSE(fifth->isPlaying());
 }
 
+TEST_F(SoundTest, APlayerMadeAfterTheTreeIsTornDownBuildsItAgain) {
+    Sound sound;
+    const SourceRef old = sound.Play(tone(1));
+    Init::Unit();
+    runFrames(1);
+    EXPECT_FALSE(old);
+
+    // The shared set of sources forgets the dead ones.
+    Sound again;
+    const SourceRef source = again.Play(tone(1));
+    ASSERT_TRUE(source);
+    EXPECT_TRUE(source->node()->isInside(*ManagerNode::RootSound));
+    EXPECT_EQ(items(ManagerNode::RootSound), 1);
+}
+
 TEST_F(SoundTest, KeysThatYieldNoClipPlayNothing) {
     const AudioClipRef clip = tone(1);
     Sound sound;
