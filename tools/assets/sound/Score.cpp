@@ -17,22 +17,19 @@ using Engine::ContentError;
 /// A line of its own that asks for a tune which repeats without a seam.
 constexpr std::string_view LoopDirective = "%%loop";
 
-struct Outline {
-    bool loops = false;
-};
-
-Outline outlineOf(std::string_view text, const std::string& where) {
-    Outline outline;
+/// Whether the tune asks to loop. Throws unless the file holds one tune.
+bool loops(std::string_view text, const std::string& where) {
+    bool loop = false;
     int tunes = 0;
     int lineNumber = 0;
     for (const std::string& line : Engine::split(text, '\n')) {
         ++lineNumber;
         if (line.starts_with("X:") && ++tunes > 1)
             throw ContentError(fmt::format("{}:{}: a score holds one tune", where, lineNumber));
-        outline.loops |= Engine::trim(line) == LoopDirective;
+        loop |= Engine::trim(line) == LoopDirective;
     }
     if (tunes == 0) throw ContentError(where + ":1: a score begins with its tune's X: field");
-    return outline;
+    return loop;
 }
 
 /// The score writer goes on past most faults, telling of them as it goes.
@@ -51,7 +48,7 @@ void requireCleanScore(const std::string& output, const std::string& where) {
 
 Samples playScore(std::string_view text, const std::string& where) {
     constexpr int SynthesizerChannels = 2;
-    const Outline outline = outlineOf(text, where);
+    const bool loop = loops(text, where);
     const ScratchFolder scratch;
     writeFile(scratch / "score.abc", text);
 
@@ -66,7 +63,7 @@ Samples playScore(std::string_view text, const std::string& where) {
     if (synthesizer.exitCode != 0) throw std::runtime_error("the synthesizer failed: " + synthesizer.output);
 
     Samples samples = readRawSamples(scratch / "score.raw", SynthesizerChannels);
-    if (outline.loops) {
+    if (loop) {
         foldIntoLoop(samples, static_cast<size_t>(std::lround(tuneSeconds(*midi) * ClipSampleRate)));
         level(samples);
     } else {
