@@ -1,10 +1,12 @@
 #include "app/Game.h"
 
+#include "Common/Components.h"
 #include "Engine/Components.h"
 #include "Engine/Engine.h"
 #include "Engine/platform/Files.h"
 #include "Engine/ui/Canvas.h"
 #include "Ox/Components.h"
+#include "debug/SceneDoor.h"
 
 namespace Bistro {
 
@@ -22,6 +24,8 @@ std::string firstScene(const Options& options) {
 void registerComponents() {
     registerEngineComponents();
     Ox::registerOxComponents();
+    Common::registerCommonComponents();
+    Debug::registerDebugComponents();
 }
 
 void start(const Options& options) {

@@ -1,0 +1,30 @@
+#include "debug/SceneDoor.h"
+
+#include "Common/scene/SceneChange.h"
+#include "Engine/core/Markup.h"
+#include "Engine/scene/Scenes.h"
+#include "Engine/scene/Templates.h"
+#include "Engine/ui/Text.h"
+
+namespace Debug {
+
+using namespace Engine;
+
+void SceneDoor::load(const Element& element) {
+    to = element.required("to");
+    tally = element.string("tally");
+}
+
+void SceneDoor::onAttach() { runEveryFrame(); }
+
+void SceneDoor::start() {
+    owner().onClick([this] {
+        ++presses;
+        if (!tally.empty()) Scenes::find(tally)->get<Text>()->setText(presses);
+        Common::SceneChange::exe(to);
+    });
+}
+
+void registerDebugComponents() { Templates::registerComponent<SceneDoor>("SceneDoor"); }
+
+} // namespace Debug
