@@ -98,6 +98,21 @@ TEST_F(NodeTest, TheTopmostUnclippedNodeTakesThePointer) {
     EXPECT_FALSE(Pointer::hitTest({300, 0}));
 }
 
+TEST_F(NodeTest, ADimmerTakesThePointerSaveThroughItsHoles) {
+    const NodeRef canvas = build(R"(<button name="A" size="100" pos="-200,0"/><button name="B" size="100" pos="200,0"/>
+        <dimmer name="Shade" stretch="0" hit="true"><node name="Hole" size="120" pos="-200,0"/></dimmer>)");
+    canvas->find("A")->onClick([this] { heard += "a"; });
+    canvas->find("B")->onClick([this] { heard += "b"; });
+    tap({-200, 0});
+    tap({200, 0});
+    tap({-200, 100});
+    canvas->find("Shade/Hole")->setPosition(Vec2(200, 0));
+    tap({-200, 0});
+    tap({200, 0});
+    EXPECT_EQ(heard, "ab");
+    EXPECT_EQ(Pointer::hitTest({-200, 100}), canvas->find("Shade"));
+}
+
 TEST_F(NodeTest, PointerUpComesBeforeDragEnd) {
     const auto area = build(R"(<pointerArea name="A" size="400"/>)")->get<PointerArea>("A");
     for (auto [signal, mark] : {std::pair{&area->onDown, "d"},

@@ -4,6 +4,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Canvas.h"
+#include "Engine/ui/Dimmer.h"
 #include "Engine/ui/InputField.h"
 
 namespace Engine {
@@ -60,6 +61,8 @@ Node* topmostAt(Node& node, Vec2 point) {
         if (Node* found = topmostAt(**child, point)) return found;
 
     if (!node.hit || !node.worldRect().contains(point)) return nullptr;
+    if (const Dimmer* dimmer = node.peek<Dimmer>(); dimmer && dimmer->enabled && dimmer->isOpenAt(point))
+        return nullptr;
     return node.rect().contains(Vec2(node.toLocal(Vec3(point, node.worldPosition().z)))) ? &node : nullptr;
 }
 
