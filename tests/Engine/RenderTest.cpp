@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "Engine/Components.h"
+#include "Engine/render/Camera.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/scene/NodeBuilder.h"
+#include "Engine/ui/Canvas.h"
+#include "support/GameTest.h"
+
+using namespace Engine;
+
+namespace {
+
+const Color Red{1, 0, 0, 1}, Green{0, 1, 0, 1};
+
+/// Draws roots built from markup, and reads the pixels back.
+class RenderTest : public EngineTest {
+protected:
+    void build(std::string_view roots) {
+        registerEngineComponents();
+        writeData("t.xml", fmt::format("<scene>{}</scene>", roots));
+        for (const Element& root : Markup(data).load(data / "t.xml").children) buildNode(*Node::create(root.tag), root);
+        runFrames(1);
+        shot = Renderer::takeShot();
+    }
+
+    /// The colour at a point of canvas world space.
+    Color at(Vec2 world) const { return shot.at(Vec2i(Screen::toPixel(world))); }
+
+    /// How many pixels of the shot are near `wanted` inside a world rectangle.
+    int countNear(Color wanted, const Rect& world) const {
+        int count = 0;
+        const Vec2 from = Screen::toPixel({world.min.x, world.max.y}), to = Screen::toPixel({world.max.x, world.min.y});
+        for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
+            for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x)
+                count += isNear(shot.at({x, y}), wanted);
+        return count;
+    }
+
+    static bool isNear(Color a, Color b) { return glm::distance(Vec3(a), Vec3(b)) < 0.1f; }
+
+    Renderer::Shot shot;
+};
+
+} // namespace
+
+TEST_F(RenderTest, ARadialFillRunsClockwiseFromTheTop) {
+    build(R"(<canvas><image size="400" color="#ff0000" fill="radial" fillAmount="0.375"/></canvas>)");
+    EXPECT_TRUE(isNear(at({100, 100}), Red));
+    EXPECT_TRUE(isNear(at({100, -10}), Red));
+    EXPECT_TRUE(isNear(at({100, -50}), Red));
+    EXPECT_FALSE(isNear(at({50, -100}), Red));
+    EXPECT_FALSE(isNear(at({-100, 100}), Red));
+    EXPECT_FALSE(isNear(at({-100, -100}), Red));
+}
+
+TEST_F(RenderTest, ADimmerDarkensAllButItsHoles) {
+    build(R"(<canvas><image stretch="0" color="#ffffff"/>
+        <dimmer stretch="0" color="#000000" radius="0"><node name="Hole" size="200,100" pos="100,0"/></dimmer></canvas>)");
+    EXPECT_EQ(at({100, 0}), White);
+    EXPECT_EQ(at({190, 40}), White);
+    EXPECT_LT(at({-100, 0}).r, 0.5f);
+    EXPECT_LT(at({100, 60}).r, 0.5f);
+}
+
+TEST_F(RenderTest, TextDrawsInItsColourAndItsOutline) {
+    build(R"(<canvas><text size="600,200" text="枫叶 Bistro" fontSize="80" color="#00ff00" outline="4"
+        outlineColor="#ff0000"/></canvas>)");
+    const Rect box = Rect::around(Vec2(0), {600, 200});
+    EXPECT_GT(countNear(Green, box), 1000);
+    EXPECT_GT(countNear(Red, box), 300);
+    EXPECT_EQ(countNear(Green, Rect::around({0, 300}, {600, 200})), 0);
+}
+
+TEST_F(RenderTest, ThePerspectiveCameraShowsAndFindsItsWorld) {
+    build(R"(<node name="World"><camera name="Eye" pos="0,0,-1000"/>
+        <node name="Sign" pos="200,0,0"><Collider box="300,200,10"/>
+          <text size="300,200" text="Map" fontSize="120" color="#00ff00"/></node></node>)");
+    const Ref<Camera> camera = Camera::main();
+    ASSERT_TRUE(camera);
+    const Vec2 seen = camera->project({200, 0, 0}).value();
+    EXPECT_NEAR(seen.x, 200 * 1334 / (2 * std::tan(glm::radians(30.0f))) / 1000, 0.5);
+    EXPECT_NEAR(seen.y, 0, 0.01);
+    EXPECT_FALSE(camera->project({0, 0, -2000}));
+
+    EXPECT_EQ(raycast(camera->rayThrough(seen)), Scenes::find("World/Sign"));
+    EXPECT_FALSE(raycast(camera->rayThrough(seen + Vec2(0, 200))));
+    EXPECT_GT(countNear(Green, Rect::around(seen, {200, 140})), 300);
+}
