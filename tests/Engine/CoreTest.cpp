@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Engine/core/Markup.h"
 #include "Engine/platform/Files.h"
@@ -83,6 +85,24 @@ TEST_F(FilesTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(Files::write(data / "save.xml", "new"));
     EXPECT_EQ(readData("save.xml"), "old");
     EXPECT_EQ(takeErrors().size(), 1u);
+}
+
+TEST_F(FilesTest, ASecondProcessOnTheDataFolderIsRefused) {
+    constexpr int Refused = 0, Opened = 1, OtherFault = 2;
+    const pid_t child = fork();
+    if (child == 0) {
+        int outcome = Opened;
+        try {
+            Files::openDataFolder(data);
+        } catch (const std::runtime_error& error) {
+            outcome =
+                std::string_view(error.what()).ends_with(": the game is already running on it") ? Refused : OtherFault;
+        }
+        _exit(outcome);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(WEXITSTATUS(status), Refused);
 }
 
 TEST_F(FilesTest, SettingsSurviveAndUnreadableOnesAreSetAside) {
