@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "Engine/core/Markup.h"
+#include "Engine/platform/App.h"
 #include "Engine/platform/Files.h"
 #include "Engine/platform/Prefs.h"
 #include "support/GameTest.h"
@@ -38,6 +39,22 @@ TEST(Random, RangesExcludeTheirEnd) {
     for (int i = 0; i < 200; ++i) seen.insert(random.range(-2, 2));
     EXPECT_THAT(seen, testing::ElementsAre(-2, -1, 0, 1));
     EXPECT_EQ(random.range(3, 3), 3);
+}
+
+using AppTest = EngineTest;
+
+TEST_F(AppTest, TheHookHearsLogsOfOtherThreadsAtTheNextFrameAndPausesOnce) {
+    Workers::run([] { Log::error("from a worker"); });
+    Workers::waitForAll();
+    EXPECT_TRUE(takeErrors().empty());
+    runFrames(1);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre("from a worker"));
+
+    std::string heard;
+    App::onPause().add([&](bool paused) { heard += paused ? "p" : "r"; });
+    for (bool paused : {true, true, false, false, true}) App::setPaused(paused);
+    App::setPaused(false);
+    EXPECT_EQ(heard, "prpr");
 }
 
 class MarkupTest : public EngineTest {

@@ -2,6 +2,7 @@
 
 #include "Engine/Components.h"
 #include "Engine/anim/Animator.h"
+#include "Engine/render/TileMap.h"
 #include "Engine/scene/NodeBuilder.h"
 #include "Engine/ui/InputField.h"
 #include "Engine/ui/ScrollView.h"
@@ -111,6 +112,48 @@ TEST_F(NodeTest, ADimmerTakesThePointerSaveThroughItsHoles) {
     tap({200, 0});
     EXPECT_EQ(heard, "ab");
     EXPECT_EQ(Pointer::hitTest({-200, 100}), canvas->find("Shade"));
+}
+
+TEST_F(NodeTest, ADisabledButtonLooksTheSameAndDoesNothingWhileAToggleFlips) {
+    const NodeRef canvas = build(R"(<button name="Off" size="100" pos="-200,0" interactable="false"/>
+        <button name="On" size="100" pos="200,0"/>
+        <toggle name="T" size="100" pos="0,300"><node name="On"/><node name="Off"/></toggle>)");
+    canvas->find("Off")->onClick([this] { heard += "x"; });
+    canvas->find("On")->onClick([this] { heard += "a"; });
+    canvas->get<Toggle>("T")->onChanged.add([this](bool on) { heard += on ? "1" : "0"; });
+
+    Pointer::press({-200, 0});
+    runFor(0.2);
+    EXPECT_EQ(Button::shownPress().node, nullptr);
+    Pointer::release({-200, 0});
+    Pointer::press({200, 0});
+    runFor(0.2);
+    EXPECT_EQ(Button::shownPress().node, canvas->find("On").ptr());
+    EXPECT_EQ(Button::shownPress().amount, 1);
+    Pointer::release({200, 0});
+    tap({0, 300});
+    EXPECT_TRUE(canvas->find("T/On")->isActive());
+    EXPECT_FALSE(canvas->find("T/Off")->isActive());
+    tap({0, 300});
+    EXPECT_EQ(heard, "a10");
+    EXPECT_FALSE(canvas->find("T/On")->isActive());
+}
+
+TEST_F(NodeTest, ATileMapNamesItsCellsAndPlacesTheirCentres) {
+    const auto map = build(R"(<tileMap name="Map" cell="100,50" first="-1,-2" legend="s=Shop k=Kitchen" pos="10,20">
+        .kk
+        ss
+        </tileMap>)")
+                         ->get<TileMap>("Map");
+    EXPECT_EQ(map->boundsMin(), Vec2i(-1, -2));
+    EXPECT_EQ(map->boundsMax(), Vec2i(2, 0));
+    EXPECT_EQ(map->tileAt({-1, -2}), "Shop");
+    EXPECT_EQ(map->tileAt({0, -2}), "Shop");
+    EXPECT_EQ(map->tileAt({1, -2}), "");
+    EXPECT_EQ(map->tileAt({-1, -1}), "");
+    EXPECT_EQ(map->tileAt({1, -1}), "Kitchen");
+    EXPECT_EQ(map->tileAt({5, 5}), "");
+    EXPECT_THAT(map->cellCenter({2, -1}), IsAt(10 + 150, 20 + 50));
 }
 
 TEST_F(NodeTest, PointerUpComesBeforeDragEnd) {
