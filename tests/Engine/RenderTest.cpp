@@ -54,6 +54,17 @@ TEST_F(RenderTest, ARadialFillRunsClockwiseFromTheTop) {
     EXPECT_FALSE(isNear(at({-100, -100}), Red));
 }
 
+TEST_F(RenderTest, GroupAlphaAndClipsHoldForAWholeSubtree) {
+    build(R"(<canvas><image stretch="0" color="#000000"/>
+        <node name="Faded" alpha="0.5" pos="-200,0"><node><image size="100" color="#ffffff"/></node></node>
+        <node name="Clip" size="100" clip="true" pos="200,0"><node><image size="300" color="#ffffff"/></node></node>
+        </canvas>)");
+    EXPECT_NEAR(at({-200, 0}).r, 0.5f, 0.05f);
+    EXPECT_EQ(at({200, 0}), White);
+    EXPECT_EQ(at({200, 70}), Color(0, 0, 0, 1));
+    EXPECT_EQ(at({290, 0}), Color(0, 0, 0, 1));
+}
+
 TEST_F(RenderTest, ADimmerDarkensAllButItsHoles) {
     build(R"(<canvas><image stretch="0" color="#ffffff"/>
         <dimmer stretch="0" color="#000000" radius="0"><node name="Hole" size="200,100" pos="100,0"/></dimmer></canvas>)");

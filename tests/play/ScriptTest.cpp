@@ -164,6 +164,14 @@ TEST_F(ScriptTest, TheWallClockIsSteppedAndSkips) {
     EXPECT_EQ(DateTime::now().toString(), "2026-03-01 13:00:01");
 }
 
+TEST_F(ScriptTest, ASecondRunGoesOnWhereTheFirstStopped) {
+    play().run("wait 2");
+    EXPECT_EQ(DateTime::now().toString(), "2026-01-05 09:00:02");
+    game.reset();
+    play();
+    EXPECT_EQ(DateTime::now().toString(), "2026-01-05 09:00:03");
+}
+
 TEST_F(ScriptTest, AShotDrawsTheFrame) {
     play().run("shot " + (data / "shots/a.png").string());
     EXPECT_TRUE(fs::file_size(data / "shots/a.png") > 0);
