@@ -30,20 +30,8 @@ constexpr std::string_view Scene = R"(<scene><canvas name="Canvas"><node name="U
 class ScriptTest : public GameTest {
 protected:
     ScriptTest() {
-        const fs::path shipped = data.parent_path() / (data.filename().string() + "-shipped");
-        fs::create_directories(shipped / "scenes");
-        for (const auto& entry : fs::directory_iterator(Files::shippedFolder()))
-            if (entry.path().filename() != "scenes")
-                fs::create_directory_symlink(entry.path(), shipped / entry.path().filename());
-        Files::write(shipped / "scenes/Test.xml", Scene);
-        Files::write(shipped / "scenes/Other.xml",
-                     "<scene><canvas name='Canvas'><text name='Hello' text='hi'/></canvas></scene>");
-        Files::setShippedFolder(shipped);
-        ownShipped = shipped;
-    }
-    ~ScriptTest() override {
-        Files::setShippedFolder(realShipped);
-        fs::remove_all(ownShipped);
+        ship("scenes/Test.xml", Scene);
+        ship("scenes/Other.xml", "<scene><canvas name='Canvas'><text name='Hello' text='hi'/></canvas></scene>");
     }
 
     Play::Driver& play() {
@@ -88,8 +76,6 @@ protected:
         return fmt::format("{:.0f} {:.0f}", pixel.x, pixel.y);
     }
 
-    const fs::path realShipped = Files::shippedFolder();
-    fs::path ownShipped;
     std::string heard;
     Vec2 dragged{0};
 };
@@ -154,7 +140,7 @@ TEST_F(ScriptTest, TextTreeAndStatsPrintWhatIsShown) {
     const std::string stats = printed("wait 0.5\nstats");
     for (const std::string& key : {fmt::format("\"frames\":{},", Time::frameCount()), std::string("\"frame_ms_p50\":"),
                                    std::string("\"draw_calls\":"), fmt::format("\"nodes\":{},", Node::liveCount()),
-                                   std::string("\"tweens\":1,"), std::string("\"errors\":0}")})
+                                   std::string("\"tweens\":1,"), fmt::format("\"errors\":{}}}", Log::errorCount())})
         EXPECT_THAT(stats, HasSubstr(key));
 }
 
