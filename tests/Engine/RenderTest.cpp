@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <glm/gtx/rotate_vector.hpp>
+
 #include "Engine/Components.h"
+#include "Engine/core/Lighting.h"
+#include "Engine/core/MeshData.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/NodeBuilder.h"
@@ -42,6 +46,27 @@ protected:
     Renderer::Shot shot;
 };
 
+/// A white cube of side 100 about the origin.
+std::string cubeMesh() {
+    MeshData cube;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float side : {-1.0f, 1.0f}) {
+            Vec3 normal(0), u(0);
+            normal[axis] = side;
+            u[(axis + 1) % 3] = 1;
+            const Vec3 v = glm::cross(normal, u);
+            const auto first = static_cast<uint32_t>(cube.vertices.size());
+            for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
+                cube.vertices.push_back(
+                    {(normal + u * corner.x + v * corner.y) * 50.0f, normal, {255, 255, 255, 0}, 0});
+            for (uint32_t index : {0, 1, 2, 0, 2, 3}) cube.indices.push_back(first + index);
+        }
+    }
+    cube.boundsMin = Vec3(-50);
+    cube.boundsMax = Vec3(50);
+    return cube.serialize();
+}
+
 } // namespace
 
 TEST_F(RenderTest, ARadialFillRunsClockwiseFromTheTop) {
@@ -81,6 +106,17 @@ TEST_F(RenderTest, TextDrawsInItsColourAndItsOutline) {
     EXPECT_GT(countNear(Green, box), 1000);
     EXPECT_GT(countNear(Red, box), 300);
     EXPECT_EQ(countNear(Green, Rect::around({0, 300}, {600, 200})), 0);
+}
+
+TEST_F(RenderTest, AMeshIsLitByTheOneLight) {
+    ship("meshes/Test/Cube.mesh", cubeMesh());
+    build(R"(<node name="World"><camera pos="0,0,-500"/><mesh mesh="Test/Cube" rot="0,-30,0"/></node>)");
+    for (const auto& [point, normal] : {std::pair{Vec2(40, 0), Vec3(0, 0, -1)}, {Vec2(-100, 0), Vec3(-1, 0, 0)}}) {
+        const Vec3 turned = glm::rotateY(normal, glm::radians(-30.0f));
+        const Vec3 expected = glm::clamp(Lighting::shade(Vec3(1), turned, 0), 0.0f, 1.0f);
+        EXPECT_LT(glm::distance(Vec3(at(point)), expected), 0.03f) << point.x;
+    }
+    EXPECT_GT(glm::distance(Vec3(at({40, 0})), Vec3(at({-100, 0}))), 0.05f);
 }
 
 TEST_F(RenderTest, ThePerspectiveCameraShowsAndFindsItsWorld) {
