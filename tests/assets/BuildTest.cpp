@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "Engine/core/Markup.h"
+#include "Engine/core/MeshData.h"
 #include "assets/Build.h"
 
 using namespace Assets;
@@ -19,6 +20,8 @@ protected:
         write("config/Food.tsv", "[Main]\nid\tname\n1\tPizza\n");
         write("art/Dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
             <circle cx="5" cy="5" r="4" fill="#f00"/></svg>)");
+        write("models/Props.xml", R"(<models><model name="Ball" color="#f00"><sphere r="20" pos="0,20,0"/>
+            <bake/><mesh/></model></models>)");
     }
     ~BuildTest() override { fs::remove_all(root); }
 
@@ -47,6 +50,10 @@ TEST_F(BuildTest, TablesAndArtShipAndOnlyWhatChangedIsBuiltAgain) {
     build();
     EXPECT_TRUE(fs::exists(shipped() / "PersistentData.zip"));
     EXPECT_THAT(readFile(shipped() / "sprites.xml"), HasSubstr("\"Dot\""));
+    EXPECT_THAT(readFile(shipped() / "sprites.xml"), HasSubstr("\"Props/Ball\""));
+    const Engine::MeshData ball = Engine::MeshData::deserialize(readFile(shipped() / "meshes/Props/Ball.mesh"));
+    EXPECT_GT(ball.indices.size(), 100u);
+    EXPECT_NEAR(ball.boundsMax.y, 40, 0.5);
     const std::string first = version();
     EXPECT_EQ(first.size(), 12u);
 

@@ -83,7 +83,11 @@ protected:
 } // namespace
 
 TEST_F(ScriptTest, CommandsWorkThroughRealPointerEvents) {
-    play().run(fmt::format(R"(
+    play();
+    const NodeRef kept = Node::create("Kept", Scenes::find("Canvas/Ui"));
+    Scenes::keep(kept);
+    const NodeRef left = Scenes::find("Canvas/Ui");
+    game->run(fmt::format(R"(
         tap btnAdd
         tap Ui/btnAdd/Label   # a label is tapped through its button
         tap {}
@@ -99,10 +103,12 @@ TEST_F(ScriptTest, CommandsWorkThroughRealPointerEvents) {
         scene Other
         expect Hello hi
     )",
-                           pixelOf({0, 400}), pixelOf({-100, 0}), pixelOf({50, -100})));
+                          pixelOf({0, 400}), pixelOf({-100, 0}), pixelOf({50, -100})));
     EXPECT_NEAR(dragged.x, 150, 1.5);
     EXPECT_NEAR(dragged.y, -100, 1.5);
     EXPECT_EQ(Prefs::getInt("Count"), 3);
+    EXPECT_FALSE(left);
+    EXPECT_EQ(Scenes::find("Kept"), kept);
 }
 
 TEST_F(ScriptTest, AFailureNamesTheLineOfTheScript) {
