@@ -3,6 +3,7 @@
 #include <glm/gtx/rotate_vector.hpp>
 
 #include "Engine/Components.h"
+#include "Engine/anim/Particles.h"
 #include "Engine/core/Lighting.h"
 #include "Engine/core/MeshData.h"
 #include "Engine/render/Camera.h"
@@ -25,8 +26,9 @@ protected:
         writeData("t.xml", fmt::format("<scene>{}</scene>", roots));
         for (const Element& root : Markup(data).load(data / "t.xml").children) buildNode(*Node::create(root.tag), root);
         runFrames(1);
-        shot = Renderer::takeShot();
+        shoot();
     }
+    void shoot() { shot = Renderer::takeShot(); }
 
     /// The colour at a point of canvas world space.
     Color at(Vec2 world) const { return shot.at(Vec2i(Screen::toPixel(world))); }
@@ -88,6 +90,30 @@ TEST_F(RenderTest, GroupAlphaAndClipsHoldForAWholeSubtree) {
     EXPECT_EQ(at({200, 0}), White);
     EXPECT_EQ(at({200, 70}), Color(0, 0, 0, 1));
     EXPECT_EQ(at({290, 0}), Color(0, 0, 0, 1));
+}
+
+TEST_F(RenderTest, ParticlesLiveOutTheirTimeAndATrailFollowsItsNode) {
+    build(R"(<canvas name="Canvas"><image stretch="0" color="#000000"/>
+        <particles name="Puff" burst="1" duration="0.1" life="0.5,0.5" particleSize="60,60" colors="#ff0000"/>
+        <node name="Comet" pos="-300,-300"><trail time="1" width="30" color="#00ff00"/></node></canvas>)");
+    const auto puff = Scenes::find("Canvas/Puff")->get<Particles>();
+    EXPECT_TRUE(puff->isPlaying());
+    EXPECT_TRUE(isNear(at({0, 0}), Red));
+
+    const NodeRef comet = Scenes::find("Canvas/Comet");
+    for (float x = -300; x <= 300; x += 20) {
+        comet->setX(x);
+        runFrames(1);
+    }
+    shoot();
+    EXPECT_FALSE(puff->isPlaying());
+    EXPECT_FALSE(isNear(at({0, 0}), Red));
+    // It fades and narrows with age.
+    EXPECT_GT(at({0, -300}).g, 0.5f);
+    EXPECT_LT(at({0, -300}).r, 0.05f);
+    EXPECT_GT(at({280, -300}).g, at({0, -300}).g);
+    EXPECT_GT(at({0, -300}).g, at({-280, -300}).g);
+    EXPECT_EQ(at({0, -270}).g, 0);
 }
 
 TEST_F(RenderTest, ADimmerDarkensAllButItsHoles) {
