@@ -190,6 +190,31 @@ TEST_F(NodeTest, AListScrollsWithoutClickingAndComesToRestAtItsEnd) {
     EXPECT_EQ(heard, "");
 }
 
+TEST_F(NodeTest, AFlungListGlidesOnAndSlowsToAStop) {
+    const auto list = build(R"(<scrollView name="List" size="200,300"><node name="Viewport" stretch="0" clip="true">
+        <layout name="Content" flow="column" fit="both" anchor="top" pivot="top">
+        <repeat from="0" to="29"><node size="200,100"/></repeat></layout></node></scrollView>)")
+                          ->get<ScrollView>("List");
+    runFrames(1);
+    const float start = list->content()->position().y;
+    Pointer::press({0, -100});
+    for (float y = -80; y <= 100; y += 30) {
+        Pointer::move({0, y});
+        runFrames(1);
+    }
+    Pointer::release({0, 100});
+    const float released = list->content()->position().y;
+    EXPECT_NEAR(released - start, 180, 1); // It follows the finger from where the drag began.
+    runFor(0.3);
+    const float gliding = list->content()->position().y;
+    EXPECT_GT(gliding - released, 100);
+    runFor(4);
+    EXPECT_EQ(list->velocity, Vec2(0));
+    EXPECT_GT(list->content()->position().y, gliding);
+    EXPECT_GT(list->normalizedPosition().y, 0.01f);
+    EXPECT_LT(list->normalizedPosition().y, 0.99f);
+}
+
 TEST_F(NodeTest, AGridWrapsAndSkipsHiddenChildren) {
     const NodeRef grid = build(R"(<layout name="G" flow="grid" size="250,0" gap="10" fit="height" justify="topLeft">
         <node size="100" active="false"/><repeat from="0" to="2"><node name="N${i}" size="100"/></repeat></layout>)")
