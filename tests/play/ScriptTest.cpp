@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Engine/platform/App.h"
 #include "Engine/platform/Files.h"
 #include "Engine/platform/Prefs.h"
 #include "Engine/render/Renderer.h"
@@ -24,6 +28,8 @@ constexpr std::string_view Scene = R"(<scene><canvas name="Canvas"><node name="U
     <pointerArea name="Pad" size="300" pos="0,-50"/>
     <node name="A"><node name="Dup"/></node><node name="B"><node name="Dup"/></node>
     <inputField name="Field" size="300,80" pos="0,100"><text name="Text"/></inputField>
+    <button name="btnMissing" size="100" pos="-300,-550"/>
+    <button name="btnLucky" size="100" pos="300,-550"/>
   </node></canvas></scene>)";
 
 /// The game's driver on a scene of its own, beside the shipped files.
@@ -36,6 +42,12 @@ protected:
 
     Play::Driver& play() {
         Play::Driver& driver = start("Test");
+        wire();
+        return driver;
+    }
+
+    /// Gives the scene's buttons their work.
+    void wire() {
         const auto count = Scenes::find("Canvas/Ui/Count")->get<Text>();
         Scenes::find("Canvas/Ui/btnAdd")->onClick([count] {
             count->setText(std::to_string(parseInt(count->text()) + 1));
@@ -51,7 +63,13 @@ protected:
         Scenes::find("Canvas/Ui/Pad")->get<PointerArea>()->onDrag.add([this](const PointerEvent& e) {
             dragged = e.position - e.pressPosition;
         });
-        return driver;
+        Scenes::find("Canvas/Ui/btnMissing")->onClick([] {
+            Scenes::find("Canvas/Ui/Panel")->getOrAdd<Image>()->setSprite("Nope/Missing");
+        });
+        Scenes::find("Canvas/Ui/btnLucky")->onClick([] {
+            Prefs::setString("Luck", fmt::format("{} {} {}", Random::global().range(0, 1'000'000),
+                                                 DateTime::now().toString(), App::deviceId()));
+        });
     }
 
     /// The message of the failure that `script` ends in, or empty when it runs through.
@@ -121,6 +139,7 @@ TEST_F(ScriptTest, AFailureNamesTheLineOfTheScript) {
         {"until Nope 0.2", "it did not appear"},
         {"gone Count 0.2", "it is still there"},
         {"# a comment\ntap btnFail", "script:2: tap btnFail: the game logged: the kitchen is on fire"},
+        {"tap btnMissing", "the game logged: No sprite \"Nope/Missing\""},
         {"scene Elsewhere", "the scene is Test"},
         {"type x", "no field has the focus"},
         {"wait soon", "not a number"},
@@ -130,6 +149,37 @@ TEST_F(ScriptTest, AFailureNamesTheLineOfTheScript) {
     };
     for (const auto& [script, failure] : cases) EXPECT_THAT(failureOf(script), HasSubstr(failure)) << script;
     EXPECT_EQ(heard, "");
+}
+
+TEST_F(ScriptTest, TheSameSeedAndScriptGiveTheSameSaves) {
+    // Each run has a process of its own, as a restart would.
+    const auto savesOf = [&](const std::string& run, uint64_t seed) {
+        const pid_t child = fork();
+        if (child == 0) {
+            int failed = 1;
+            try {
+                setup.seed = seed;
+                setup.game.dataFolder = (data / run).string();
+                setup.game.scene = "Test";
+                game = std::make_unique<Play::Driver>(setup);
+                wire();
+                game->run("tap btnLucky\nwait 1.5\ndrag 10 10 300 300\ntap btnAdd\ntap btnLucky");
+                game.reset();
+                failed = 0;
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "{}\n", error.what());
+            }
+            _exit(failed);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << run;
+        return readData(run + "/settings.xml");
+    };
+    const std::string first = savesOf("a", 5);
+    EXPECT_THAT(first, HasSubstr("\"Luck\""));
+    EXPECT_EQ(savesOf("b", 5), first);
+    EXPECT_NE(savesOf("c", 6), first);
 }
 
 TEST_F(ScriptTest, TextTreeAndStatsPrintWhatIsShown) {
@@ -172,7 +222,7 @@ TEST_F(ScriptTest, AShotDrawsTheFrame) {
 
 TEST_F(ScriptTest, TheMonkeyTapsAndDragsWithoutBreakingAnything) {
     play();
-    Scenes::find("Canvas/Ui/btnFail")->destroy();
+    for (const char* faulty : {"Canvas/Ui/btnFail", "Canvas/Ui/btnMissing"}) Scenes::find(faulty)->destroy();
     game->run("monkey 5");
     EXPECT_GT(Time::frameCount(), 250);
 }
