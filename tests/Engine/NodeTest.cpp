@@ -119,7 +119,9 @@ TEST_F(NodeTest, ADisabledButtonLooksTheSameAndDoesNothingWhileAToggleFlips) {
         <button name="On" size="100" pos="200,0"/>
         <toggle name="T" size="100" pos="0,300"><node name="On"/><node name="Off"/></toggle>)");
     canvas->find("Off")->onClick([this] { heard += "x"; });
+    const int removed = canvas->find("On")->onClick([this] { heard += "removed"; });
     canvas->find("On")->onClick([this] { heard += "a"; });
+    canvas->get<Button>("On")->onClick.remove(removed);
     canvas->get<Toggle>("T")->onChanged.add([this](bool on) { heard += on ? "1" : "0"; });
 
     Pointer::press({-200, 0});
