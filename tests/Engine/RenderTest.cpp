@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <glm/gtx/rotate_vector.hpp>
+#include <set>
+#include <tuple>
 
 #include "Engine/Components.h"
 #include "Engine/anim/Particles.h"
@@ -79,6 +81,21 @@ TEST_F(RenderTest, ARadialFillRunsClockwiseFromTheTop) {
     EXPECT_FALSE(isNear(at({50, -100}), Red));
     EXPECT_FALSE(isNear(at({-100, 100}), Red));
     EXPECT_FALSE(isNear(at({-100, -100}), Red));
+}
+
+TEST_F(RenderTest, ANineSlicedImageKeepsItsBordersAsTheyAre) {
+    build(R"(<canvas><image stretch="0" color="#000000"/>
+        <image sprite="Ui/Kit/Panel" size="200,200" pos="-250,0"/><image sprite="Ui/Kit/Panel" size="400,300" pos="150,0"/>
+        </canvas>)");
+    const Vec2 nativeCorner{-350, 100}, stretchedCorner{-50, 150};
+    std::set<std::tuple<int, int, int>> seen;
+    for (float inward : {4.0f, 10.0f, 20.0f, 35.0f, 55.0f}) {
+        const Vec2 step(inward, -inward);
+        const Color native = at(nativeCorner + step), stretched = at(stretchedCorner + step);
+        EXPECT_LT(glm::distance(Vec3(native), Vec3(stretched)), 0.02f) << inward;
+        seen.insert({int(native.r * 255), int(native.g * 255), int(native.b * 255)});
+    }
+    EXPECT_GT(seen.size(), 2u) << "the border is not all one colour, so a stretched one would show";
 }
 
 TEST_F(RenderTest, GroupAlphaAndClipsHoldForAWholeSubtree) {
