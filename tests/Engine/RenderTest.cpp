@@ -162,6 +162,22 @@ TEST_F(RenderTest, AMeshIsLitByTheOneLight) {
     EXPECT_GT(glm::distance(Vec3(at({40, 0})), Vec3(at({-100, 0}))), 0.05f);
 }
 
+TEST_F(RenderTest, AMeshAmongSpritesTakesItsTurnByDepth) {
+    ship("meshes/Test/Cube.mesh", cubeMesh());
+    build(R"(<canvas name="Canvas" sortByZ="true"><image stretch="0" color="#000000" pos="0,0,1000"/>
+        <mesh name="Cube" mesh="Test/Cube" rot="0,-30,0"/>
+        <image name="Card" size="40" color="#ff0000" pos="0,0,100"/></canvas>)");
+    const Vec3 front =
+        glm::clamp(Lighting::shade(Vec3(1), glm::rotateY(Vec3(0, 0, -1), glm::radians(-30.0f)), 0), 0.0f, 1.0f);
+    EXPECT_LT(glm::distance(Vec3(at({0, 0})), front), 0.03f);
+    EXPECT_EQ(at({0, 100}), Color(0, 0, 0, 1));
+
+    Scenes::find("Canvas/Card")->setZ(-100);
+    runFrames(1);
+    shoot();
+    EXPECT_TRUE(isNear(at({0, 0}), Red));
+}
+
 TEST_F(RenderTest, ThePerspectiveCameraShowsAndFindsItsWorld) {
     build(R"(<node name="World"><camera name="Eye" pos="0,0,-1000"/>
         <node name="Sign" pos="200,0,0"><Collider box="300,200,10"/>
