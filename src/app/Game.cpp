@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "debug/fixture/FixtureScene.h"
+
 #include "Engine/Components.h"
 #include "Engine/Engine.h"
 #include "Engine/platform/Files.h"
@@ -18,7 +20,10 @@ std::string firstScene(const Options& options) {
 
 } // namespace
 
-void registerComponents() { registerEngineComponents(); }
+void registerComponents() {
+    registerEngineComponents();
+    Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
+}
 
 void start(const Options& options) {
     const std::string scene = firstScene(options);
