@@ -6,6 +6,7 @@
 #include "Engine/Engine.h"
 #include "Engine/platform/Files.h"
 #include "Engine/ui/Canvas.h"
+#include "Ox/Components.h"
 
 namespace Bistro {
 
@@ -22,6 +23,7 @@ std::string firstScene(const Options& options) {
 
 void registerComponents() {
     registerEngineComponents();
+    Ox::registerOxComponents();
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
 }
 

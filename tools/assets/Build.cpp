@@ -5,6 +5,7 @@
 #include "assets/build/Parallel.h"
 #include "assets/models/ModelFile.h"
 #include "assets/pictures/Glyphs.h"
+#include "assets/sound/Clip.h"
 #include "assets/sprites/Atlas.h"
 #include "assets/sprites/SvgSheet.h"
 #include "assets/tables/Archive.h"
@@ -75,6 +76,20 @@ void drawArt(const Build& build) {
     writeAtlases(sprites.drawAll(), build.cache, build.shipped);
 }
 
+void makeSounds(const Build& build) {
+    const Path folder = build.content / "sound";
+    const std::vector<Path> sources = filesBelow(folder);
+    std::vector<std::string> clips(sources.size());
+    inParallel(sources.size(), [&](size_t i) {
+        clips[i] = build.cache.obtain(clipRecipe(sources[i]), [&] { return makeClip(sources[i]); });
+    });
+    FileSet files;
+    for (size_t i = 0; i < sources.size(); ++i)
+        if (!files.emplace(resourcePath(sources[i], folder) + ".ogg", std::move(clips[i])).second)
+            throw ContentError(fmt::format("{}: another source also makes this clip", sources[i].string()));
+    replaceFolder(build.shipped / "sound", files);
+}
+
 struct Step {
     const char* name;
     /// Below the content folder.
@@ -89,6 +104,7 @@ const Step Steps[] = {
     {"fonts", {}, {"fonts"}, copyFonts},
     {"config", {"config"}, {"PersistentData.zip", "version.txt"}, packConfig},
     {"art", {"art", "models", "styles"}, {"atlas", "sprites.xml", "meshes"}, drawArt},
+    {"sound", {"sound"}, {"sound"}, makeSounds},
 };
 
 /// Changes whenever a file at or below one of these names does.

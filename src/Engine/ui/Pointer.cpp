@@ -52,15 +52,24 @@ void send(const NodeRef& node, Message message) {
         Log::guarded("a pointer event", [&] { (*handler.*message)(snapshot); });
 }
 
-Node* topmostAt(Node& node, Vec2 point) {
-    if (!node.blocksPointer || (node.clip && !node.worldRect().contains(point))) return nullptr;
+/// Offers `take` the nodes that take the pointer at `point`, topmost first, while it returns true.
+bool offerAt(Node& node, Vec2 point, const std::function<bool(Node&)>& take) {
+    if (!node.blocksPointer || (node.clip && !node.worldRect().contains(point))) return true;
     std::vector<Node*> children;
     node.appendDrawOrder(children);
     for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (Node* found = topmostAt(**child, point)) return found;
+        if (!offerAt(**child, point, take)) return false;
 
-    if (!node.hit || !node.worldRect().contains(point)) return nullptr;
-    return node.rect().contains(Vec2(node.toLocal(Vec3(point, node.worldPosition().z)))) ? &node : nullptr;
+    if (!node.hit || !node.worldRect().contains(point)) return true;
+    return !node.rect().contains(Vec2(node.toLocal(Vec3(point, node.worldPosition().z)))) || take(node);
+}
+
+/// On every canvas, the front one first.
+void offerAt(Vec2 point, const std::function<bool(Node&)>& take) {
+    if (!Rect::around(Vec2(0), Screen::canvasSize()).contains(point)) return;
+    const std::vector<Node*> canvases = Canvas::inDrawOrder();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+        if (!offerAt(**canvas, point, take)) return;
 }
 
 void moveTo(Vec2 position) {
@@ -130,11 +139,21 @@ bool isDown() { return down; }
 Vec2 position() { return event.position; }
 
 NodeRef hitTest(Vec2 position) {
-    if (!Rect::around(Vec2(0), Screen::canvasSize()).contains(position)) return nullptr;
-    const std::vector<Node*> canvases = Canvas::inDrawOrder();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
-        if (Node* found = topmostAt(**canvas, position)) return found;
-    return nullptr;
+    NodeRef topmost;
+    offerAt(position, [&](Node& node) {
+        topmost = &node;
+        return false;
+    });
+    return topmost;
+}
+
+std::vector<NodeRef> hitAll(Vec2 position) {
+    std::vector<NodeRef> found;
+    offerAt(position, [&](Node& node) {
+        found.emplace_back(&node);
+        return true;
+    });
+    return found;
 }
 
 } // namespace Pointer

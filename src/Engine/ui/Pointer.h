@@ -4,6 +4,8 @@
 // presses, and a drag to the nearest that handles drags. The order is down, begin-drag, drag, up, click, end-drag.
 #pragma once
 
+#include <vector>
+
 #include "Engine/core/Math.h"
 #include "Engine/core/Signal.h"
 #include "Engine/scene/Component.h"
@@ -70,6 +72,8 @@ bool isDown();
 Vec2 position();
 /// The topmost node that takes the pointer at this point, or none.
 NodeRef hitTest(Vec2 position);
+/// Every node that takes the pointer at this point, as though each let it through to those below, topmost first.
+std::vector<NodeRef> hitAll(Vec2 position);
 
 } // namespace Pointer
 

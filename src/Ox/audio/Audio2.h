@@ -13,12 +13,13 @@ namespace Ox::Audio2 {
 using SourceRef = Engine::Ref<Engine::AudioSource>;
 using ClipRequest = std::function<Engine::AudioClipRef(const std::string& key)>;
 
+/// "{Audio}", kept across scenes, and its children "{BackgroundMusic}" and "{Sound}". Each source has a node "{Item}".
 namespace ManagerNode {
 inline Engine::NodeRef Root, RootBackgroundMusic, RootSound;
 }
 
 namespace Init {
-/// Makes sure that the tree exists.
+/// Makes sure that the tree exists; the second call finds it and changes nothing.
 void exe();
 /// The direct child of that name, created when missing.
 Engine::NodeRef createChild(const Engine::NodeRef& root, const std::string& name);
@@ -32,6 +33,7 @@ public:
     /// The oldest source that is not playing, or a new one.
     SourceRef get();
     SourceRef createAudioSource();
+    void stopAll();
 
 private:
     std::vector<SourceRef> sources;
@@ -41,7 +43,8 @@ class Sound {
 public:
     Sound() { Init::exe(); }
 
-    /// The source, which the caller may adjust; none while disabled or without a clip.
+    /// The source, reset to play once at full volume and pitch, which the caller may adjust further; none while
+    /// disabled or without a clip.
     SourceRef Play(const std::string& key);
     SourceRef Play(const Engine::AudioClipRef& clip);
     /// Silences the effects of every player, since they share their sources.
@@ -49,7 +52,7 @@ public:
 
     bool Enabled = true;
     ClipRequest Request;
-    /// Adjusts a source before it plays.
+    /// Adjusts a source before it plays, after the reset.
     std::function<void(const SourceRef&)> OnUseAudioSource;
 
 private:
@@ -58,9 +61,9 @@ private:
 
 class BackgroundMusic {
 public:
-    BackgroundMusic() { Init::exe(); }
+    BackgroundMusic();
 
-    /// Replaces the running track. None while disabled.
+    /// Replaces the running track; a key that yields no clip leaves the source silent. None while disabled.
     SourceRef Play(const std::string& key, bool loop);
     bool Enabled() const { return enabled; }
     /// Disabling stops the track; enabling starts none.
@@ -70,6 +73,7 @@ public:
 
 private:
     bool enabled = true;
+    Engine::NodeRef root;
     SourceRef source;
 };
 

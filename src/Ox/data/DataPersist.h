@@ -1,4 +1,5 @@
-// Small stored values by key. A set is durable once `save` has run; a value that cannot be read yields the fallback.
+// Small stored values by key, in the device's settings or in a file of the data folder. A set is durable once `save`
+// has run. A missing key yields the fallback; so does, in the device's settings, a value of another kind.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,8 @@ void load();
 
 } // namespace Ox::DataPersist
 
-/// The backend of `Mode_CustomFile`: one XML file in the data folder.
+/// The backend of `Mode_CustomFile`: one XML file in the data folder. Numbers are kept as text, and a text that is no
+/// number throws `Engine::ParseError` when it is read as one.
 namespace Ox::DataPersist_File {
 
 std::string path();
@@ -32,8 +34,9 @@ float getFloat(std::string_view key, float fallback = 0);
 void setString(std::string_view key, std::string value);
 void setInt(std::string_view key, int value);
 void setFloat(std::string_view key, float value);
+/// A failure is logged and leaves the old file.
 void save();
-/// Lays the file's entries over those in memory.
+/// Lays the file's entries over those in memory; a file that cannot be read is set aside and changes nothing.
 void load();
 
 } // namespace Ox::DataPersist_File

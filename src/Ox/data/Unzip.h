@@ -29,7 +29,7 @@ public:
     /// The marker file, which holds the installed version.
     class UnzipCheck {
     public:
-        /// Whether an unpack is needed.
+        /// Whether an unpack is needed; a marker that cannot be read asks for one.
         bool Exe();
         void Save();
 
@@ -40,16 +40,20 @@ public:
         KeyValueData marker;
     };
 
-    /// Returns whether it had to unpack. Throws when the archive cannot be read.
+    /// Returns whether it had to unpack. Throws when the archive cannot be read; the marker then stays as it was.
     bool Exe();
+    /// An archive that was not unpacked whole leaves the marker as it was, so that the next start tries again.
     void Unzip();
 
     std::string Version = "2021.10.29";
-    /// Among the shipped files.
+    /// Among the shipped files; an absolute path is taken as it stands.
     std::string Archive = "PersistentData.zip";
     bool IsDone = false;
     Engine::Action OnComplete;
     UnzipCheck Check;
+
+private:
+    void finish();
 };
 
 } // namespace Ox

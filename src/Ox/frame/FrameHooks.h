@@ -1,5 +1,7 @@
-// Actions tied to the life of a node.
+// Actions tied to the life of a node. Main thread only.
 #pragma once
+
+#include <utility>
 
 #include "Engine/core/Signal.h"
 #include "Engine/scene/Component.h"
@@ -11,6 +13,7 @@ class EventUpdate : public Engine::Component {
 public:
     explicit EventUpdate(Engine::Action action = {}) : onUpdate(std::move(action)) {}
 
+    /// May be unset, or replaced from inside itself.
     Engine::Action onUpdate;
 
     void onAttach() override { runEveryFrame(); }
@@ -20,11 +23,12 @@ public:
 /// `node->add<EventDestroy>(action)`: when the node is destroyed, by itself or with its scene.
 class EventDestroy : public Engine::Component {
 public:
-    explicit EventDestroy(Engine::Action onDestroyed = {}) : action(std::move(onDestroyed)) {}
+    explicit EventDestroy(Engine::Action action = {}) : onDestroyed(std::move(action)) {}
 
-    Engine::Action action;
+    /// May be unset.
+    Engine::Action onDestroyed;
 
-    void onDestroy() override { Engine::notify(action); }
+    void onDestroy() override { Engine::notify(onDestroyed); }
 };
 
 } // namespace Ox

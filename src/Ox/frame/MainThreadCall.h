@@ -8,15 +8,21 @@
 
 namespace Ox {
 
+/// Its lock is the only one of the game: it guards the pending actions alone, and they run outside it.
 class MainThreadCall {
 public:
+    /// The pump's node, a root kept across scenes.
+    static constexpr const char* PumpName = "MainThreadCall";
+
     static MainThreadCall& ins();
 
-    /// Creates the pump, a node that outlives scenes, unless it exists.
+    /// Creates the pump unless a node of its name exists. Main thread.
     void init();
-    /// From any thread. Actions run once each, in posting order, at the next drain.
+    /// From any thread, also from inside a running action. Each action runs once, on the main thread, in posting
+    /// order, in the next frame in which the pump's node is shown.
     void exe(Engine::Action action);
 
+    /// Main thread only. Whoever starts a worker makes sure that this hook's node is active, or nothing drains.
     Engine::Ref<EventUpdate> update;
 
 private:

@@ -7,24 +7,19 @@
 
 namespace Ox {
 
-/// Fills the text on its node, and again whenever its key or the selected language changes.
+/// Fills the text on its node when the node is first shown. A language switch does not refresh it by itself:
+/// whoever switches calls `LangSwitching::exe` on the texts it shows.
 class LangSwitchingCom : public Engine::Copyable<LangSwitchingCom> {
 public:
-    void apply();
-
-    /// Empty: none yet, and the text is left alone.
+    /// Blanks around it are ignored. A copy of a template may be given its key before it is shown.
     std::string key;
 
-    void onAttach() override;
+    /// Sets the text on the same node to the key's text in the selected language.
+    void apply() const;
+
+    void onAttach() override { runEveryFrame(); }
     void load(const Engine::Element& element) override;
-    void onShow() override { applyIfStale(); }
-    void update(float) override { applyIfStale(); }
-
-private:
-    void applyIfStale();
-
-    std::string appliedKey;
-    std::string appliedLanguage;
+    void start() override;
 };
 
 namespace LangSwitching {

@@ -8,27 +8,31 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
+
+#include "Ox/table/Workbook.h"
 
 namespace Ox {
 
 namespace StringTable {
 
 using Texts = std::map<std::string, std::string, std::less<>>;
-/// By language name.
+/// By language name: the header text of a language column.
 using Languages = std::map<std::string, Texts, std::less<>>;
 
+/// Every text loaded so far, for the whole process.
 Languages& data();
+/// Adds each language's texts to `data`. Keys must be unique across all string files: a key that the language
+/// has already throws a `TableError` naming `origin`.
+void merge(const Languages& parsed, std::string_view origin);
+
 /// Empty until a language is selected.
 const std::string& currentTableName();
-/// Throws when no table has that language.
+/// Throws, and keeps the present selection, when no table has that language.
 void setCurrentTableName(const std::string& tableName);
 
-bool has(std::string_view key);
-/// A missing key is logged as an error and yields the empty text. Throws before a language is selected.
+/// A missing key yields the empty text and is logged as an error, since it is a fault of the content.
+/// Throws before a language is selected.
 std::string get(std::string_view key);
-/// For a cell that may hold a key or the words themselves.
-std::string resolve(std::string_view keyOrText);
 
 /// A named gap in a text and what fills it.
 struct Field {
@@ -40,18 +44,13 @@ struct Field {
 };
 /// `get("GetAward_Coin", {{"Count", 200}})` fills every "{Count}".
 std::string get(std::string_view key, std::initializer_list<Field> fields);
-/// Fills "{0}", "{1}" and so on.
-template <class... Values>
-std::string format(std::string_view key, const Values&... values) {
-    int position = 0;
-    return get(key, {Field(std::to_string(position++), values)...});
-}
 
 } // namespace StringTable
 
 namespace StringTableLoader {
-/// Keys stand in column `idIdx`, and each later column is the language that row `headerIdx` names.
-StringTable::Languages parse(const std::vector<std::vector<std::string>>& table, int headerIdx, int idIdx);
+/// Keys stand in column `idIdx`, and each later column is the language that row `headerIdx` names. The texts
+/// begin at row 3 whatever `headerIdx` is; a row without a key is skipped, and of one key twice the later wins.
+StringTable::Languages parse(const Grid& table, int headerIdx, int idIdx);
 } // namespace StringTableLoader
 
 } // namespace Ox

@@ -28,14 +28,15 @@ void TraverseDfs(const Engine::NodeRef& root, Visitor&& visit) {
 } // namespace Traversal
 
 namespace Finder {
-/// The shallowest node of that name, or none.
+/// Breadth first, children in order: the shallowest node of that name, or none. An empty root finds none.
 inline Engine::NodeRef FindBfs(const Engine::NodeRef& root, std::string_view name) {
     return root ? root->search(name) : nullptr;
 }
 } // namespace Finder
 
 namespace TransformHelper {
-/// `parent` has no children when this returns.
+/// From the last child to the first. `parent` has no children when this returns; they die at the end of the
+/// frame, as every node does, and are neither drawn nor hit until then.
 inline void RemoveAllChildren(const Engine::NodeRef& parent) {
     while (parent->childCount() > 0) parent->child(parent->childCount() - 1)->detachAndDestroy();
 }

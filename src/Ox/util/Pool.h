@@ -1,4 +1,5 @@
-// Stacks of idle objects. `T` is a handle or a pointer, whose empty value stands for "none".
+// Stacks of idle objects. `T` is a handle or a pointer, whose empty value stands for "none". A pool does not reset
+// what it holds: whoever takes an object out resets it.
 #pragma once
 
 #include <map>
@@ -19,18 +20,19 @@ public:
         return object;
     }
     void put(T object) { idle.push_back(std::move(object)); }
+    /// Forgets the objects; it does not destroy them.
     void clear() { idle.clear(); }
-    size_t size() const { return idle.size(); }
 
 private:
     std::vector<T> idle;
 };
 
-/// One pool for each key.
+/// One stack for each key.
 template <class T, class Key = std::string>
 class PoolClassified {
 public:
     T get(const Key& id) { return pools[id].get(); }
+    /// Under a key that was never asked for too.
     void put(T object, const Key& id) { pools[id].put(std::move(object)); }
     void clear() { pools.clear(); }
 

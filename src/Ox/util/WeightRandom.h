@@ -19,11 +19,13 @@ public:
         int max = 0;
     };
 
+    /// An id added twice owns two ranges.
     void add(std::string id, int probability);
     void reset() { *this = {}; }
-    /// Nothing when no item has weight. The item stays.
+    /// An item's chance is its weight over the sum. Nothing when no item has weight. The item stays.
     std::optional<std::string> extract(Engine::Random& source = Engine::Random::global()) const;
 
+    /// In the order of adding.
     std::vector<Item> items;
     int weightCount = 0;
 };

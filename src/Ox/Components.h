@@ -1,0 +1,8 @@
+// The library's own components, as content names them.
+#pragma once
+
+namespace Ox {
+
+void registerOxComponents();
+
+} // namespace Ox
