@@ -7,6 +7,7 @@
 #include "Engine/ui/Canvas.h"
 #include "Ox/Components.h"
 #include "debug/SceneDoor.h"
+#include "debug/fixture/FixtureScene.h"
 
 namespace Bistro {
 
@@ -25,7 +26,8 @@ void registerComponents() {
     registerEngineComponents();
     Ox::registerOxComponents();
     Common::registerCommonComponents();
-    Debug::registerDebugComponents();
+    Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
+    Templates::registerComponent<Debug::SceneDoor>("SceneDoor");
 }
 
 void start(const Options& options) {

@@ -3,10 +3,9 @@
 #include "Common/scene/SceneChange.h"
 #include "Engine/core/Markup.h"
 #include "Engine/scene/Scenes.h"
-#include "Engine/scene/Templates.h"
 #include "Engine/ui/Text.h"
 
-namespace Debug {
+namespace Bistro::Debug {
 
 using namespace Engine;
 
@@ -25,6 +24,4 @@ void SceneDoor::start() {
     });
 }
 
-void registerDebugComponents() { Templates::registerComponent<SceneDoor>("SceneDoor"); }
-
-} // namespace Debug
+} // namespace Bistro::Debug

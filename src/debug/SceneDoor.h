@@ -6,7 +6,7 @@
 
 #include "Engine/scene/Component.h"
 
-namespace Debug {
+namespace Bistro::Debug {
 
 /// `<coralButton with="SceneDoor" to="Pantry" tally="Canvas/Card/Presses"/>`.
 class SceneDoor : public Engine::Copyable<SceneDoor> {
@@ -23,6 +23,4 @@ public:
     void start() override;
 };
 
-void registerDebugComponents();
-
-} // namespace Debug
+} // namespace Bistro::Debug
