@@ -3,6 +3,7 @@
 #include "Common/scene/Curtain.h"
 #include "Common/scene/SceneChange.h"
 #include "Engine/anim/Animator.h"
+#include "Engine/audio/Audio.h"
 #include "support/GameTest.h"
 
 using namespace Engine;
@@ -81,4 +82,16 @@ TEST_F(SceneChangeTest, TheCurtainAlsoClosesAndOpensWithoutAChangeOfScene) {
     EXPECT_THAT(calls, testing::ElementsAre("closed in Lobby", "opened"));
     EXPECT_FALSE(curtain().root->isActive());
     EXPECT_EQ(Scenes::activeName(), "Lobby");
+}
+
+TEST_F(SceneChangeTest, TheTransitionForgetsSoundsThatNothingHoldsAnyMore) {
+    start("Lobby");
+    std::weak_ptr<AudioClip> dropped = AudioClip::get("Common/Audio/Sound/btn_click");
+    const AudioClipRef held = AudioClip::get("Common/Audio/Sound/SceneChange/转场前");
+    EXPECT_FALSE(dropped.expired());
+
+    Common::SceneChange::exe("Pantry");
+    runUntilOpenIn("Pantry");
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(AudioClip::get("Common/Audio/Sound/SceneChange/转场前"), held);
 }
