@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "Common/config/CfgGeneral.h"
 #include "Engine/Components.h"
 #include "Engine/Engine.h"
 #include "Engine/platform/Files.h"
@@ -30,6 +31,7 @@ void start(const Options& options) {
 
     Files::openDataFolder(dataFolderOf(options));
     if (options.size) Screen::setPixelSize(*options.size);
+    if (options.debug) Common::CfgGeneral::ins().debug();
     registerComponents();
     Scenes::load(scene);
 }
