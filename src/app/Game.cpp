@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
 #include "Common/config/CfgGeneral.h"
+#include "debug/fixture/FixtureScene.h"
+
 #include "Engine/Components.h"
 #include "Engine/Engine.h"
 #include "Engine/platform/Files.h"
@@ -23,6 +25,7 @@ std::string firstScene(const Options& options) {
 void registerComponents() {
     registerEngineComponents();
     Ox::registerOxComponents();
+    Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
 }
 
 void start(const Options& options) {
