@@ -37,12 +37,13 @@ protected:
 
     /// `rows` of "key\tChinese\tEnglish" in the first file; the other files hold a key each.
     void writeStrings(const std::string& rows = "Ui#OK\t确定\tOK\n") {
-        for (const char* file : CfgStringTableLoader::Files) {
-            const std::string name = std::filesystem::path(file).stem().string();
-            const std::string own = file == CfgStringTableLoader::Files[0] ? rows : name + "#Key\t字\tText\n";
+        const auto& files = CfgStringTableLoader::Files;
+        for (size_t i = 0; i < files.size(); ++i) {
+            const std::string name = std::filesystem::path(files[i]).stem().string();
+            const std::string own = i == 0 ? rows : name + "#Key\t字\tText\n";
             std::string tsv = "[Main]\nNote\tKey\tChinese\tEnglish\n";
             for (const std::string& row : Engine::splitNonEmpty(own, "\n")) tsv += "\t" + row + "\n";
-            writeTable(file, tsv);
+            writeTable(files[i], tsv);
         }
     }
 
