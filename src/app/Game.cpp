@@ -1,11 +1,13 @@
 #include "app/Game.h"
 
+#include "debug/fixture/FixtureScene.h"
+
 #include "Engine/Components.h"
 #include "Engine/Engine.h"
 #include "Engine/platform/Files.h"
 #include "Engine/ui/Canvas.h"
 #include "Ox/Components.h"
-#include "debug/TalkBench.h"
+#include "debug/dialogue/TalkBench.h"
 
 namespace Bistro {
 
@@ -23,6 +25,7 @@ std::string firstScene(const Options& options) {
 void registerComponents() {
     registerEngineComponents();
     Ox::registerOxComponents();
+    Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
     Templates::registerComponent<Debug::TalkBench>("TalkBench");
 }
 

@@ -1,4 +1,4 @@
-#include "debug/TalkBench.h"
+#include "debug/dialogue/TalkBench.h"
 
 #include <fmt/core.h>
 
