@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
 
 #include "Engine/Components.h"
@@ -7,7 +8,6 @@
 #include "Engine/platform/Files.h"
 #include "Engine/ui/Canvas.h"
 #include "Ox/Components.h"
-#include "debug/dialogue/TalkBench.h"
 
 namespace Bistro {
 

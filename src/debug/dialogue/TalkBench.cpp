@@ -7,7 +7,7 @@
 #include "Ox/table/Workbook.h"
 #include "Ox/text/StringTable.h"
 
-namespace Debug {
+namespace Bistro::Debug {
 
 using namespace Engine;
 
@@ -45,4 +45,4 @@ void TalkBench::load(const Element&) {
     });
 }
 
-} // namespace Debug
+} // namespace Bistro::Debug

@@ -3,7 +3,7 @@
 
 #include "Engine/Engine.h"
 
-namespace Debug {
+namespace Bistro::Debug {
 
 class TalkBench : public Engine::Component {
 public:
@@ -17,4 +17,4 @@ private:
     Engine::Ref<Engine::Text> status;
 };
 
-} // namespace Debug
+} // namespace Bistro::Debug
