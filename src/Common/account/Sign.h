@@ -16,7 +16,7 @@ public:
     static Sign& ins();
 
     // The same rules for any day "yyyy-MM-dd", so that a view of the calendar may keep a day of its own.
-    bool isSignedOn(const std::string& day) const { return !lastDate.empty() && lastDate == day; }
+    bool isSignedOn(const std::string& day) const { return lastDate == day; }
     /// False when that day is claimed already. The caller saves.
     bool signOn(const std::string& day);
     /// From 0 to 6: the next day of the week before the claim, the day just claimed after it.

@@ -16,14 +16,15 @@ namespace {
 /// The scene may be opened straight from the command line, before any shared start-up has read the tables; it
 /// reads the two it needs, once a process.
 void readTables() {
-    if (!Ox::StringTable::currentTableName().empty()) return;
-    Ox::UnzipStreamingToPersistent{}.Exe();
-    const Ox::Workbook strings = Ox::Workbook::load("config/string/string_common.xml");
-    Ox::StringTable::merge(Ox::StringTableLoader::parse(strings.grid("Main"), Ox::Workbook::HeaderRow, 1),
-                           strings.where("Main"));
-    Ox::StringTable::setCurrentTableName("Chinese");
-
     auto& groups = Common::CfgDialogue::ins().data;
+    if (!Ox::StringTable::currentTableName().empty() && !groups.empty()) return;
+    Ox::UnzipStreamingToPersistent{}.Exe();
+    if (Ox::StringTable::currentTableName().empty()) {
+        const Ox::Workbook strings = Ox::Workbook::load("config/string/string_common.xml");
+        Ox::StringTable::merge(Ox::StringTableLoader::parse(strings.grid("Main"), Ox::Workbook::HeaderRow, 1),
+                               strings.where("Main"));
+        Ox::StringTable::setCurrentTableName("Chinese");
+    }
     if (!groups.empty()) return;
     for (const Ox::Record& row : Ox::Workbook::load("config/misc/dialogue.xml").list("Main"))
         groups[row.text("GroupId")].push_back(
