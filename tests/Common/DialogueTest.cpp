@@ -10,8 +10,8 @@ using testing::ElementsAre;
 
 namespace {
 
-const Item WaiterLeft{"早上好！", "Common#Name_Waiter", "Common/Avatar/Waiter", "l"};
-const Item ChefRight{"烤箱热好了。", "Common#Name_Chef", "Common/Avatar/Chef", "r"};
+const Item WaiterLeft{"早上好！", "Speaker#Maple", "Common/Avatar/Waiter", "l"};
+const Item ChefRight{"烤箱热好了。", "Speaker#Chef", "Common/Avatar/Chef", "r"};
 
 /// The developer scene for conversations, whose start reads the string table.
 class DialogueTest : public GameTest {
@@ -89,10 +89,10 @@ TEST_F(DialogueTest, SpeakersStandOnTheirSideAndKeepTheirPortraits) {
     };
     const Case cases[] = {
         {WaiterLeft, {"Common_Avatar_Waiter"}, {}, true},
-        {{"又是我。", "Common#Name_Waiter", "Common/Avatar/Waiter", "Left"}, {"Common_Avatar_Waiter"}, {}, true},
+        {{"又是我。", "Speaker#Maple", "Common/Avatar/Waiter", "Left"}, {"Common_Avatar_Waiter"}, {}, true},
         {ChefRight, {}, {"Common_Avatar_Chef"}, false},
-        {{"在中间。", "Common#Name_Chef", "Common/Avatar/Girl", "m"}, {}, {"Common_Avatar_Girl"}, false},
-        {{"看不见我。", "Common#Name_Waiter", "", "L"}, {}, {}, true},
+        {{"在中间。", "Speaker#Chef", "Common/Avatar/Girl", "m"}, {}, {"Common_Avatar_Girl"}, false},
+        {{"看不见我。", "Speaker#Maple", "", "L"}, {}, {}, true},
     };
     for (const Case& c : cases) {
         window->showItem(c.line);

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "Common/config/CfgDialogue.h"
+#include "Common/config/Tables.h"
 #include "Engine/Engine.h"
 
 namespace Home {

@@ -8,7 +8,7 @@ namespace Bistro::Debug {
 class TalkBench : public Engine::Component {
 public:
     static constexpr const char* SceneName = "Talk";
-    static constexpr const char* GroupId = "Welcome";
+    static constexpr const char* GroupId = "1";
 
     /// Once the scene's nodes stand.
     void load(const Engine::Element& element) override;

@@ -1,4 +1,4 @@
-// The conversations of the dialogue table, by group, each line in sheet order.
+// The shared tables; so far the conversations of the dialogue table, by group, each line in sheet order.
 #pragma once
 
 #include <tsl/ordered_map.h>
