@@ -1,13 +1,18 @@
 #include "app/Game.h"
 
+#include "debug/SceneDoor.h"
+#include "debug/dialogue/TalkBench.h"
+#include "debug/fixture/FixtureScene.h"
+
 #include "Common/Components.h"
+#include "Common/config/CfgGeneral.h"
+
+#include "Ox/Components.h"
+
 #include "Engine/Components.h"
 #include "Engine/Engine.h"
 #include "Engine/platform/Files.h"
 #include "Engine/ui/Canvas.h"
-#include "Ox/Components.h"
-#include "debug/SceneDoor.h"
-#include "debug/fixture/FixtureScene.h"
 
 namespace Bistro {
 
@@ -27,6 +32,7 @@ void registerComponents() {
     Ox::registerOxComponents();
     Common::registerCommonComponents();
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
+    Templates::registerComponent<Debug::TalkBench>("TalkBench");
     Templates::registerComponent<Debug::SceneDoor>("SceneDoor");
 }
 
@@ -36,6 +42,7 @@ void start(const Options& options) {
 
     Files::openDataFolder(dataFolderOf(options));
     if (options.size) Screen::setPixelSize(*options.size);
+    if (options.debug) Common::CfgGeneral::ins().debug();
     registerComponents();
     Scenes::load(scene);
 }
