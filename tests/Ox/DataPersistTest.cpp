@@ -49,9 +49,9 @@ TEST_F(DataTest, FileModeKeepsValuesAsTextAcrossASave) {
     EXPECT_EQ(DataPersist::getFloat("volume"), 0.1f);
     DataPersist::save();
 
-    // The file's entries are laid over those in memory, a later duplicate winning.
+    // The file's entries, whatever they are named, are laid over those in memory, a later duplicate winning.
     writeData("user/defualt.xml",
-              R"(<Root><Item k="coins" v="1"/><Item k="coins" v="2"/><Item k="big" v="18446744073709551615"/></Root>)");
+              R"(<Root><Item k="coins" v="1"/><item k="coins" v="2"/><Item k="big" v="18446744073709551615"/></Root>)");
     DataPersist::setString("unsaved", "kept");
     DataPersist::load();
     EXPECT_EQ(DataPersist::getInt("coins"), 2);
