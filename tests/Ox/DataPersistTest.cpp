@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <pugixml.hpp>
 
 #include "Engine/core/Strings.h"
@@ -164,8 +165,8 @@ TEST_F(DataTest, KeyValueDataRoundTripsEveryMapInOrder) {
     saved.Int = {{"z", -7}, {"a", 2147483647}};
     saved.String = {{"s", "two\nlines <&> \"q\""}, {"empty", ""}};
     saved.Bool = {{"on", true}, {"off", false}};
-    saved.Float = {{"f", 0.1f}};
-    saved.Double = {{"d", 1e300}, {"e", -0.1}};
+    saved.Float = {{"f", 0.1f}, {"top", std::numeric_limits<float>::infinity()}};
+    saved.Double = {{"d", 1e300}, {"e", -0.1}, {"bottom", -std::numeric_limits<double>::infinity()}};
     saved.DictStringString = {{"dict", {{"k2", "v2"}, {"k1", "v1"}}}};
     saved.ListString = {{"list", {"b", "", "a"}}};
     saved.ListDictStringString = {{"rows", {{{"x", "1"}}, {}, {{"y", "2"}}}}};
