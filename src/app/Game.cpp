@@ -5,6 +5,7 @@
 #include "Engine/platform/Files.h"
 #include "Engine/ui/Canvas.h"
 #include "Ox/Components.h"
+#include "debug/AdvertsScene.h"
 
 namespace Bistro {
 
@@ -22,6 +23,7 @@ std::string firstScene(const Options& options) {
 void registerComponents() {
     registerEngineComponents();
     Ox::registerOxComponents();
+    Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
 }
 
 void start(const Options& options) {
