@@ -73,10 +73,11 @@ void AdCsjRewardAd::onRewardVideoAdLoad(std::shared_ptr<AdSdk::RewardVideo> vide
 }
 
 void AdCsjRewardAd::onVideoComplete() {
-    // Taken first, so that it pays once; guarded, since it may reach a panel that has closed meanwhile, and the
-    // next video must load all the same.
-    if (const Action pay = std::exchange(onComplete, {})) Log::guarded("paying for a watched video", pay);
+    // Taken, so that it pays once, and the spent video dropped before it pays, so that a request made while it pays
+    // finds none. It is guarded, since it may reach a panel that closed while the video played.
+    const Action pay = std::exchange(onComplete, {});
     load();
+    if (pay) Log::guarded("paying for a watched video", pay);
 }
 
 void AdCsjRewardAd::onVideoError() {

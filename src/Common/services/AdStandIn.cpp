@@ -120,9 +120,11 @@ public:
     void loadRewardVideoAd(const AdSdk::AdSlot& /*slot*/, Ref<AdSdk::LoadListener> listener,
                            bool /*onMainThread*/) override {
         AdStandIn& sdk = AdStandIn::ins();
-        if (auto failure = std::exchange(sdk.nextLoadFailure, std::nullopt)) {
-            deliver(listener,
-                    [failure](AdSdk::LoadListener& heard) { heard.onError(failure->code, failure->message); });
+        if (sdk.failingLoads > 0) {
+            --sdk.failingLoads;
+            deliver(listener, [failure = sdk.loadFailure](AdSdk::LoadListener& heard) {
+                heard.onError(failure.code, failure.message);
+            });
             return;
         }
         if (!Templates::exists(AdStandIn::CardTemplate)) {

@@ -2,7 +2,7 @@
 // nothing leaves the machine.
 #pragma once
 
-#include <optional>
+#include <string>
 
 #include "Common/services/AdSdk.h"
 
@@ -24,8 +24,11 @@ public:
     void requestPermissionIfNecessary() override {}
     std::shared_ptr<AdSdk::AdNative> createAdNative() override;
 
-    /// Makes the next load end in this error, as a phone without a network would.
-    void failNextLoad(int code, std::string message) { nextLoadFailure = LoadFailure{code, std::move(message)}; }
+    /// Makes the next `times` loads end in this error, as on a phone without a network.
+    void failLoads(int code, std::string message, int times = 1) {
+        loadFailure = LoadFailure{code, std::move(message)};
+        failingLoads = times;
+    }
     /// Makes the next video that is shown fail before it plays.
     void failNextShow() { nextShowFails = true; }
 
@@ -37,7 +40,8 @@ private:
         int code;
         std::string message;
     };
-    std::optional<LoadFailure> nextLoadFailure;
+    LoadFailure loadFailure;
+    int failingLoads = 0;
     bool nextShowFails = false;
 };
 
