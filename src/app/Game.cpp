@@ -1,11 +1,13 @@
 #include "app/Game.h"
 
+#include "debug/adverts/AdvertsScene.h"
+#include "debug/fixture/FixtureScene.h"
+
 #include "Engine/Components.h"
 #include "Engine/Engine.h"
 #include "Engine/platform/Files.h"
 #include "Engine/ui/Canvas.h"
 #include "Ox/Components.h"
-#include "debug/AdvertsScene.h"
 
 namespace Bistro {
 
@@ -24,6 +26,7 @@ void registerComponents() {
     registerEngineComponents();
     Ox::registerOxComponents();
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
+    Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
 }
 
 void start(const Options& options) {

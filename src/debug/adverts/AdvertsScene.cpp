@@ -1,4 +1,4 @@
-#include "debug/AdvertsScene.h"
+#include "debug/adverts/AdvertsScene.h"
 
 #include <fmt/core.h>
 
@@ -8,7 +8,7 @@
 #include "Engine/scene/Node.h"
 #include "Ox/frame/MainThreadCall.h"
 
-namespace Debug {
+namespace Bistro::Debug {
 
 using namespace Engine;
 
@@ -53,4 +53,4 @@ void AdvertsScene::showPaid() {
     showCoins();
 }
 
-} // namespace Debug
+} // namespace Bistro::Debug

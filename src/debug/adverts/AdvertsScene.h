@@ -7,7 +7,7 @@
 #include "Engine/scene/Component.h"
 #include "Engine/ui/Text.h"
 
-namespace Debug {
+namespace Bistro::Debug {
 
 class AdvertsScene : public Engine::Component {
 public:
@@ -26,4 +26,4 @@ private:
     std::function<void(const std::string&)> formerBox;
 };
 
-} // namespace Debug
+} // namespace Bistro::Debug
