@@ -1,4 +1,4 @@
-// Rewarded videos.
+// Rewarded videos: every reward for watching one asks this service, whose adapter start-up installs.
 #pragma once
 
 #include <memory>
@@ -25,7 +25,8 @@ public:
 };
 
 namespace AdInit {
+/// Installs the adapter of the advertising SDK and starts it, which loads the first video.
 void exe();
-}
+} // namespace AdInit
 
 } // namespace Common

@@ -16,6 +16,7 @@ enum class Orientation { Vertical, Horizontal };
 struct AdSlot {
     std::string codeId;
     bool supportDeepLink = false;
+    /// The largest picture accepted, in pixels.
     int imageWidth = 0;
     int imageHeight = 0;
     std::string userId;

@@ -1,4 +1,4 @@
-// Usage events.
+// Usage events: what the game reports of scenes, panels, buttons, props and levels goes through this service.
 #pragma once
 
 #include <memory>
@@ -21,7 +21,8 @@ public:
 };
 
 namespace TrackingInit {
+/// Installs the analytics adapter and starts it.
 void exe();
-}
+} // namespace TrackingInit
 
 } // namespace Common
