@@ -1,13 +1,17 @@
 #include "app/Game.h"
 
 #include "debug/adverts/AdvertsScene.h"
+#include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
+
+#include "Common/config/CfgGeneral.h"
+
+#include "Ox/Components.h"
 
 #include "Engine/Components.h"
 #include "Engine/Engine.h"
 #include "Engine/platform/Files.h"
 #include "Engine/ui/Canvas.h"
-#include "Ox/Components.h"
 
 namespace Bistro {
 
@@ -27,6 +31,7 @@ void registerComponents() {
     Ox::registerOxComponents();
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
+    Templates::registerComponent<Debug::TalkBench>("TalkBench");
 }
 
 void start(const Options& options) {
@@ -35,6 +40,7 @@ void start(const Options& options) {
 
     Files::openDataFolder(dataFolderOf(options));
     if (options.size) Screen::setPixelSize(*options.size);
+    if (options.debug) Common::CfgGeneral::ins().debug();
     registerComponents();
     Scenes::load(scene);
 }
