@@ -18,7 +18,8 @@ using namespace Engine;
 
 namespace {
 
-/// The stand-in has no thread of its own, so it answers in the next frame whichever thread was asked for.
+/// The stand-in has no thread of its own, so it answers in the next frame whichever thread was asked for. Each
+/// answer is a call of its own, since any of them may end the listener.
 template <class Listener, class Call>
 void deliver(const Ref<Listener>& listener, Call call) {
     Ox::MainThreadCall::ins().exe([listener, call] {
@@ -65,15 +66,13 @@ private:
     void end(bool watched) {
         if (ended) return;
         ended = true;
-        deliver(listener, [watched](AdSdk::InteractionListener& heard) {
-            if (watched) {
-                heard.onVideoComplete();
-                heard.onRewardVerify(true, 1, "stand-in");
-                heard.onRewardArrived(true);
-            } else {
-                heard.onSkippedVideo();
-            }
-        });
+        if (watched) {
+            deliver(listener, [](AdSdk::InteractionListener& heard) { heard.onVideoComplete(); });
+            deliver(listener, [](AdSdk::InteractionListener& heard) { heard.onRewardVerify(true, 1, "stand-in"); });
+            deliver(listener, [](AdSdk::InteractionListener& heard) { heard.onRewardArrived(true); });
+        } else {
+            deliver(listener, [](AdSdk::InteractionListener& heard) { heard.onSkippedVideo(); });
+        }
         deliver(listener, [](AdSdk::InteractionListener& heard) { heard.onAdClose(); });
         node()->parent()->destroy();
     }
@@ -134,11 +133,9 @@ public:
             return;
         }
         const auto video = std::make_shared<AdStandInVideo>();
-        deliver(listener, [video](AdSdk::LoadListener& heard) {
-            heard.onRewardVideoAdLoad(video);
-            heard.onRewardVideoCached();
-            heard.onRewardVideoCached(video);
-        });
+        deliver(listener, [video](AdSdk::LoadListener& heard) { heard.onRewardVideoAdLoad(video); });
+        deliver(listener, [](AdSdk::LoadListener& heard) { heard.onRewardVideoCached(); });
+        deliver(listener, [video](AdSdk::LoadListener& heard) { heard.onRewardVideoCached(video); });
     }
 };
 
