@@ -1,8 +1,9 @@
 #include "app/Game.h"
 
-#include "debug/SceneDoor.h"
+#include "debug/adverts/AdvertsScene.h"
 #include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
+#include "debug/lobby/SceneDoor.h"
 
 #include "Common/Components.h"
 #include "Common/config/CfgGeneral.h"
@@ -31,6 +32,7 @@ void registerComponents() {
     registerEngineComponents();
     Ox::registerOxComponents();
     Common::registerCommonComponents();
+    Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
     Templates::registerComponent<Debug::TalkBench>("TalkBench");
     Templates::registerComponent<Debug::SceneDoor>("SceneDoor");

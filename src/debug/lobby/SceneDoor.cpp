@@ -1,4 +1,4 @@
-#include "debug/SceneDoor.h"
+#include "debug/lobby/SceneDoor.h"
 
 #include "Common/scene/SceneChange.h"
 #include "Engine/core/Markup.h"
