@@ -180,6 +180,7 @@ public:
     }
 
     std::set<fs::path> files;
+    std::set<std::string, std::less<>> reserved;
 
 private:
     const Element& sourceOf(const fs::path& file) {
@@ -238,7 +239,7 @@ private:
             each(source, scope, out);
         else if (tag == "slot")
             fillSlot(source, scope, out);
-        else if (const Definition* definition = scope.find(&Scope::definitions, tag))
+        else if (const Definition* definition = reserved.contains(tag) ? nullptr : scope.find(&Scope::definitions, tag))
             append(out, call(*definition, resolveWithChildren(source, scope)));
         else
             out.push_back(resolveWithChildren(source, scope));
@@ -340,6 +341,8 @@ void Markup::addShared(const fs::path& folder) {
         if (entry.path().extension() == ".xml") inOrder.insert(entry.path());
     for (const fs::path& file : inOrder) expander->addShared(file);
 }
+
+void Markup::reserve(std::set<std::string, std::less<>> tags) { expander->reserved = std::move(tags); }
 
 Element Markup::load(const fs::path& file) { return expander->load(file); }
 
