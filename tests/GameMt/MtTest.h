@@ -1,11 +1,16 @@
 // A match-three board on the shipped tables, laid from text grids.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "GameMt/rules/board/Map.h"
 #include "support/GameTest.h"
+
+namespace GameMt {
+inline void PrintTo(Coord coord, std::ostream* out) { *out << coord.toString(); }
+} // namespace GameMt
 
 /// The data folder holds what the game ships; the match-three tables are loaded and the empty board is built.
 class MtTest : public EngineTest {
