@@ -129,10 +129,10 @@ TEST_F(MtConfigTest, LoadingRunsOnceAndAFaultNamesItsPlace) {
 /// What the rules need of the shipped tables.
 TEST_F(MtConfigTest, TheShippedShapesMatchInEveryTurnAndBlastAroundTheirCentre) {
     const MgrShape& mgr = MgrShape::ins();
-    std::set<const Shape*> matching;
+    std::set<std::string> matching;
     for (size_t group = 0; group < mgr.matchPriority.size(); ++group)
         for (const Shape* shape : mgr.matchPriority[group]) {
-            matching.insert(shape);
+            matching.insert(shape->type);
             // Every turn of a match shape is a shape of the same group.
             std::vector<Coord> turn = normalised(shape->coords);
             for (int quarter = 0; quarter < 3; ++quarter) {
@@ -144,13 +144,13 @@ TEST_F(MtConfigTest, TheShippedShapesMatchInEveryTurnAndBlastAroundTheirCentre) 
         }
     // The biggest shapes claim their cells first.
     size_t biggest = 0;
-    for (const Shape* shape : matching) biggest = std::max(biggest, shape->coords.size());
+    for (const std::string& name : matching) biggest = std::max(biggest, mgr.shapes.at(name).coords.size());
     for (const Shape* shape : mgr.matchPriority.back()) EXPECT_EQ(shape->coords.size(), biggest) << shape->type;
 
     for (const auto& [name, side, centre] : std::vector<std::tuple<std::string, int, Coord>>{
              {"Rect5x5", 5, {0, 0}}, {"Rect7x7_1", 7, {0, 0}}, {"Rect4x4", 4, {0, 0}}}) {
         const Shape& blast = mgr.shapes.at(name);
-        EXPECT_FALSE(matching.contains(&blast)) << name;
+        EXPECT_FALSE(matching.contains(name)) << name;
         ASSERT_EQ(blast.coords.size(), size_t(side * side)) << name;
         const int low = -(side - 1) / 2;
         EXPECT_EQ(std::ranges::min(blast.coords, {}, &Coord::x).x, low) << name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "GameMt/rules/board/EntityFactory.h"
 #include "GameMt/rules/board/Feeders.h"
 
 namespace GameMt {
@@ -25,6 +26,8 @@ void Map::init() {
 void Map::clear() {
     data.clear();
     emitter.clear();
+    // The pool only points at the entities that go now.
+    EntityCache::ins().clear();
     entities.clear();
 }
 

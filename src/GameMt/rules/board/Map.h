@@ -39,7 +39,7 @@ public:
 
     /// Appends the rows of new cells; it does not empty the board first.
     void init();
-    /// The level's release: cells, emitters and every entity go.
+    /// The level's release: cells, emitters, the idle pool and every entity go.
     void clear();
 
     const int mapWidth = 11;
