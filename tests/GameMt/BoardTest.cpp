@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "Engine/scene/Node.h"
+#include "Engine/tween/Tween.h"
 #include "GameMt/MtTest.h"
 #include "GameMt/rules/board/EntityFactory.h"
+#include "GameMt/rules/board/MapNode.h"
 #include "GameMt/rules/config/ConfigLoader.h"
 #include "Ox/table/Record.h"
 
@@ -230,4 +233,48 @@ TEST_F(BoardTest, SlideTestsLookAtWhatStandsAbove) {
     EXPECT_TRUE(CellTest::test5(map, 0, 1));
     EXPECT_TRUE(CellTest::test5(map, 2, 0));
     EXPECT_FALSE(CellTest::test5(map, 0, 0));
+}
+
+TEST_F(BoardTest, APooledViewIsHiddenAndComesBackAsNew) {
+    Entity& piece = *EntityCache::ins().get("Base_1");
+    const Engine::NodeRef view = Engine::Node::create("Piece");
+    piece.presentation.root = view;
+    view->setScale(0.2f);
+    view->setAngle(30);
+    view->alpha = 0.5f;
+    Engine::moveTo(view, Engine::Vec2{100, 0}, 1.0f);
+
+    EntityCache::ins().put(piece);
+    EXPECT_FALSE(view->isActive());
+    EXPECT_FALSE(Engine::hasTweens(view));
+
+    Engine::every(view, 0.1f, [] {});
+    ASSERT_EQ(EntityCache::ins().get("Base_1"), &piece);
+    EXPECT_TRUE(view->isActive());
+    EXPECT_EQ(view->scale(), Engine::Vec3(1));
+    EXPECT_EQ(view->rotation(), Engine::Vec3(0));
+    EXPECT_EQ(view->alpha, 1.0f);
+    EXPECT_FALSE(Engine::hasTweens(view));
+}
+
+TEST_F(BoardTest, TheBoardFindsItsLayerNodesAsFarAsTheyGo) {
+    const Engine::NodeRef board =
+        Engine::Node::create("Board", Engine::Node::create("World", Engine::Node::create("Canvas")));
+    for (const char* name : {"bg", "Hint", "EffectFloor", "Effect", "Effect2"}) Engine::Node::create(name, board);
+    const Engine::NodeRef entities = Engine::Node::create("Entity", board);
+    for (const char* name : {"0", "1", "2", "4", "-1"}) Engine::Node::create(name, entities);
+
+    MapNodeInit::exe();
+    const MapNode& nodes = MapNode::ins();
+    EXPECT_EQ(nodes.root, board);
+    EXPECT_EQ(nodes.effect2->name, "Effect2");
+    EXPECT_EQ(nodes.entityLayer0->name, "0");
+    ASSERT_EQ(nodes.entityLayers.size(), 2u);
+    EXPECT_EQ(nodes.entityLayers[1]->name, "2");
+    ASSERT_EQ(nodes.entityLayersNegative.size(), 1u);
+    EXPECT_EQ(nodes.entityLayersNegative[0]->name, "-1");
+
+    board->find("Hint")->destroy();
+    runFrames(1);
+    EXPECT_THROW(MapNodeInit::exe(), std::exception);
 }

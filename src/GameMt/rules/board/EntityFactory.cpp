@@ -4,6 +4,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Strings.h"
+#include "Engine/tween/Tween.h"
 #include "GameMt/rules/board/Map.h"
 #include "GameMt/rules/config/CfgEntity.h"
 #include "Ox/table/SimpleParsers.h"
@@ -129,6 +130,21 @@ void EntityReset::exe(Entity& entity) {
     entity.life.hp = entity.life.hpMax;
     entity.skill.carried = entity.skill.swapEntity = nullptr;
     entity.match.lockCount = entity.fall.lockCount = entity.swap.lockCount = 0;
+    presentation(entity);
+}
+
+void EntityReset::presentation(Entity& entity) {
+    const Engine::NodeRef& root = entity.presentation.root;
+    if (!root) return;
+    root->setActive(true);
+    root->setScale(1.0f);
+    root->setRotation(Engine::Vec3(0.0f));
+    root->alpha = 1.0f;
+    killTweens(entity);
+}
+
+void EntityReset::killTweens(const Entity& entity) {
+    if (entity.presentation.root) Engine::killTweens(entity.presentation.root);
 }
 
 EntityCache& EntityCache::ins() {
@@ -146,12 +162,14 @@ Entity* EntityCache::get(const std::string& id) {
 }
 
 void EntityCache::put(Entity& entity) {
+    if (entity.presentation.root) entity.presentation.root->setActive(false);
     std::vector<Entity*>& pool = data[entity.kindId];
     if (std::ranges::find(pool, &entity) != pool.end()) {
         Engine::Log::warning("EntityCache 重复添加：{}", entity.kindId);
         return;
     }
     pool.push_back(&entity);
+    EntityReset::killTweens(entity);
 }
 
 IdGen& IdGen::ins() {

@@ -21,8 +21,11 @@ Entity* create(const std::string& id);
 } // namespace EntityFactory
 
 namespace EntityReset {
-/// Full hit points, nothing carried or swapped, no locks.
+/// Full hit points, nothing carried or swapped, no locks, and the view as new.
 void exe(Entity& entity);
+/// Shown upright at full size and opacity, with no tween running on it.
+void presentation(Entity& entity);
+void killTweens(const Entity& entity);
 } // namespace EntityReset
 
 class EntityCache {
