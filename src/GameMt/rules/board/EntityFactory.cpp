@@ -15,6 +15,9 @@ namespace {
 
 /// Hit points for which a kind may name effects and sounds: "Hp0" to "Hp49".
 constexpr int HpKeyCount = 50;
+/// Of plain pieces, whose older ids are "General_1" and on.
+constexpr int ColourCount = 5;
+constexpr size_t CoalitionMemberCount = 4;
 
 std::optional<int> hpOfKey(const std::string& key) {
     if (!key.starts_with("Hp")) return std::nullopt;
@@ -88,7 +91,7 @@ const std::map<std::string, std::string>& EntityFactory::idMapping() {
             {"BombArea_0", "BombArea"},
             {"Gun_0", "Gun"},
         };
-        for (int colour = 1; colour <= 5; ++colour)
+        for (int colour = 1; colour <= ColourCount; ++colour)
             map["General_" + std::to_string(colour)] = "Base_" + std::to_string(colour);
         return map;
     }();
@@ -116,7 +119,7 @@ Entity* EntityFactory::create(const std::string& id) {
         entity.coalition->members.push_back(&entity);
         const std::vector<std::string> kinds = row->second.list("config");
         if (kinds.empty()) row->second.fail("config", "a coalition names the kinds of its four members");
-        for (size_t i = 0; i < 4; ++i) {
+        for (size_t i = 0; i < CoalitionMemberCount; ++i) {
             Entity* member = create(kinds[std::min(i, kinds.size() - 1)]);
             if (!member) row->second.fail("config", "\"" + kinds[std::min(i, kinds.size() - 1)] + "\" is no kind");
             member->coalition = entity.coalition;
