@@ -86,12 +86,12 @@ TEST_F(SceneChangeTest, TheCurtainAlsoClosesAndOpensWithoutAChangeOfScene) {
 
 TEST_F(SceneChangeTest, TheTransitionForgetsSoundsThatNothingHoldsAnyMore) {
     start("Lobby");
-    std::weak_ptr<AudioClip> dropped = AudioClip::get("Common/Audio/Sound/btn_click");
-    const AudioClipRef held = AudioClip::get("Common/Audio/Sound/SceneChange/转场前");
+    std::weak_ptr<AudioClip> dropped = AudioClip::get("Game2/Audio/Sound/就餐流程_客户付款");
+    const AudioClipRef held = AudioClip::get("Common/Audio/Sound/btn_click");
     EXPECT_FALSE(dropped.expired());
 
     Common::SceneChange::exe("Pantry");
     runUntilOpenIn("Pantry");
     EXPECT_TRUE(dropped.expired());
-    EXPECT_EQ(AudioClip::get("Common/Audio/Sound/SceneChange/转场前"), held);
+    EXPECT_EQ(AudioClip::get("Common/Audio/Sound/btn_click"), held);
 }
