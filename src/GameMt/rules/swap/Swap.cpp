@@ -1,5 +1,7 @@
 #include "GameMt/rules/swap/Swap.h"
 
+#include <algorithm>
+
 #include "GameMt/rules/board/Map.h"
 #include "GameMt/rules/config/Gameplay.h"
 #include "GameMt/rules/match/MatchFind.h"
@@ -44,12 +46,9 @@ bool SwapJudge::exe(Coord c1, Coord c2) {
     const int verdict = swappable(c1, c2);
     if (verdict != AllowedIfMatch) return verdict == Allowed;
     Swap::exe(c1, c2);
-    bool matched = false;
-    for (const std::vector<const Shape*>& group : MgrShape::ins().matchPriority) {
-        for (const Shape* shape : group)
-            if ((matched = isMatch(c1, c2, shape->coords))) break;
-        if (matched) break;
-    }
+    const bool matched = std::ranges::any_of(MgrShape::ins().matchPriority, [&](const auto& group) {
+        return std::ranges::any_of(group, [&](const Shape* shape) { return isMatch(c1, c2, shape->coords); });
+    });
     Swap::exe(c1, c2);
     return matched;
 }
