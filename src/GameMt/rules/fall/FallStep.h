@@ -24,7 +24,7 @@ public:
     /// Rows from the bottom up: first straight falls across the row, then diagonal slides. Changes the board.
     const std::vector<FallStepRetItem>& exe(Map& map);
 
-    /// The moves of the last step.
+    /// The moves of the last step; each step refills it, so a caller that keeps them copies them.
     std::vector<FallStepRetItem> ret;
 
 private:
