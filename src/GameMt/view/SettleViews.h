@@ -1,5 +1,5 @@
-// What the level's view shows while the board settles: falling steps, new pieces dropping in, landings, portal jumps,
-// belt shifts and collected pieces. The view sets these hooks when it starts; an unset hook shows nothing, so the
+// What the level's view shows while the board settles: falling steps, new pieces dropping in, landings, belt shifts
+// and collected pieces. The view sets these hooks when it starts; an unset hook shows nothing, so the
 // rules run the same with or without a view.
 #pragma once
 
@@ -14,7 +14,6 @@ struct Conveyor;
 struct Emitter;
 struct Entity;
 struct FallStepRetItem;
-struct Portal;
 
 struct SettleViews {
     static SettleViews& ins() {
@@ -34,8 +33,6 @@ struct SettleViews {
     std::function<void(const std::vector<Entity*>& moving)> landing;
     /// The loop has ended: every piece still in motion lands.
     std::function<void()> landAll;
-    /// A piece jumped from the portal's entry to its exit.
-    std::function<void(const Portal& portal, Entity& entity)> port;
     /// The belt's pieces glide to their new cells.
     std::function<void(const Conveyor& belt)> conveyor;
     /// A collected piece flies to its goal, which counts it and judges the level; the flight gives the piece back to

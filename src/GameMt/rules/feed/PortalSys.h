@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "GameMt/view/FeederPresentation.h"
+
 namespace GameMt {
 
 struct Entity;
@@ -13,6 +15,12 @@ namespace PortalSys {
 const std::vector<Entity*>& update();
 /// Whether it carried a piece. A piece held by a lock is carried too.
 bool handleProtal(const Portal& portal);
+
+/// The piece sinks into the entry and rises out of the exit, and both portals light up; nothing without views.
+void presentation(const Portal& portal, const Entity& entity);
+void presentationMove(const Portal& portal, const Entity& entity);
+/// Lit at once, then dimmed.
+void presentationPort(const PortalPresentation::Port& port);
 } // namespace PortalSys
 
 } // namespace GameMt
