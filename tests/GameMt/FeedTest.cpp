@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "Engine/scene/Node.h"
 #include "GameMt/MtTest.h"
 #include "GameMt/rules/Rnd.h"
 #include "GameMt/rules/board/Feeders.h"
+#include "GameMt/rules/board/MapNode.h"
 #include "GameMt/rules/fall/Fall.h"
 #include "GameMt/rules/fall/FallStep.h"
 #include "GameMt/rules/feed/ConveyorSys.h"
@@ -198,4 +200,37 @@ TEST_F(FeedTest, BeltsShiftOncePerMoveAfterAFallThatMovedSomething) {
     // The gap travels like a piece, and the last piece comes back in at the start.
     EXPECT_EQ(drawn(4, 1), "312.\n");
     EXPECT_EQ(rounds, 3);
+}
+
+TEST_F(FeedTest, ACarriedPieceIsShownPassingThroughBothPortals) {
+    using Engine::Node;
+    MapNode::ins().entityLayer0 = Node::create("0");
+    const auto cellView = [](Coord at) {
+        Cell& cell = *MapHelper::getCell(at);
+        cell.presentation.localPos = Engine::Vec3(MapCoordCalc::toPos(at), 0.0f);
+        cell.presentation.root = Node::create("cell", MapNode::ins().entityLayer0);
+        cell.presentation.root->setPosition(cell.presentation.localPos);
+    };
+    cellView({0, 0});
+    cellView({4, 6});
+    addPortal({0, 0}, {4, 6});
+    Portal& portal = *PortalMgr::ins().data.back();
+    for (PortalPresentation::Port* port : {&portal.presentation.port1, &portal.presentation.port2}) {
+        port->root = Node::create("port");
+        port->mask = Node::create("mask");
+        port->root->alpha = 0.4f;
+    }
+    lay("1");
+    Entity& piece = *MapHelper::getCell(0, 0)->entity;
+    if (!piece.presentation.root) piece.presentation.root = Node::create("piece", MapNode::ins().entityLayer0);
+
+    ASSERT_EQ(PortalSys::update().size(), 1u);
+    EXPECT_EQ(piece.presentation.root->parent(), portal.presentation.port1.mask);
+    EXPECT_FLOAT_EQ(portal.presentation.port1.root->alpha, 1.0f);
+    runFor(0.2);
+    EXPECT_EQ(piece.presentation.root->parent(), MapNode::ins().entityLayer0);
+    EXPECT_EQ(piece.presentation.root->position(), MapHelper::getCell(4, 6)->presentation.localPos);
+    runFor(1);
+    EXPECT_FLOAT_EQ(portal.presentation.port1.root->alpha, 0.4f);
+    EXPECT_FLOAT_EQ(portal.presentation.port2.root->alpha, 0.4f);
 }
