@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "Engine/scene/Node.h"
 #include "GameMt/MtTest.h"
 #include "GameMt/rules/board/EntityFactory.h"
 #include "GameMt/rules/board/Feeders.h"
+#include "GameMt/rules/fall/EntityPush.h"
 #include "GameMt/rules/fall/Fall.h"
 #include "GameMt/rules/fall/FallStep.h"
 #include "GameMt/rules/fall/FallenVSys.h"
@@ -118,4 +120,24 @@ TEST_F(FallTest, CollectablesLeaveFromTheBottomOrABlockerButNotFromAPortal) {
     settle();
     EXPECT_EQ(inTheAir->cell, MapHelper::getCell(3, 0));
     EXPECT_EQ(flown.size(), 2u);
+}
+
+TEST_F(FallTest, ABlastNudgesTheViewsAroundItAwayAndBack) {
+    lay(".1.\n2.a\n.3.");
+    std::vector<Engine::NodeRef> views;
+    for (Coord at : CoordExpand::exe4({1, 1})) {
+        Entity& entity = *MapHelper::getCell(at)->entity;
+        if (!entity.presentation.root) entity.presentation.root = Engine::Node::create("piece");
+        views.push_back(entity.presentation.root);
+    }
+    // Up, right (under a lock: it stays), down, left.
+    EntityPush::exe4(*MapHelper::getCell(1, 1));
+    runFor(0.2);
+    const std::vector<Engine::Vec3> away{{0, 30, 0}, {0, 0, 0}, {0, -30, 0}, {-30, 0, 0}};
+    for (size_t side = 0; side < views.size(); ++side) {
+        EXPECT_NEAR(views[side]->position().x, away[side].x, 0.01f) << side;
+        EXPECT_NEAR(views[side]->position().y, away[side].y, 0.01f) << side;
+    }
+    runFor(0.3);
+    for (const Engine::NodeRef& view : views) EXPECT_NEAR(glm::length(view->position()), 0.0f, 0.01f);
 }
