@@ -39,7 +39,7 @@ struct Emitter {
 };
 
 namespace EmitterFactory {
-/// With its clipping window, which the loader places.
+/// With its clipping window, which the level's view places over the emitter's cell.
 std::unique_ptr<Emitter> create();
 /// "Mode" by name; every other property is a kind with its weight. Throws on an unknown mode or a weight that is no
 /// number.
