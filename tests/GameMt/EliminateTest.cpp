@@ -358,3 +358,37 @@ TEST_F(EliminateTest, ACascadeFormsItsSpecialInACellThatTheSeedChooses) {
     ASSERT_EQ(chosen.size(), 2u);
     EXPECT_EQ(chosen[0], chosen[1]);
 }
+
+TEST_F(EliminateTest, ABigBoxTakesHitsInAnyOfItsCellsAndLeavesThemAll) {
+    Entity& box = put(0, 0, "BigBox_001");
+    EntityCellRelation2::bind(box);
+    ASSERT_EQ(box.life.hp, 4);
+
+    for (const Coord cell : {Coord{1, 1}, Coord{0, 1}, Coord{1, 0}}) Attack::exe(&at(cell.x, cell.y));
+    EXPECT_EQ(box.life.hp, 1);
+    EXPECT_EQ(at(1, 1).entity, &box);
+
+    Attack::exe(&at(0, 0));
+    EXPECT_TRUE(box.life.isDead());
+    EXPECT_EQ(drawn(2, 2), "..\n..\n");
+}
+
+TEST_F(EliminateTest, AHitCollectorGivesOffACopyOnEveryHitThatCountsWhenItArrives) {
+    writeEntities("Box_004\tfalse\tfalse\t\tForbidden\t2\t\t\t\tHitCollect\n");
+    Entity& collector = put(0, 0, "Box_004");
+    goals({{"Box_004", 3}});
+    std::vector<Engine::Action> flights;
+    HitViews::ins().collectCopy = [&](Entity&, const Engine::Action& arrived) { flights.push_back(arrived); };
+    int judged = 0;
+    MoveHooks::ins().judge = [&] { ++judged; };
+
+    Attack::exe(&at(0, 0));
+    Attack::exe(&at(0, 0));
+    EXPECT_TRUE(collector.life.isDead());
+    ASSERT_EQ(flights.size(), 2u);
+    // The death counts one, and each copy one more when it lands.
+    EXPECT_EQ(goal("Box_004"), 2);
+    for (const Engine::Action& arrived : flights) arrived();
+    EXPECT_EQ(goal("Box_004"), 0);
+    EXPECT_EQ(judged, 2);
+}
