@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Engine/core/Markup.h"
+#include "Engine/platform/App.h"
 #include "Engine/platform/Files.h"
 #include "Engine/platform/Prefs.h"
 #include "support/GameTest.h"
@@ -36,6 +39,22 @@ TEST(Random, RangesExcludeTheirEnd) {
     for (int i = 0; i < 200; ++i) seen.insert(random.range(-2, 2));
     EXPECT_THAT(seen, testing::ElementsAre(-2, -1, 0, 1));
     EXPECT_EQ(random.range(3, 3), 3);
+}
+
+using AppTest = EngineTest;
+
+TEST_F(AppTest, TheHookHearsLogsOfOtherThreadsAtTheNextFrameAndPausesOnce) {
+    Workers::run([] { Log::error("from a worker"); });
+    Workers::waitForAll();
+    EXPECT_TRUE(takeErrors().empty());
+    runFrames(1);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre("from a worker"));
+
+    std::string heard;
+    App::onPause().add([&](bool paused) { heard += paused ? "p" : "r"; });
+    for (bool paused : {true, true, false, false, true}) App::setPaused(paused);
+    App::setPaused(false);
+    EXPECT_EQ(heard, "prpr");
 }
 
 class MarkupTest : public EngineTest {
@@ -83,6 +102,24 @@ TEST_F(FilesTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(Files::write(data / "save.xml", "new"));
     EXPECT_EQ(readData("save.xml"), "old");
     EXPECT_EQ(takeErrors().size(), 1u);
+}
+
+TEST_F(FilesTest, ASecondProcessOnTheDataFolderIsRefused) {
+    constexpr int Refused = 0, Opened = 1, OtherFault = 2;
+    const pid_t child = fork();
+    if (child == 0) {
+        int outcome = Opened;
+        try {
+            Files::openDataFolder(data);
+        } catch (const std::runtime_error& error) {
+            outcome =
+                std::string_view(error.what()).ends_with(": the game is already running on it") ? Refused : OtherFault;
+        }
+        _exit(outcome);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(WEXITSTATUS(status), Refused);
 }
 
 TEST_F(FilesTest, SettingsSurviveAndUnreadableOnesAreSetAside) {
