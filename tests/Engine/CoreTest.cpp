@@ -24,6 +24,31 @@ TEST(Strings, Utf8RoundTripsAndSurvivesDamage) {
     EXPECT_EQ(decodeUtf8("\xE6\x9Ez\x80"), U"\uFFFDz\uFFFD");
 }
 
+// A panel's callback field is often reassigned by the very callback it holds; the old one's captures must outlive
+// that. The capture is long enough to live on the heap, where the sanitizers see a use after free.
+TEST(Signal, ACallbackMayReplaceItselfWhileItRuns) {
+    std::string heard;
+    Action field;
+    field = [&field, &heard, mark = std::string("the first callback, still whole")] {
+        field = [&heard] { heard += "|second"; };
+        heard += mark;
+    };
+    notify(field);
+    notify(field);
+    EXPECT_EQ(heard, "the first callback, still whole|second");
+
+    Signal<> signal;
+    int self = 0;
+    self = signal.add([&, mark = std::string("a listener that takes itself off")] {
+        signal.remove(self);
+        signal.add([&heard] { heard += "|added"; });
+        heard += "|" + mark;
+    });
+    signal.emit();
+    signal.emit();
+    EXPECT_EQ(heard, "the first callback, still whole|second|a listener that takes itself off|added");
+}
+
 TEST(DateTime, CoversTheWholeRange) {
     EXPECT_EQ(DateTime().toString(), "0001-01-01 00:00:00");
     EXPECT_EQ(DateTime().plusSeconds(-5), DateTime());

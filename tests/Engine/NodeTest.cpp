@@ -90,6 +90,26 @@ TEST_F(NodeTest, AListenerMayDestroyItsButtonReplaceItselfOrFail) {
     EXPECT_EQ(takeErrors().size(), 1u);
 }
 
+TEST_F(NodeTest, AListenerMayTakeItsButtonOutAtOnceOrUseANodeThatDied) {
+    const NodeRef canvas = build(R"(<button name="B" size="100"/><node name="Gone"/>)");
+    const NodeRef button = canvas->find("B");
+    const NodeRef gone = canvas->find("Gone");
+    gone->destroy();
+    runFrames(1);
+    ASSERT_FALSE(gone);
+
+    button->onClick([button] { button->detachAndDestroy(); });
+    button->onClick([gone] { gone->setX(1); });
+    button->onClick([this, button] { heard += button && button->isDestroyed() ? "doomed" : "?"; });
+    tap({0, 0});
+    runFrames(1);
+    tap({0, 0});
+    runFrames(1);
+    EXPECT_EQ(heard, "doomed");
+    EXPECT_FALSE(button);
+    EXPECT_EQ(takeErrors().size(), 1u);
+}
+
 TEST_F(NodeTest, TheTopmostUnclippedNodeTakesThePointer) {
     const NodeRef canvas = build(R"(<button name="Under" size="400"/>
         <node name="Clip" size="100" clip="true"><button name="Over" size="300"/></node>
