@@ -5,6 +5,7 @@
 #include "Common/AppForeBackSwitch.h"
 #include "Common/account/Account.h"
 #include "Common/config/SettingsData.h"
+#include "Common/config/Tables.h"
 #include "Common/time/Countdown.h"
 #include "Common/time/MuscleRecovery.h"
 #include "Engine/platform/App.h"
@@ -22,6 +23,7 @@ std::exception_ptr failure;
 
 void run() {
     initUserData();
+    ConfigLoader::exe();
     Engine::notify(loadModeTables);
     Ox::MainThreadCall::ins().init();
     Engine::App::setFrameRate(FramesPerSecond);

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "Common/InitCommon.h"
+#include "Common/config/CfgGeneral.h"
 #include "Common/config/SettingsData.h"
+#include "Common/config/Tables.h"
 #include "Engine/platform/App.h"
 #include "Engine/platform/Prefs.h"
 #include "Engine/scene/Scenes.h"
 #include "Ox/data/DataPersist.h"
+#include "Ox/data/Unzip.h"
 #include "Ox/frame/MainThreadCall.h"
 #include "support/GameTest.h"
 
@@ -14,11 +17,17 @@ using testing::HasSubstr;
 
 class InitCommonTest : public EngineTest {
 protected:
+    InitCommonTest() {
+        Ox::UnzipStreamingToPersistent resources;
+        resources.Version = CfgGeneral::ins().resVer;
+        resources.Exe();
+        InitCommon::loadModeTables = [this] { ++tableLoads; };
+    }
+
     int tableLoads = 0;
 };
 
 TEST_F(InitCommonTest, OnlyTheFirstCallLoadsAndItReadsTheDevicesStoredSettings) {
-    InitCommon::loadModeTables = [this] { ++tableLoads; };
     Engine::Prefs::setString("Lang", "English");
     Engine::App::setFrameRate(30);
 
@@ -27,6 +36,7 @@ TEST_F(InitCommonTest, OnlyTheFirstCallLoadsAndItReadsTheDevicesStoredSettings) 
     InitCommon::exe();
 
     EXPECT_EQ(tableLoads, 1);
+    EXPECT_TRUE(ConfigLoader::isExe);
     EXPECT_EQ(SettingsData::lang, "English");
     EXPECT_EQ(Ox::DataPersist::mode, Ox::DataPersist::Mode::Mode_PlatformPrefs);
     EXPECT_EQ(Engine::App::frameRate(), 60);
@@ -35,18 +45,16 @@ TEST_F(InitCommonTest, OnlyTheFirstCallLoadsAndItReadsTheDevicesStoredSettings) 
 }
 
 TEST_F(InitCommonTest, AFailedInitialisationFailsEveryLaterCallAlikeAndGoesNoFurther) {
-    InitCommon::loadModeTables = [this] {
-        ++tableLoads;
-        throw std::runtime_error("config/game/entity.xml, sheet Main, row 7: \"x\" is no number");
-    };
+    constexpr const char* Table = "config/misc/sign.xml";
+    writeData(Table, "<Workbook>");
     for (int call = 0; call < 2; ++call) {
         try {
             InitCommon::exe();
             ADD_FAILURE() << "call " << call << " returned as if all were well";
-        } catch (const std::runtime_error& failure) {
-            EXPECT_THAT(failure.what(), HasSubstr("entity.xml, sheet Main, row 7")) << call;
+        } catch (const std::exception& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr(Table)) << call;
         }
     }
-    EXPECT_EQ(tableLoads, 1);
+    EXPECT_EQ(tableLoads, 0);
     EXPECT_FALSE(Engine::Scenes::tryFind(Ox::MainThreadCall::PumpName));
 }
