@@ -4,6 +4,7 @@
 
 #include "Common/AppForeBackSwitch.h"
 #include "Common/account/Account.h"
+#include "Common/account/Sign.h"
 #include "Common/config/SettingsData.h"
 #include "Common/config/Tables.h"
 #include "Common/time/Countdown.h"
@@ -51,6 +52,7 @@ void initUserData() {
     Ox::DataPersist::load();
     AccountPersist::load();
     MuscleRecoveryAccess::load();
+    SignPersist::load();
     for (CountdownPersistent* countdown :
          {&UnlimitedCarred_BombH::ins(), &UnlimitedCarred_BombArea::ins(), &UnlimitedCarred_Rainbow::ins(),
           &Home::UnlimitedMuscle::ins(), &Home::GiftLimit::ins()})

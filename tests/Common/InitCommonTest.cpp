@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Common/InitCommon.h"
+#include "Common/account/Sign.h"
 #include "Common/config/CfgGeneral.h"
 #include "Common/config/SettingsData.h"
 #include "Common/config/Tables.h"
@@ -29,6 +30,7 @@ protected:
 
 TEST_F(InitCommonTest, OnlyTheFirstCallLoadsAndItReadsTheDevicesStoredSettings) {
     Engine::Prefs::setString("Lang", "English");
+    Engine::Prefs::setInt(SignPersist::CountKey, 3);
     Engine::App::setFrameRate(30);
 
     InitCommon::exe();
@@ -38,6 +40,7 @@ TEST_F(InitCommonTest, OnlyTheFirstCallLoadsAndItReadsTheDevicesStoredSettings) 
     EXPECT_EQ(tableLoads, 1);
     EXPECT_TRUE(ConfigLoader::isExe);
     EXPECT_EQ(SettingsData::lang, "English");
+    EXPECT_EQ(Sign::ins().count, 3);
     EXPECT_EQ(Ox::DataPersist::mode, Ox::DataPersist::Mode::Mode_PlatformPrefs);
     EXPECT_EQ(Engine::App::frameRate(), 60);
     EXPECT_TRUE(Engine::Scenes::tryFind(Ox::MainThreadCall::PumpName));
