@@ -16,5 +16,8 @@ std::string privacyPolicyUrl() {
 }
 
 std::string antiAddictionClientId() { return BISTRO_ANTI_ADDICTION_CLIENT_ID; }
+std::string adCodeId() { return BISTRO_AD_CODE_ID; }
+std::string adUserId() { return BISTRO_AD_USER_ID; }
+std::string analyticsAppKey() { return BISTRO_ANALYTICS_APP_KEY; }
 
 } // namespace Common::BuildSettings

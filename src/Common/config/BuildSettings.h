@@ -9,5 +9,11 @@ namespace Common::BuildSettings {
 std::string privacyPolicyUrl();
 /// Empty when the build was given none.
 std::string antiAddictionClientId();
+/// The rewarded-video ad slot's code id; empty when the build was given none.
+std::string adCodeId();
+/// The ad slot's user id; empty when the build was given none.
+std::string adUserId();
+/// The analytics application key; empty when the build was given none.
+std::string analyticsAppKey();
 
 } // namespace Common::BuildSettings
