@@ -1,5 +1,6 @@
 #include "Common/AppForeBackSwitch.h"
 
+#include "Common/services/Tracking.h"
 #include "Engine/core/Log.h"
 #include "Engine/platform/App.h"
 #include "Engine/scene/Node.h"
@@ -11,7 +12,10 @@ void AppForeBackSwitchEv::onAttach() { listener = Engine::App::onPause().add(onP
 
 void AppForeBackSwitchEv::onDestroy() { Engine::App::onPause().remove(listener); }
 
-void AppForeBackSwitchEv::onPause(bool paused) { Engine::Log::info("{}", paused ? "切换到后台" : "切换到前台"); }
+void AppForeBackSwitchEv::onPause(bool paused) {
+    Engine::Log::info("{}", paused ? "切换到后台" : "切换到前台");
+    Tracking::ins().ev("Common", "AppForeBackSwitch", paused ? "ToBack" : "ToFore");
+}
 
 void AppForeBackSwitch::init() {
     if (ev) return;

@@ -7,6 +7,8 @@
 #include "Common/account/Sign.h"
 #include "Common/config/SettingsData.h"
 #include "Common/config/Tables.h"
+#include "Common/services/Ad.h"
+#include "Common/services/Tracking.h"
 #include "Common/time/Countdown.h"
 #include "Common/time/MuscleRecovery.h"
 #include "Engine/platform/App.h"
@@ -28,6 +30,8 @@ void run() {
     Engine::notify(loadModeTables);
     Ox::MainThreadCall::ins().init();
     Engine::App::setFrameRate(FramesPerSecond);
+    TrackingInit::exe();
+    AdInit::exe();
     AppForeBackSwitch::init();
 }
 
