@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "debug/fixture/FixtureScene.h"
+
 #include "Engine/Components.h"
 #include "Engine/Engine.h"
 #include "Engine/platform/Files.h"
@@ -22,6 +24,7 @@ std::string firstScene(const Options& options) {
 void registerComponents() {
     registerEngineComponents();
     Ox::registerOxComponents();
+    Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
 }
 
 void start(const Options& options) {

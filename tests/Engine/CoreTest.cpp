@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Engine/core/Markup.h"
+#include "Engine/platform/App.h"
 #include "Engine/platform/Files.h"
 #include "Engine/platform/Prefs.h"
 #include "support/GameTest.h"
@@ -21,6 +24,31 @@ TEST(Strings, Utf8RoundTripsAndSurvivesDamage) {
     EXPECT_EQ(decodeUtf8("\xE6\x9Ez\x80"), U"\uFFFDz\uFFFD");
 }
 
+// A panel's callback field is often reassigned by the very callback it holds; the old one's captures must outlive
+// that. The capture is long enough to live on the heap, where the sanitizers see a use after free.
+TEST(Signal, ACallbackMayReplaceItselfWhileItRuns) {
+    std::string heard;
+    Action field;
+    field = [&field, &heard, mark = std::string("the first callback, still whole")] {
+        field = [&heard] { heard += "|second"; };
+        heard += mark;
+    };
+    notify(field);
+    notify(field);
+    EXPECT_EQ(heard, "the first callback, still whole|second");
+
+    Signal<> signal;
+    int self = 0;
+    self = signal.add([&, mark = std::string("a listener that takes itself off")] {
+        signal.remove(self);
+        signal.add([&heard] { heard += "|added"; });
+        heard += "|" + mark;
+    });
+    signal.emit();
+    signal.emit();
+    EXPECT_EQ(heard, "the first callback, still whole|second|a listener that takes itself off|added");
+}
+
 TEST(DateTime, CoversTheWholeRange) {
     EXPECT_EQ(DateTime().toString(), "0001-01-01 00:00:00");
     EXPECT_EQ(DateTime().plusSeconds(-5), DateTime());
@@ -36,6 +64,22 @@ TEST(Random, RangesExcludeTheirEnd) {
     for (int i = 0; i < 200; ++i) seen.insert(random.range(-2, 2));
     EXPECT_THAT(seen, testing::ElementsAre(-2, -1, 0, 1));
     EXPECT_EQ(random.range(3, 3), 3);
+}
+
+using AppTest = EngineTest;
+
+TEST_F(AppTest, TheHookHearsLogsOfOtherThreadsAtTheNextFrameAndPausesOnce) {
+    Workers::run([] { Log::error("from a worker"); });
+    Workers::waitForAll();
+    EXPECT_TRUE(takeErrors().empty());
+    runFrames(1);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre("from a worker"));
+
+    std::string heard;
+    App::onPause().add([&](bool paused) { heard += paused ? "p" : "r"; });
+    for (bool paused : {true, true, false, false, true}) App::setPaused(paused);
+    App::setPaused(false);
+    EXPECT_EQ(heard, "prpr");
 }
 
 class MarkupTest : public EngineTest {
@@ -83,6 +127,24 @@ TEST_F(FilesTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(Files::write(data / "save.xml", "new"));
     EXPECT_EQ(readData("save.xml"), "old");
     EXPECT_EQ(takeErrors().size(), 1u);
+}
+
+TEST_F(FilesTest, ASecondProcessOnTheDataFolderIsRefused) {
+    constexpr int Refused = 0, Opened = 1, OtherFault = 2;
+    const pid_t child = fork();
+    if (child == 0) {
+        int outcome = Opened;
+        try {
+            Files::openDataFolder(data);
+        } catch (const std::runtime_error& error) {
+            outcome =
+                std::string_view(error.what()).ends_with(": the game is already running on it") ? Refused : OtherFault;
+        }
+        _exit(outcome);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(WEXITSTATUS(status), Refused);
 }
 
 TEST_F(FilesTest, SettingsSurviveAndUnreadableOnesAreSetAside) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Components.h"
 #include "Engine/anim/Animator.h"
+#include "Engine/render/TileMap.h"
 #include "Engine/scene/NodeBuilder.h"
 #include "Engine/ui/InputField.h"
 #include "Engine/ui/ScrollView.h"
@@ -89,6 +90,26 @@ TEST_F(NodeTest, AListenerMayDestroyItsButtonReplaceItselfOrFail) {
     EXPECT_EQ(takeErrors().size(), 1u);
 }
 
+TEST_F(NodeTest, AListenerMayTakeItsButtonOutAtOnceOrUseANodeThatDied) {
+    const NodeRef canvas = build(R"(<button name="B" size="100"/><node name="Gone"/>)");
+    const NodeRef button = canvas->find("B");
+    const NodeRef gone = canvas->find("Gone");
+    gone->destroy();
+    runFrames(1);
+    ASSERT_FALSE(gone);
+
+    button->onClick([button] { button->detachAndDestroy(); });
+    button->onClick([gone] { gone->setX(1); });
+    button->onClick([this, button] { heard += button && button->isDestroyed() ? "doomed" : "?"; });
+    tap({0, 0});
+    runFrames(1);
+    tap({0, 0});
+    runFrames(1);
+    EXPECT_EQ(heard, "doomed");
+    EXPECT_FALSE(button);
+    EXPECT_EQ(takeErrors().size(), 1u);
+}
+
 TEST_F(NodeTest, TheTopmostUnclippedNodeTakesThePointer) {
     const NodeRef canvas = build(R"(<button name="Under" size="400"/>
         <node name="Clip" size="100" clip="true"><button name="Over" size="300"/></node>
@@ -96,6 +117,65 @@ TEST_F(NodeTest, TheTopmostUnclippedNodeTakesThePointer) {
     EXPECT_EQ(Pointer::hitTest({0, 0}), canvas->find("Clip/Over"));
     EXPECT_EQ(Pointer::hitTest({100, 0}), canvas->find("Under"));
     EXPECT_FALSE(Pointer::hitTest({300, 0}));
+}
+
+TEST_F(NodeTest, ADimmerTakesThePointerSaveThroughItsHoles) {
+    const NodeRef canvas = build(R"(<button name="A" size="100" pos="-200,0"/><button name="B" size="100" pos="200,0"/>
+        <dimmer name="Shade" stretch="0" hit="true"><node name="Hole" size="120" pos="-200,0"/></dimmer>)");
+    canvas->find("A")->onClick([this] { heard += "a"; });
+    canvas->find("B")->onClick([this] { heard += "b"; });
+    tap({-200, 0});
+    tap({200, 0});
+    tap({-200, 100});
+    canvas->find("Shade/Hole")->setPosition(Vec2(200, 0));
+    tap({-200, 0});
+    tap({200, 0});
+    EXPECT_EQ(heard, "ab");
+    EXPECT_EQ(Pointer::hitTest({-200, 100}), canvas->find("Shade"));
+}
+
+TEST_F(NodeTest, ADisabledButtonLooksTheSameAndDoesNothingWhileAToggleFlips) {
+    const NodeRef canvas = build(R"(<button name="Off" size="100" pos="-200,0" interactable="false"/>
+        <button name="On" size="100" pos="200,0"/>
+        <toggle name="T" size="100" pos="0,300"><node name="On"/><node name="Off"/></toggle>)");
+    canvas->find("Off")->onClick([this] { heard += "x"; });
+    const int removed = canvas->find("On")->onClick([this] { heard += "removed"; });
+    canvas->find("On")->onClick([this] { heard += "a"; });
+    canvas->get<Button>("On")->onClick.remove(removed);
+    canvas->get<Toggle>("T")->onChanged.add([this](bool on) { heard += on ? "1" : "0"; });
+
+    Pointer::press({-200, 0});
+    runFor(0.2);
+    EXPECT_EQ(Button::shownPress().node, nullptr);
+    Pointer::release({-200, 0});
+    Pointer::press({200, 0});
+    runFor(0.2);
+    EXPECT_EQ(Button::shownPress().node, canvas->find("On").ptr());
+    EXPECT_EQ(Button::shownPress().amount, 1);
+    Pointer::release({200, 0});
+    tap({0, 300});
+    EXPECT_TRUE(canvas->find("T/On")->isActive());
+    EXPECT_FALSE(canvas->find("T/Off")->isActive());
+    tap({0, 300});
+    EXPECT_EQ(heard, "a10");
+    EXPECT_FALSE(canvas->find("T/On")->isActive());
+}
+
+TEST_F(NodeTest, ATileMapNamesItsCellsAndPlacesTheirCentres) {
+    const auto map = build(R"(<tileMap name="Map" cell="100,50" first="-1,-2" legend="s=Shop k=Kitchen" pos="10,20">
+        .kk
+        ss
+        </tileMap>)")
+                         ->get<TileMap>("Map");
+    EXPECT_EQ(map->boundsMin(), Vec2i(-1, -2));
+    EXPECT_EQ(map->boundsMax(), Vec2i(2, 0));
+    EXPECT_EQ(map->tileAt({-1, -2}), "Shop");
+    EXPECT_EQ(map->tileAt({0, -2}), "Shop");
+    EXPECT_EQ(map->tileAt({1, -2}), "");
+    EXPECT_EQ(map->tileAt({-1, -1}), "");
+    EXPECT_EQ(map->tileAt({1, -1}), "Kitchen");
+    EXPECT_EQ(map->tileAt({5, 5}), "");
+    EXPECT_THAT(map->cellCenter({2, -1}), IsAt(10 + 150, 20 + 50));
 }
 
 TEST_F(NodeTest, PointerUpComesBeforeDragEnd) {
@@ -130,6 +210,31 @@ TEST_F(NodeTest, AListScrollsWithoutClickingAndComesToRestAtItsEnd) {
     runFor(3);
     EXPECT_THAT(list->content()->find("Item9")->worldRect().min, IsAt(-100, -150));
     EXPECT_EQ(heard, "");
+}
+
+TEST_F(NodeTest, AFlungListGlidesOnAndSlowsToAStop) {
+    const auto list = build(R"(<scrollView name="List" size="200,300"><node name="Viewport" stretch="0" clip="true">
+        <layout name="Content" flow="column" fit="both" anchor="top" pivot="top">
+        <repeat from="0" to="29"><node size="200,100"/></repeat></layout></node></scrollView>)")
+                          ->get<ScrollView>("List");
+    runFrames(1);
+    const float start = list->content()->position().y;
+    Pointer::press({0, -100});
+    for (float y = -80; y <= 100; y += 30) {
+        Pointer::move({0, y});
+        runFrames(1);
+    }
+    Pointer::release({0, 100});
+    const float released = list->content()->position().y;
+    EXPECT_NEAR(released - start, 180, 1); // It follows the finger from where the drag began.
+    runFor(0.3);
+    const float gliding = list->content()->position().y;
+    EXPECT_GT(gliding - released, 100);
+    runFor(4);
+    EXPECT_EQ(list->velocity, Vec2(0));
+    EXPECT_GT(list->content()->position().y, gliding);
+    EXPECT_GT(list->normalizedPosition().y, 0.01f);
+    EXPECT_LT(list->normalizedPosition().y, 0.99f);
 }
 
 TEST_F(NodeTest, AGridWrapsAndSkipsHiddenChildren) {

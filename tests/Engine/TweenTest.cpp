@@ -109,6 +109,27 @@ TEST_F(TweenTest, KillingNeverCompletesAndIsSafeFromInside) {
     EXPECT_EQ(heard, "");
 }
 
+// Game code keeps a tween's handle in the tween's own callback; killing through it must also let go of that capture.
+TEST_F(TweenTest, ACallbackMayKillItsOwnTweenThroughItsHandle) {
+    auto timer = std::make_shared<Tween>();
+    *timer = every({}, 0.1f, [this, timer] {
+        heard += "t";
+        timer->kill();
+    });
+    auto move = std::make_shared<Tween>();
+    *move = moveXTo(node, 1, 1)
+                .onUpdate([this, move] {
+                    heard += "u";
+                    move->kill();
+                })
+                .onComplete(note("x"));
+    runFor(0.5);
+    EXPECT_EQ(heard, "ut");
+    EXPECT_EQ(Tweens::liveCount(), 0);
+    EXPECT_EQ(timer.use_count(), 1);
+    EXPECT_EQ(move.use_count(), 1);
+}
+
 TEST_F(TweenTest, ADeadNodeDropsItsTweensAndUsingItEndsOnlyThatCallback) {
     moveXTo(node, 1, 0.2f).onComplete(note("x"));
     after(node, 0.2f, note("x"));

@@ -27,6 +27,9 @@ EngineTest::~EngineTest() {
     Log::removeListener(logListener);
     for (const std::string& error : errors) ADD_FAILURE() << "in the log: " << error;
     fs::remove_all(data);
+    if (realShipped.empty()) return;
+    fs::remove_all(Files::shippedFolder());
+    Files::setShippedFolder(realShipped);
 }
 
 void EngineTest::runFor(double seconds) {
@@ -45,6 +48,35 @@ void EngineTest::writeData(const std::string& relativePath, std::string_view tex
 
 std::string EngineTest::readData(const std::string& relativePath) const {
     return Files::read(data / relativePath).value_or("");
+}
+
+namespace {
+
+/// Makes `folder` a real folder that links to what the one at `original` holds.
+void linkEntries(const fs::path& original, const fs::path& folder) {
+    fs::remove(folder);
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(original))
+        fs::create_symlink(entry.path(), folder / entry.path().filename());
+}
+
+} // namespace
+
+void EngineTest::ship(const fs::path& relativePath, std::string_view bytes) {
+    if (realShipped.empty()) {
+        realShipped = Files::shippedFolder();
+        const fs::path own = data.string() + "-shipped";
+        linkEntries(realShipped, own);
+        Files::setShippedFolder(own);
+    }
+    const fs::path own = Files::shippedFolder();
+    fs::path folder = own;
+    for (const fs::path& part : relativePath.parent_path()) {
+        folder /= part;
+        if (fs::is_symlink(folder)) linkEntries(fs::read_symlink(folder), folder);
+    }
+    fs::create_directories(folder);
+    Files::write(own / relativePath, bytes);
 }
 
 GameTest::~GameTest() {

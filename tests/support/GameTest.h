@@ -21,8 +21,11 @@ protected:
     void writeData(const std::string& relativePath, std::string_view text) const;
     /// Empty when the file is missing.
     std::string readData(const std::string& relativePath) const;
+    /// Ships a file of the test's own, such as a scene, beside what the asset build made.
+    void ship(const std::filesystem::path& relativePath, std::string_view bytes);
 
     std::filesystem::path data;
+    std::filesystem::path realShipped;
     std::vector<std::string> errors;
     int logListener = 0;
 };

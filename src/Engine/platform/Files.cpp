@@ -75,10 +75,18 @@ fs::path defaultDataFolder(std::string_view name) {
     return fs::path(home ? home : ".") / ".local/share" / name;
 }
 
-const fs::path& shippedFolder() {
-    static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/bistro";
+namespace {
+
+fs::path& shippedFiles() {
+    static fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/bistro";
     return folder;
 }
+
+} // namespace
+
+const fs::path& shippedFolder() { return shippedFiles(); }
+
+void setShippedFolder(const fs::path& folder) { shippedFiles() = folder; }
 
 std::optional<std::string> read(const fs::path& file) {
     const Descriptor in(file, O_RDONLY);

@@ -15,6 +15,9 @@ const std::filesystem::path& dataFolder();
 std::filesystem::path defaultDataFolder(std::string_view name);
 /// What the asset build made: "share/bistro" beside the program's "bin".
 const std::filesystem::path& shippedFolder();
+/// For tests that bring content of their own: the shipped files are read from `folder`. Call it before anything
+/// shipped is read, since fonts, sprites and markup are read once.
+void setShippedFolder(const std::filesystem::path& folder);
 
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> read(const std::filesystem::path& file);

@@ -112,6 +112,10 @@ std::vector<Rect> Dimmer::holeAreas() const {
     return areas;
 }
 
+bool Dimmer::isOpenAt(Vec2 point) const {
+    return std::ranges::any_of(holeAreas(), [&](const Rect& hole) { return hole.contains(point); });
+}
+
 void Dimmer::draw(DrawList& list) {
     if (color.a <= 0) return;
     const std::vector<Rect> areas = holeAreas();

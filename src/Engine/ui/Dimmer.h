@@ -17,6 +17,10 @@ public:
     /// Corner radius of a hole; half its side or more makes it round.
     float radius = 16;
 
+    /// Whether a world point lies in a hole. The pointer goes through a hole to what is beneath, even when the
+    /// dimmer's node takes the pointer elsewhere.
+    bool isOpenAt(Vec2 point) const;
+
     Vec2 preferredSize() const override { return Vec2(0); }
     void load(const Element& element) override;
     void draw(DrawList& list) override;

@@ -4,6 +4,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Canvas.h"
+#include "Engine/ui/Dimmer.h"
 #include "Engine/ui/InputField.h"
 
 namespace Engine {
@@ -61,6 +62,7 @@ bool offerAt(Node& node, Vec2 point, const std::function<bool(Node&)>& take) {
         if (!offerAt(**child, point, take)) return false;
 
     if (!node.hit || !node.worldRect().contains(point)) return true;
+    if (const Dimmer* dimmer = node.peek<Dimmer>(); dimmer && dimmer->enabled && dimmer->isOpenAt(point)) return true;
     return !node.rect().contains(Vec2(node.toLocal(Vec3(point, node.worldPosition().z)))) || take(node);
 }
 

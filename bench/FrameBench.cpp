@@ -1,0 +1,105 @@
+// What one busy frame costs the CPU: the fixture scene grown to 2,000 nodes, 500 of them tweening, stepped (update,
+// tweens, layout) and turned into a draw list, with no GL.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "Engine/platform/App.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/ui/Canvas.h"
+#include "play/Driver.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int NodeCount = 2000;
+constexpr int TweenCount = 500;
+constexpr int Columns = 6;
+/// Canvas units between the cells of the grid; the rows overlap, as the cards of a busy panel do.
+constexpr Vec2 Pitch{118, 16};
+constexpr float CellScale = 0.18f;
+constexpr float SwayUnits = 6;
+constexpr float SwaySeconds = 0.8f;
+
+/// The game in the fixture scene on a data folder of its own, for as long as the process runs.
+class BusyScreen {
+public:
+    BusyScreen() : folder(makeFolder()) {
+        Play::Setup setup;
+        setup.game.scene = "Fixture";
+        setup.game.dataFolder = folder.string();
+        setup.game.size = Vec2i(1080, 2340);
+        driver = std::make_unique<Play::Driver>(setup);
+        fill();
+        driver->wait(1);
+    }
+    ~BusyScreen() {
+        driver.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    /// Copies the list's first row, a card with an icon and a text, across the screen until there are enough nodes,
+    /// and sets every few a tween that runs as long as the benchmark.
+    void fill() {
+        const NodeRef row = Scenes::find("Canvas/Ui/List/Viewport/Content/Row1");
+        const NodeRef grid = Node::create("Busy", Scenes::find("Canvas/Ui"));
+        const Vec2 origin(-Pitch.x * (Columns - 1) / 2, Screen::canvasSize().y / 2 - Pitch.y);
+        int tweens = 0;
+        for (int cell = 0; Node::liveCount() < NodeCount; ++cell) {
+            const NodeRef copy = row->copy(grid);
+            copy->setScale(CellScale);
+            copy->setPosition(origin + Vec2(Pitch.x * (cell % Columns), -Pitch.y * (cell / Columns)));
+            if (tweens < TweenCount) {
+                moveBy(copy, {SwayUnits, 0, 0}, SwaySeconds).yoyo();
+                ++tweens;
+            }
+        }
+    }
+
+    Play::Driver& game() { return *driver; }
+
+private:
+    static std::filesystem::path makeFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bistro-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder for the benchmark");
+        return pattern;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Play::Driver> driver;
+};
+
+BusyScreen& busyScreen() {
+    static BusyScreen screen;
+    return screen;
+}
+
+void BusyFrame(benchmark::State& state) {
+    busyScreen();
+    Renderer::Stats drawn;
+    for (auto _ : state) {
+        App::step(Play::Driver::FrameSeconds);
+        drawn = Renderer::buildDrawList();
+        benchmark::DoNotOptimize(drawn);
+    }
+    state.counters["nodes"] = Node::liveCount();
+    state.counters["tweens"] = Tweens::liveCount();
+    state.counters["draw_calls"] = drawn.drawCalls;
+    state.counters["triangles"] = drawn.triangles;
+}
+BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond);
+
+void BusyFrameStepOnly(benchmark::State& state) {
+    busyScreen();
+    for (auto _ : state) App::step(Play::Driver::FrameSeconds);
+}
+BENCHMARK(BusyFrameStepOnly)->Unit(benchmark::kMillisecond);
+
+void BusyFrameDrawListOnly(benchmark::State& state) {
+    busyScreen();
+    for (auto _ : state) benchmark::DoNotOptimize(Renderer::buildDrawList());
+}
+BENCHMARK(BusyFrameDrawListOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace

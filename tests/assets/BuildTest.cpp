@@ -1,0 +1,93 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "Engine/core/Markup.h"
+#include "Engine/core/MeshData.h"
+#include "assets/Build.h"
+
+using namespace Assets;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+class BuildTest : public testing::Test {
+protected:
+    BuildTest() {
+        std::string folder = (fs::temp_directory_path() / "bistro-assets-XXXXXX").string();
+        if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
+        root = folder;
+        write("config/Food.tsv", "[Main]\nid\tname\n1\tPizza\n");
+        write("art/Dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
+            <circle cx="5" cy="5" r="4" fill="#f00"/></svg>)");
+        write("models/Props.xml", R"(<models><model name="Ball" color="#f00"><sphere r="20" pos="0,20,0"/>
+            <bake/><mesh/></model></models>)");
+    }
+    ~BuildTest() override { fs::remove_all(root); }
+
+    void write(const std::string& relativePath, std::string_view text) const {
+        writeFile(root / "content" / relativePath, text);
+    }
+    void build() const { runBuild({root / "content", shipped(), root / "stamps", Cache(root / "cache")}); }
+    /// The message of the build's failure, or empty.
+    std::string failureOf() const {
+        try {
+            build();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return {};
+    }
+    Path shipped() const { return root / "share"; }
+    std::string version() const { return readFile(shipped() / "version.txt"); }
+
+    Path root;
+};
+
+} // namespace
+
+TEST_F(BuildTest, TablesAndArtShipAndOnlyWhatChangedIsBuiltAgain) {
+    build();
+    EXPECT_TRUE(fs::exists(shipped() / "PersistentData.zip"));
+    EXPECT_THAT(readFile(shipped() / "sprites.xml"), HasSubstr("\"Dot\""));
+    EXPECT_THAT(readFile(shipped() / "sprites.xml"), HasSubstr("\"Props/Ball\""));
+    const Engine::MeshData ball = Engine::MeshData::deserialize(readFile(shipped() / "meshes/Props/Ball.mesh"));
+    EXPECT_GT(ball.indices.size(), 100u);
+    EXPECT_NEAR(ball.boundsMax.y, 40, 0.5);
+    const std::string first = version();
+    EXPECT_EQ(first.size(), 12u);
+
+    const auto packedAt = fs::last_write_time(shipped() / "PersistentData.zip");
+    const auto drawnAt = fs::last_write_time(shipped() / "sprites.xml");
+    build();
+    EXPECT_EQ(fs::last_write_time(shipped() / "PersistentData.zip"), packedAt);
+    EXPECT_EQ(version(), first);
+
+    write("config/Food.tsv", "[Main]\nid\tname\n1\tPasta\n");
+    build();
+    EXPECT_NE(version(), first);
+    EXPECT_EQ(fs::last_write_time(shipped() / "sprites.xml"), drawnAt);
+
+    // A deleted result is made again, even though no source changed.
+    fs::remove(shipped() / "version.txt");
+    build();
+    EXPECT_EQ(version().size(), 12u);
+}
+
+TEST_F(BuildTest, ABrokenSourceFailsTheBuildNamingFileAndLine) {
+    build();
+    const std::string shippedVersion = version();
+    const std::pair<const char*, const char*> faults[] = {
+        {"config/Food.tsv", "[Main]\nid\tname\n1\tPizza\textra\n"},
+        {"art/Dot.svg", "<svg xmlns='http://www.w3.org/2000/svg'>\n<circle r='${nope}'/></svg>"},
+        {"art/Dot.svg", "<svg xmlns='http://www.w3.org/2000/svg'>\n<circle r='1'></svg>"},
+    };
+    for (const auto& [file, text] : faults) {
+        const std::string good = readFile(root / "content" / file);
+        write(file, text);
+        EXPECT_THAT(failureOf(), testing::MatchesRegex(fmt::format(".*{}:[23]: .*", file))) << text;
+        write(file, good);
+    }
+    EXPECT_EQ(failureOf(), "");
+    EXPECT_EQ(version(), shippedVersion);
+}
