@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "debug/fixture/FixtureScene.h"
+#include "debug/widgets/WidgetsScene.h"
 
 #include "Engine/Components.h"
 #include "Engine/Engine.h"
@@ -25,6 +26,7 @@ void registerComponents() {
     registerEngineComponents();
     Ox::registerOxComponents();
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
+    Templates::registerComponent<Debug::WidgetsScene>("WidgetsScene");
 }
 
 void start(const Options& options) {
