@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/scene/SceneLayers.h"
+#include "Engine/ui/Dimmer.h"
 #include "support/GameTest.h"
 
 using namespace Common;
@@ -63,6 +64,7 @@ TEST_F(GuideOverlaysTest, TheBandsLeaveExactlyTheControlOpen) {
 TEST_F(GuideOverlaysTest, TheWindowGlidesOntoItsControl) {
     const Ref<UiShieldingHighlight> highlight = UiShieldingHighlight::create();
     highlight->root->setParent(stage);
+    EXPECT_EQ(highlight->root->get<Dimmer>()->holes, std::vector<NodeRef>{highlight->mask});
     EXPECT_EQ(highlight->mask->position(), Vec3(0));
     highlight->shieldMax();
     EXPECT_EQ(highlight->mask->size(), Vec2(0));

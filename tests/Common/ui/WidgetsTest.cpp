@@ -100,6 +100,15 @@ TEST_F(WidgetsTest, TheStaminaRefreshRunsWithoutTheMapAndEndsWithItsCounter) {
     widget.root->destroy();
     game->wait(2);
     EXPECT_EQ(Tweens::liveCount(), tweensBefore) << "a counter whose node died stops too";
+
+    const NodeRef map = Node::create("MapUi", SceneLayers::canvas());
+    UiMuscle::loopTarget = map;
+    UiMuscle onMap;
+    onMap.init(muscleNode());
+    UiMuscle::loopTarget = {};
+    killTweens(map);
+    game->frame();
+    EXPECT_EQ(Tweens::liveCount(), tweensBefore) << "on the map the refresh is the map's";
 }
 
 TEST_F(WidgetsTest, TheProgressBarShowsItsFraction) {
