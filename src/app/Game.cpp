@@ -1,14 +1,18 @@
 #include "app/Game.h"
 
-#include "Common/config/CfgGeneral.h"
+#include "debug/adverts/AdvertsScene.h"
+#include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
 #include "debug/widgets/WidgetsScene.h"
+
+#include "Common/config/CfgGeneral.h"
+
+#include "Ox/Components.h"
 
 #include "Engine/Components.h"
 #include "Engine/Engine.h"
 #include "Engine/platform/Files.h"
 #include "Engine/ui/Canvas.h"
-#include "Ox/Components.h"
 
 namespace Bistro {
 
@@ -26,7 +30,9 @@ std::string firstScene(const Options& options) {
 void registerComponents() {
     registerEngineComponents();
     Ox::registerOxComponents();
+    Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
+    Templates::registerComponent<Debug::TalkBench>("TalkBench");
     Templates::registerComponent<Debug::WidgetsScene>("WidgetsScene");
 }
 
