@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/scene/SceneLayers.h"
+#include "Common/services/AdDialog.h"
 #include "support/GameTest.h"
 
 using namespace Common;
@@ -79,4 +80,18 @@ TEST_F(DialogsTest, ABoxMadeWithoutShowingIsActiveAndUnparented) {
         EXPECT_TRUE(root->isActive());
         EXPECT_TRUE(root->isShown());
     }
+}
+
+TEST_F(DialogsTest, AnAdvertsRefusalStandsUnderTheCanvasWithoutPoppingIn) {
+    AdDialog::open("需要完整看完广告");
+    const NodeRef box = SceneLayers::canvas()->child(SceneLayers::canvas()->childCount() - 1);
+    EXPECT_EQ(box->name, "Dialog");
+    EXPECT_EQ(box->get<Text>("Text")->text(), "需要完整看完广告");
+    EXPECT_TRUE(box->isShown());
+    EXPECT_EQ(box->scale(), Vec3(1));
+    EXPECT_EQ(box->alpha, 1);
+    game->wait(Settle);
+    game->tap(box->find("btnOK"));
+    game->frame();
+    EXPECT_FALSE(box);
 }
