@@ -1,5 +1,7 @@
 #include "debug/widgets/WidgetsScene.h"
 
+#include <algorithm>
+
 #include "Common/account/Account.h"
 #include "Common/effects/MoneyFly.h"
 #include "Common/ui/Dialogs.h"
@@ -40,6 +42,13 @@ void WidgetsScene::start() {
     });
     root->find("Buttons/btnGuide")->onClick([this] { guide(); });
     root->find("btnFly")->onClick([this] { flyCoins(); });
+    // In memory only: the scene saves nothing.
+    root->find("Buttons/btnSpend")->onClick([this] {
+        Common::CurrentMax& stamina = Common::Account::ins().muscle;
+        stamina.current = std::max(0, stamina.current - 1);
+        muscle.refresh();
+        progress.setVal(stamina.current, stamina.max);
+    });
 }
 
 void WidgetsScene::guide() {
