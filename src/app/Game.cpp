@@ -3,6 +3,7 @@
 #include "debug/adverts/AdvertsScene.h"
 #include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
+#include "debug/widgets/WidgetsScene.h"
 
 #include "Common/config/CfgGeneral.h"
 
@@ -32,6 +33,7 @@ void registerComponents() {
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
     Templates::registerComponent<Debug::TalkBench>("TalkBench");
+    Templates::registerComponent<Debug::WidgetsScene>("WidgetsScene");
 }
 
 void start(const Options& options) {
