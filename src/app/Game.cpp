@@ -4,9 +4,14 @@
 #include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
 #include "debug/lobby/SceneDoor.h"
+#include "debug/widgets/WidgetsScene.h"
 
-#include "Common/Components.h"
+#include "GameMt/rules/config/ConfigLoader.h"
+#include "Loading/Init.h"
+
+#include "Common/InitCommon.h"
 #include "Common/config/CfgGeneral.h"
+#include "Common/scene/SceneChange.h"
 
 #include "Ox/Components.h"
 
@@ -31,11 +36,13 @@ std::string firstScene(const Options& options) {
 void registerComponents() {
     registerEngineComponents();
     Ox::registerOxComponents();
-    Common::registerCommonComponents();
+    Templates::registerComponent<EntryLoading>("EntryLoading");
+    Templates::registerComponent<EntrySceneChange>("EntrySceneChange");
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
-    Templates::registerComponent<Debug::TalkBench>("TalkBench");
     Templates::registerComponent<Debug::SceneDoor>("SceneDoor");
+    Templates::registerComponent<Debug::TalkBench>("TalkBench");
+    Templates::registerComponent<Debug::WidgetsScene>("WidgetsScene");
 }
 
 void start(const Options& options) {
@@ -46,6 +53,7 @@ void start(const Options& options) {
     if (options.size) Screen::setPixelSize(*options.size);
     if (options.debug) Common::CfgGeneral::ins().debug();
     registerComponents();
+    Common::InitCommon::loadModeTables = GameMt::ConfigLoader::exe;
     Scenes::load(scene);
 }
 
