@@ -7,6 +7,7 @@
 #include "Common/account/Sign.h"
 #include "Common/config/SettingsData.h"
 #include "Common/config/Tables.h"
+#include "Common/diagnostics/ExceptionHandler.h"
 #include "Common/services/Ad.h"
 #include "Common/services/Tracking.h"
 #include "Common/time/Countdown.h"
@@ -25,6 +26,8 @@ bool isInit = false;
 std::exception_ptr failure;
 
 void run() {
+    // First, so that whatever fails from here on is seen on the screen.
+    ExceptionHandler::init();
     initUserData();
     ConfigLoader::exe();
     Engine::notify(loadModeTables);

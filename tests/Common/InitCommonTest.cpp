@@ -11,6 +11,7 @@
 #include "Ox/data/DataPersist.h"
 #include "Ox/data/Unzip.h"
 #include "Ox/frame/MainThreadCall.h"
+#include "app/Game.h"
 #include "support/GameTest.h"
 
 using namespace Common;
@@ -19,6 +20,8 @@ using testing::HasSubstr;
 class InitCommonTest : public EngineTest {
 protected:
     InitCommonTest() {
+        // The error panel that the initialisation puts up first is built from content.
+        Bistro::registerComponents();
         Ox::UnzipStreamingToPersistent resources;
         resources.Version = CfgGeneral::ins().resVer;
         resources.Exe();
@@ -45,6 +48,7 @@ TEST_F(InitCommonTest, OnlyTheFirstCallLoadsAndItReadsTheDevicesStoredSettings) 
     EXPECT_EQ(Engine::App::frameRate(), 60);
     EXPECT_TRUE(Engine::Scenes::tryFind(Ox::MainThreadCall::PumpName));
     EXPECT_TRUE(Engine::Scenes::tryFind("AppFrontBackSwitch"));
+    EXPECT_TRUE(Engine::Scenes::tryFind("Ex"));
 }
 
 TEST_F(InitCommonTest, AFailedInitialisationFailsEveryLaterCallAlikeAndGoesNoFurther) {
