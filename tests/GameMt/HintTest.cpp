@@ -177,12 +177,22 @@ TEST_F(HintTest, TheWorkerSearchesACopyAndHandsBackTheLiveBoard) {
         EXPECT_EQ(result[i].entities, expected[i].entities);
     }
 
+    // The copy keeps the covers that refuse a tap.
+    relay("12\n3H");
+    cover({1, 0});
+    HintSearch::start([&] { ++handedBack; });
+    Engine::Workers::waitForAll();
+    runFrames(1);
+    EXPECT_EQ(handedBack, 2);
+    EXPECT_TRUE(HintCalc::ins().result.empty());
+
     // Once the level has ended, a search under way hands back nothing.
+    relay("1121");
     HintCalc::ins().result.clear();
     HintSearch::start([&] { ++handedBack; });
     HintSearch::drop();
     Engine::Workers::waitForAll();
     runFrames(1);
-    EXPECT_EQ(handedBack, 1);
+    EXPECT_EQ(handedBack, 2);
     EXPECT_TRUE(HintCalc::ins().result.empty());
 }

@@ -58,6 +58,14 @@ std::unique_ptr<Map> Map::copyMainPieces(std::unordered_map<const Entity*, Entit
         std::vector<std::unique_ptr<Cell>>& copyRow = copy->data.emplace_back();
         for (const auto& cell : row) {
             Cell& copyCell = *copyRow.emplace_back(std::make_unique<Cell>(Cell{.coord = cell->coord}));
+            // The covers decide whether a piece may be tapped.
+            for (const Entity* layer : cell->entityLayers) {
+                Entity& cover = *copy->entities.emplace_back(std::make_unique<Entity>());
+                cover.kindId = layer->kindId;
+                cover.life = layer->life;
+                cover.cell = &copyCell;
+                copyCell.entityLayers.push_back(&cover);
+            }
             Entity* piece = cell->entity;
             if (!piece) continue;
             Entity*& twin = copies[piece];

@@ -51,8 +51,8 @@ public:
     /// Every entity made for the level, alive, dead or idle.
     std::vector<std::unique_ptr<Entity>> entities;
 
-    /// A board of its own with the cells and copies of their main pieces, for a search that must not touch the live
-    /// one: no views, layers, emitters or pool. `originals` maps each copy to the live piece.
+    /// A board of its own with the cells and copies of their main pieces and covers, for a search that must not touch
+    /// the live one: no views, pads, emitters or pool. `originals` maps each main piece's copy to the live piece.
     static std::unique_ptr<Map> copyMainPieces(std::unordered_map<const Entity*, Entity*>& originals);
     ~Map();
 

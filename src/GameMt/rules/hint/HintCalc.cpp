@@ -4,6 +4,7 @@
 
 #include "GameMt/rules/board/Map.h"
 #include "GameMt/rules/config/Gameplay.h"
+#include "GameMt/rules/elim/ActivateCombine.h"
 #include "GameMt/rules/match/MatchFind.h"
 #include "GameMt/rules/swap/Swap.h"
 
@@ -25,11 +26,6 @@ bool tappable(SkillType skill) {
     case Rainbow: return true;
     default: return false;
     }
-}
-
-/// A cover that takes the blows refuses the tap on the piece under it.
-bool covered(const Cell& cell) {
-    return std::ranges::any_of(cell.entityLayers, [](const Entity* layer) { return layer->life.canBlockHurt; });
 }
 
 /// At most one hint per priority group, the last group first, for the match that forms at `at`.
@@ -83,9 +79,10 @@ void HintCalc::exe1(Map& map, Coord c1, Coord c2, std::vector<HintCalcRetItem>& 
     Swap::exe(map, c1, c2);
 }
 
+// A covered special refuses its tap, so it is no move: counting it would keep a stuck board from its reshuffle.
 void HintCalc::combine(Cell& cell, std::vector<HintCalcRetItem>& out) {
     Entity* piece = cell.entity;
-    if (!piece || !tappable(piece->skill.type) || covered(cell)) return;
+    if (!piece || !tappable(piece->skill.type) || ActivateCombine::hasBlock(cell)) return;
     out.push_back({.shapeCoords = {&cell}, .entities = {piece}});
 }
 
