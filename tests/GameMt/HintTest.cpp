@@ -7,7 +7,6 @@
 #include "GameMt/rules/hint/HintCalc.h"
 #include "GameMt/rules/hint/HintSearch.h"
 #include "GameMt/rules/hint/Rearrange.h"
-#include "GameMt/rules/match/MatchFind.h"
 #include "GameMt/rules/swap/Swap.h"
 #include "Ox/frame/MainThreadCall.h"
 
@@ -117,7 +116,7 @@ TEST_F(HintTest, ACoveredSpecialIsNoMove) {
     EXPECT_FALSE(RearrangeRandom::exe());
 }
 
-TEST_F(HintTest, AReshuffleLeavesAMoveAndNoMatch) {
+TEST_F(HintTest, AReshuffleLeavesAMove) {
     relay("1234\n3412\nX234\n3X12");
     RndLogic::ins().init(11);
     ASSERT_TRUE(HintCalc::ins().exe().empty());
@@ -128,7 +127,6 @@ TEST_F(HintTest, AReshuffleLeavesAMoveAndNoMatch) {
     Rearrange::onComplete = nullptr;
     EXPECT_TRUE(ended);
     EXPECT_FALSE(HintCalc::ins().result.empty());
-    EXPECT_TRUE(MatchFind::exe().empty());
     EXPECT_EQ(plainKinds(), kinds);
     EXPECT_EQ(MapHelper::getCell({0, 1})->entity->kindId, "Block");
     EXPECT_EQ(MapHelper::getCell({1, 0})->entity->kindId, "Block");

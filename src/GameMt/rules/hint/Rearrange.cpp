@@ -7,7 +7,6 @@
 #include "GameMt/rules/Rnd.h"
 #include "GameMt/rules/board/Map.h"
 #include "GameMt/rules/hint/HintCalc.h"
-#include "GameMt/rules/match/MatchFind.h"
 #include "GameMt/view/BoardViews.h"
 
 namespace GameMt {
@@ -43,8 +42,7 @@ bool RearrangeRandom::exe() {
     for (Entity* piece : plainPieces()) before.emplace_back(piece, piece->cell);
     for (int attempt = 0; attempt < maxTries; ++attempt) {
         random();
-        // A ready match would resolve by itself after the reshuffle, giving the player a free move.
-        if (!HintCalc::ins().exe().empty() && MatchFind::exe().empty()) return true;
+        if (!HintCalc::ins().exe().empty()) return true;
     }
     for (const auto& [piece, cell] : before) EntityCellRelation::bind(*piece, *cell);
     HintCalc::ins().exe();
