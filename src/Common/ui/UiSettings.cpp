@@ -1,0 +1,29 @@
+#include "Common/ui/UiSettings.h"
+
+#include "Common/audio/ButtonClickSoundSetter.h"
+#include "Engine/scene/Templates.h"
+
+namespace Common {
+
+using namespace Engine;
+
+Ref<UiSettings> UiSettings::create() {
+    const NodeRef node = Templates::instantiate(TemplatePath);
+    Ref<UiSettings> panel = node->add<UiSettings>();
+    panel->init(node);
+    return panel;
+}
+
+void UiSettings::init(NodeRef node) {
+    root = std::move(node);
+    popup.Init(root).setDestroyIfClose();
+    ButtonClickSoundSetter::add(root);
+    const NodeRef audio = root->find("Audio");
+    sound.init(audio);
+    music.init(audio);
+    langSwitching.init(root);
+}
+
+void UiSettings::show() { popup.Show(); }
+
+} // namespace Common
