@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "Common/config/CfgGeneral.h"
 #include "debug/fixture/FixtureScene.h"
 
 #include "Engine/Components.h"
@@ -33,6 +34,7 @@ void start(const Options& options) {
 
     Files::openDataFolder(dataFolderOf(options));
     if (options.size) Screen::setPixelSize(*options.size);
+    if (options.debug) Common::CfgGeneral::ins().debug();
     registerComponents();
     Scenes::load(scene);
 }

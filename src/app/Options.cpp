@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "Common/config/CfgGeneral.h"
 #include "Engine/core/Strings.h"
 #include "Engine/platform/Files.h"
 
@@ -33,7 +34,7 @@ std::string dataFolderOf(const Options& options) {
 }
 
 void declareOptions(CLI::App& commandLine, Options& options) {
-    commandLine.set_version_flag("--version", BISTRO_VERSION);
+    commandLine.set_version_flag("--version", [] { return Common::applicationVersion(); });
     commandLine.add_option("--data", options.dataFolder, "Folder for saves (default: $XDG_DATA_HOME/bistro)")
         ->type_name("DIR");
     commandLine
