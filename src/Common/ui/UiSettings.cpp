@@ -1,7 +1,9 @@
 #include "Common/ui/UiSettings.h"
 
 #include "Common/audio/ButtonClickSoundSetter.h"
+#include "Common/config/CfgGeneral.h"
 #include "Engine/scene/Templates.h"
+#include "Engine/ui/Text.h"
 
 namespace Common {
 
@@ -22,6 +24,7 @@ void UiSettings::init(NodeRef node) {
     sound.init(audio);
     music.init(audio);
     langSwitching.init(root);
+    root->get<Text>("Ver/val")->setText(applicationVersion());
 }
 
 void UiSettings::show() { popup.Show(); }
