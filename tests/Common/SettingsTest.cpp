@@ -35,12 +35,18 @@ protected:
     SettingsTest() {
         registerEngineComponents();
         Ox::registerOxComponents();
-        Ox::StringTable::merge({{"Chinese", {{"Settings#Title", "设置"}, {"Settings#Sound", "音效"},
-                                             {"Settings#Music", "音乐"}, {"Settings#Language", "语言"},
-                                             {"Settings#Version", "版本"}}},
-                                {"English", {{"Settings#Title", "Settings"}, {"Settings#Sound", "Sound"},
-                                             {"Settings#Music", "Music"}, {"Settings#Language", "Language"},
-                                             {"Settings#Version", "Version"}}}},
+        Ox::StringTable::merge({{"Chinese",
+                                 {{"Settings#Title", "设置"},
+                                  {"Settings#Sound", "音效"},
+                                  {"Settings#Music", "音乐"},
+                                  {"Settings#Language", "语言"},
+                                  {"Settings#Version", "版本"}}},
+                                {"English",
+                                 {{"Settings#Title", "Settings"},
+                                  {"Settings#Sound", "Sound"},
+                                  {"Settings#Music", "Music"},
+                                  {"Settings#Language", "Language"},
+                                  {"Settings#Version", "Version"}}}},
                                "settings test");
         SettingsDataPersist::load();
         Ox::StringTable::setCurrentTableName(SettingsData::lang);
@@ -73,8 +79,13 @@ TEST_F(SettingsTest, StoredSwitchesReadAnyCaseAndABadTextCountsAsOn) {
         const char* stored;
         bool on;
     };
-    for (const Case& c : {Case{nullptr, true}, {"True", true}, {"False", false}, {"FALSE", false},
-                          {" true ", true}, {"yes", true}, {"", true}}) {
+    for (const Case& c : {Case{nullptr, true},
+                          {"True", true},
+                          {"False", false},
+                          {"FALSE", false},
+                          {" true ", true},
+                          {"yes", true},
+                          {"", true}}) {
         SCOPED_TRACE(c.stored ? c.stored : "absent");
         if (c.stored) Ox::DataPersist::setString(UaAudio::SoundKey, c.stored);
         if (c.stored) Ox::DataPersist::setString(UaAudio::MusicKey, c.stored);
