@@ -1,13 +1,16 @@
 #include "app/Game.h"
 
-#include "Common/config/CfgGeneral.h"
+#include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
+
+#include "Common/config/CfgGeneral.h"
+
+#include "Ox/Components.h"
 
 #include "Engine/Components.h"
 #include "Engine/Engine.h"
 #include "Engine/platform/Files.h"
 #include "Engine/ui/Canvas.h"
-#include "Ox/Components.h"
 
 namespace Bistro {
 
@@ -26,6 +29,7 @@ void registerComponents() {
     registerEngineComponents();
     Ox::registerOxComponents();
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
+    Templates::registerComponent<Debug::TalkBench>("TalkBench");
 }
 
 void start(const Options& options) {

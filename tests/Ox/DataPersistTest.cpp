@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <pugixml.hpp>
 
 #include "Engine/core/Strings.h"
@@ -49,9 +50,9 @@ TEST_F(DataTest, FileModeKeepsValuesAsTextAcrossASave) {
     EXPECT_EQ(DataPersist::getFloat("volume"), 0.1f);
     DataPersist::save();
 
-    // The file's entries are laid over those in memory, a later duplicate winning.
+    // The file's entries, whatever they are named, are laid over those in memory, a later duplicate winning.
     writeData("user/defualt.xml",
-              R"(<Root><Item k="coins" v="1"/><Item k="coins" v="2"/><Item k="big" v="18446744073709551615"/></Root>)");
+              R"(<Root><Item k="coins" v="1"/><item k="coins" v="2"/><Item k="big" v="18446744073709551615"/></Root>)");
     DataPersist::setString("unsaved", "kept");
     DataPersist::load();
     EXPECT_EQ(DataPersist::getInt("coins"), 2);
@@ -164,8 +165,8 @@ TEST_F(DataTest, KeyValueDataRoundTripsEveryMapInOrder) {
     saved.Int = {{"z", -7}, {"a", 2147483647}};
     saved.String = {{"s", "two\nlines <&> \"q\""}, {"empty", ""}};
     saved.Bool = {{"on", true}, {"off", false}};
-    saved.Float = {{"f", 0.1f}};
-    saved.Double = {{"d", 1e300}, {"e", -0.1}};
+    saved.Float = {{"f", 0.1f}, {"top", std::numeric_limits<float>::infinity()}};
+    saved.Double = {{"d", 1e300}, {"e", -0.1}, {"bottom", -std::numeric_limits<double>::infinity()}};
     saved.DictStringString = {{"dict", {{"k2", "v2"}, {"k1", "v1"}}}};
     saved.ListString = {{"list", {"b", "", "a"}}};
     saved.ListDictStringString = {{"rows", {{{"x", "1"}}, {}, {{"y", "2"}}}}};

@@ -208,7 +208,7 @@ TEST(ObjectSetter, ATextTheMemberCannotTakeLeavesItsDefault) {
     Item item;
     ObjectAtrributeSetter::setValues(item, Record({{"id", " 7 "},
                                                    {"count", "1.5"},
-                                                   {"price", "2.5"},
+                                                   {"price", "12,500.5"},
                                                    {"hot", "true"},
                                                    {"fresh", "1"},
                                                    {"name", "Pie"},
@@ -217,7 +217,7 @@ TEST(ObjectSetter, ATextTheMemberCannotTakeLeavesItsDefault) {
                                                   "row"));
     EXPECT_EQ(item.id, 7);
     EXPECT_EQ(item.count, -1);
-    EXPECT_EQ(item.price, 2.5f);
+    EXPECT_EQ(item.price, 12500.5f);
     EXPECT_TRUE(item.hot);
     EXPECT_FALSE(item.fresh);
     // The property comes first, so the field of the same name is left alone.

@@ -74,8 +74,10 @@ void DataPersist_File::save() {
 
 void DataPersist_File::load() {
     XmlFile::load(path(), [](pugi::xml_node root) {
-        for (const pugi::xml_node item : root.children("Item"))
-            fileData()[item.attribute("k").value()] = item.attribute("v").value();
+        // Every entry counts, whatever a hand-edited file named it.
+        for (const pugi::xml_node item : root.children())
+            if (item.type() == pugi::node_element)
+                fileData()[item.attribute("k").value()] = item.attribute("v").value();
     });
 }
 

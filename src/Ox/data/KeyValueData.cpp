@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+#include <cmath>
 #include <pugixml.hpp>
 #include <sstream>
 #include <unordered_map>
@@ -43,9 +45,12 @@ void readScalars(const Sections& sections, std::string_view name, KeyValueData::
 }
 
 double parseDouble(std::string_view text) {
-    const std::optional<double> number = Engine::tryParseDouble(text);
-    if (!number) throw Engine::ParseError(fmt::format("\"{}\" is not a number", text));
-    return *number;
+    if (const std::optional<double> number = Engine::tryParseDouble(text)) return *number;
+    // The strict reader refuses what the writer makes of an infinite or undefined number, but it must read back.
+    double special = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), special);
+    if (error == std::errc() && end == text.data() + text.size() && !std::isfinite(special)) return special;
+    throw Engine::ParseError(fmt::format("\"{}\" is not a number", text));
 }
 
 void appendPair(pugi::xml_node parent, const std::string& key, const std::string& value) {

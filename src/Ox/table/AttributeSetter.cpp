@@ -13,6 +13,20 @@ std::optional<std::any> held(std::optional<Value> value) {
     return value ? std::optional<std::any>(*value) : std::nullopt;
 }
 
+/// Spreadsheets write thousands with a comma between groups: "12,500.5". A comma counts only after a digit and before
+/// the decimal point or the exponent.
+std::string withoutThousands(std::string_view text) {
+    std::string bare;
+    bool inWholePart = true, afterDigit = false;
+    for (const char c : text) {
+        if (c == '.' || c == 'e' || c == 'E') inWholePart = false;
+        if (c == ',' && inWholePart && afterDigit) continue;
+        afterDigit |= c >= '0' && c <= '9';
+        bare += c;
+    }
+    return bare;
+}
+
 } // namespace
 
 const RecordType::Member* RecordType::find(const std::vector<Member>& members, std::string_view name) {
@@ -48,7 +62,7 @@ std::optional<std::any> ObjectAtrributeSetter::parseValue(std::type_index member
 std::optional<std::any> ObjectAtrributeSetter::parseValueDefault(std::type_index memberType, std::string_view value) {
     if (memberType == typeid(int)) return held(Engine::tryParseInt(value));
     if (memberType == typeid(std::string)) return std::string(value);
-    if (memberType == typeid(float)) return held(Engine::tryParseFloat(value));
+    if (memberType == typeid(float)) return held(Engine::tryParseFloat(withoutThousands(value)));
     if (memberType == typeid(bool)) return held(Engine::tryParseBool(value));
     return std::nullopt;
 }

@@ -76,7 +76,7 @@ public:
 
     /// `parseValueDefault`, else `onParseValue`.
     std::optional<std::any> parseValue(std::type_index memberType, std::string_view value) const;
-    /// Takes whole numbers, texts, numbers and "true" or "false" in any case.
+    /// Takes whole numbers, texts, numbers (thousands may be set off by commas) and "true" or "false" in any case.
     static std::optional<std::any> parseValueDefault(std::type_index memberType, std::string_view value);
 
     /// Sets every cell of `kv` in column order, through one shared setter: not reentrant.
