@@ -4,6 +4,7 @@
 #include "Common/audio/Sound.h"
 #include "Common/audio/UaAudio.h"
 #include "Common/config/SettingsData.h"
+#include "Common/services/Tracking.h"
 #include "Common/ui/UiSettings.h"
 #include "Engine/ui/Button.h"
 #include "Engine/ui/Text.h"
@@ -30,9 +31,22 @@ std::vector<std::string> musicPlaying() { return playing(Ox::Audio2::ManagerNode
 
 constexpr const char* Click = "Common/Audio/Sound/btn_click";
 
+/// Keeps each event as "name/key/val".
+class TrackingRecorder : public Tracking {
+public:
+    explicit TrackingRecorder(std::vector<std::string>& heard) : heard(heard) {}
+    void ev(std::string_view name, std::string_view key, std::string_view val) override {
+        heard.push_back(fmt::format("{}/{}/{}", name, key, val));
+    }
+
+private:
+    std::vector<std::string>& heard;
+};
+
 class SettingsTest : public UiTest {
 protected:
     SettingsTest() {
+        Tracking::install(std::make_unique<TrackingRecorder>(events));
         registerEngineComponents();
         Ox::registerOxComponents();
         Ox::StringTable::merge({{"Chinese",
@@ -70,6 +84,7 @@ protected:
     }
 
     NodeRef canvas;
+    std::vector<std::string> events;
 };
 
 } // namespace
@@ -160,6 +175,8 @@ TEST_F(SettingsTest, TheMusicSwitchStopsTheTrackAndOutsideTheMapAndRestaurantLea
     EXPECT_TRUE(BgMusic::ins().music.Enabled());
     EXPECT_EQ(Ox::DataPersist::getString(UaAudio::MusicKey), "True");
     EXPECT_TRUE(musicPlaying().empty());
+    EXPECT_THAT(events, testing::ElementsAre("Sim_Ui/UiSettings/Show", "Sim_Ui/UiSettings/MusicEnabled_False",
+                                             "Sim_Ui/UiSettings/MusicEnabled_True"));
 }
 
 TEST_F(SettingsTest, TheSoundSwitchSilencesTheClickAndIsStored) {
