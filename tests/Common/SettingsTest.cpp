@@ -43,25 +43,30 @@ private:
     std::vector<std::string>& heard;
 };
 
+/// The settings popup's texts in both languages.
+void mergeStrings() {
+    Ox::StringTable::merge({{"Chinese",
+                             {{"Settings#Title", "设置"},
+                              {"Settings#Sound", "音效"},
+                              {"Settings#Music", "音乐"},
+                              {"Settings#Language", "语言"},
+                              {"Settings#Version", "版本"}}},
+                            {"English",
+                             {{"Settings#Title", "Settings"},
+                              {"Settings#Sound", "Sound"},
+                              {"Settings#Music", "Music"},
+                              {"Settings#Language", "Language"},
+                              {"Settings#Version", "Version"}}}},
+                           "settings test");
+}
+
 class SettingsTest : public UiTest {
 protected:
     SettingsTest() {
         Tracking::install(std::make_unique<TrackingRecorder>(events));
         registerEngineComponents();
         Ox::registerOxComponents();
-        Ox::StringTable::merge({{"Chinese",
-                                 {{"Settings#Title", "设置"},
-                                  {"Settings#Sound", "音效"},
-                                  {"Settings#Music", "音乐"},
-                                  {"Settings#Language", "语言"},
-                                  {"Settings#Version", "版本"}}},
-                                {"English",
-                                 {{"Settings#Title", "Settings"},
-                                  {"Settings#Sound", "Sound"},
-                                  {"Settings#Music", "Music"},
-                                  {"Settings#Language", "Language"},
-                                  {"Settings#Version", "Version"}}}},
-                               "settings test");
+        mergeStrings();
         SettingsDataPersist::load();
         Ox::StringTable::setCurrentTableName(SettingsData::lang);
         UaAudio::load();
@@ -215,4 +220,19 @@ TEST_F(SettingsTest, ChoosingALanguageSelectsItsTableStoresItAndRefreshesTheText
     SettingsData::lang.clear();
     SettingsDataPersist::load();
     EXPECT_EQ(SettingsData::lang, "English");
+}
+
+TEST_F(GameTest, TurnedOnAgainOnTheWorldMapTheMusicStartsTheMapsTrack) {
+    ship("scenes/Home.xml", "<scene><canvas name='Canvas'/></scene>");
+    start("Home");
+    mergeStrings();
+    Ox::StringTable::setCurrentTableName("Chinese");
+    const Ref<UiSettings> panel = UiSettings::create();
+    panel->root->setParent(Scenes::find("Canvas"));
+    panel->show();
+    BgMusic::ins().game();
+    game->run("tap Audio/Music/On\nuntil Audio/Music/Off\nwait 1");
+    EXPECT_TRUE(musicPlaying().empty());
+    game->run("tap Audio/Music/Off\nuntil Audio/Music/On\nwait 1");
+    EXPECT_THAT(musicPlaying(), testing::ElementsAre("Common/Audio/bg/home"));
 }
