@@ -108,6 +108,32 @@ TEST_F(MarkupTest, ExpandsDefinitionsStylesAndLoops) {
     EXPECT_EQ(root.children[0].children.size(), 1u);
 }
 
+TEST_F(MarkupTest, ACallThatBeginsWithAnotherHandsItTheAttributesLeftOver) {
+    const Element root = load(R"(<r>
+        <define name="face" tone="Green" w="240"><image sprite="Button${tone}" size="${w},88"/></define>
+        <define name="green" label=""><face tone="Green"><text key="${label}"/></face></define>
+        <define name="none"/>
+        <define name="later"><none/><face/></define>
+        <green name="a" label="OK" w="300" pos="1,2" with="Button"><kid/></green>
+        <green tone="Coral"/>
+        <later w="100"/></r>)");
+
+    ASSERT_EQ(root.children.size(), 3u);
+    const Element& green = root.children[0];
+    EXPECT_EQ(green.string("sprite"), "ButtonGreen");
+    EXPECT_EQ(green.vec2("size"), Vec2(300, 88));
+    EXPECT_EQ(green.string("name"), "a");
+    EXPECT_EQ(green.vec2("pos"), Vec2(1, 2));
+    EXPECT_EQ(green.string("with"), "Button");
+    EXPECT_FALSE(green.has("w"));
+    ASSERT_EQ(green.children.size(), 2u);
+    EXPECT_EQ(green.children[0].string("key"), "OK");
+    EXPECT_EQ(green.children[1].tag, "kid");
+    EXPECT_EQ(root.children[1].string("sprite"), "ButtonCoral");
+    // A first call that makes nothing leaves them for the element that comes next.
+    EXPECT_EQ(root.children[2].vec2("size"), Vec2(100, 88));
+}
+
 TEST_F(MarkupTest, FaultsNameFileAndLine) {
     for (const char* fault : {"<a b=>", "<a b='${nope}'/>", "<a style='nope'/>", "<include src='nope'/>",
                               "<include src='a'/>", "<a b='${1 +}'/>"}) {

@@ -91,3 +91,19 @@ TEST_F(BuildTest, ABrokenSourceFailsTheBuildNamingFileAndLine) {
     EXPECT_EQ(failureOf(), "");
     EXPECT_EQ(version(), shippedVersion);
 }
+
+TEST_F(BuildTest, ModelsKeepTheirOwnElementsWhereTheKitDefinesTheSameNames) {
+    // The kit's `icon` and `panel` widgets hold everywhere; in a model the same tags are an output and a shape.
+    write("styles/kit.xml", readFile("content/styles/kit.xml"));
+    const std::string guide = readFile("docs/models.md");
+    const size_t from = guide.find("<models>"), to = guide.find("</models>");
+    ASSERT_NE(to, std::string::npos);
+    write("models/Game2/Hall.xml", guide.substr(from, to + std::string_view("</models>").size() - from));
+    write("models/Props.xml", R"(<models><model name="Screen"><panel points="-20,0 20,0 0,30" depth="4"/>
+        <icon/></model></models>)");
+    build();
+    const std::string sprites = readFile(shipped() / "sprites.xml");
+    for (const char* name :
+         {"\"Game2/Hall/Chair\"", "\"Game2/Hall/Chair_Side\"", "\"Game2/Icon/Chair\"", "\"Props/Screen\""})
+        EXPECT_THAT(sprites, HasSubstr(name));
+}

@@ -40,14 +40,17 @@ void packConfig(const Build& build) {
 }
 
 /// `read` applied to the expanded root and the resource path of every such file below a folder of the content.
+/// `reserved` are the tags of the files' own dialect, which the shared definitions leave alone.
 template <class Read>
-auto readMarkup(const Build& build, const char* folderName, const char* extension, Read read) {
+auto readMarkup(const Build& build, const char* folderName, const char* extension,
+                const std::set<std::string, std::less<>>& reserved, Read read) {
     const Path folder = build.content / folderName;
     const std::vector<Path> files = filesBelow(folder, extension);
     std::vector<std::invoke_result_t<Read, Engine::Element, std::string>> results(files.size());
     inParallel(files.size(), [&](size_t i) {
         Engine::Markup markup(build.content);
         markup.addShared(build.content / "styles");
+        markup.reserve(reserved);
         results[i] = read(markup.load(files[i]), resourcePath(files[i], folder));
     });
     return results;
@@ -67,8 +70,8 @@ void writeMeshes(const std::vector<MeshSource>& meshes, const Build& build) {
 void drawArt(const Build& build) {
     SpriteLibrary sprites(build.cache);
     std::vector<MeshSource> meshes;
-    for (auto& sheet : readMarkup(build, "art", ".svg", readSvgSheet)) sprites.add(std::move(sheet));
-    for (ModelOutputs& outputs : readMarkup(build, "models", ".xml", readModelFile)) {
+    for (auto& sheet : readMarkup(build, "art", ".svg", {}, readSvgSheet)) sprites.add(std::move(sheet));
+    for (ModelOutputs& outputs : readMarkup(build, "models", ".xml", modelElements(), readModelFile)) {
         sprites.add(std::move(outputs.sprites));
         meshes.insert(meshes.end(), outputs.meshes.begin(), outputs.meshes.end());
     }

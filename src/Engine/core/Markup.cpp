@@ -180,6 +180,7 @@ public:
     }
 
     std::set<fs::path> files;
+    std::set<std::string, std::less<>> reserved;
 
 private:
     const Element& sourceOf(const fs::path& file) {
@@ -217,7 +218,8 @@ private:
         return result;
     }
 
-    void expand(const Element& source, Scope& scope, std::vector<Element>& out) {
+    /// `leftOver`, when given, holds attributes of an outer call for the first element made here.
+    void expand(const Element& source, Scope& scope, std::vector<Element>& out, Element* leftOver = nullptr) {
         if (!isWanted(source, scope)) return;
         if (++depth > MaxNesting) source.fail("definitions or includes go round in a circle");
 
@@ -238,8 +240,8 @@ private:
             each(source, scope, out);
         else if (tag == "slot")
             fillSlot(source, scope, out);
-        else if (const Definition* definition = scope.find(&Scope::definitions, tag))
-            append(out, call(*definition, resolveWithChildren(source, scope)));
+        else if (const Definition* definition = reserved.contains(tag) ? nullptr : scope.find(&Scope::definitions, tag))
+            append(out, callWith(*definition, resolveWithChildren(source, scope), leftOver));
         else
             out.push_back(resolveWithChildren(source, scope));
         --depth;
@@ -305,6 +307,16 @@ private:
         scope.slot->taken = true;
     }
 
+    /// A body that begins with another call hands that call the attributes left over from its own, so that they can be
+    /// its parameters; they stay for a later element if it makes nothing.
+    std::vector<Element> callWith(const Definition& definition, Element use, Element* leftOver) {
+        if (!leftOver) return call(definition, std::move(use));
+        for (const Element::Attribute& attribute : leftOver->attributes) overlay(use, attribute);
+        std::vector<Element> produced = call(definition, std::move(use));
+        if (!produced.empty()) leftOver->attributes.clear();
+        return produced;
+    }
+
     std::vector<Element> call(const Definition& definition, Element use) {
         Slot slot{std::exchange(use.children, {})};
         Scope scope{definition.scope, &slot};
@@ -316,7 +328,9 @@ private:
             erase(use, parameter.name);
         }
 
-        std::vector<Element> produced = expandChildren(*definition.source, scope);
+        std::vector<Element> produced;
+        for (const Element& child : definition.source->children)
+            expand(child, scope, produced, produced.empty() ? &use : nullptr);
         if (!slot.taken) use.children = std::move(slot.children);
         if (!produced.empty()) layOver(produced.front(), std::move(use));
         return produced;
@@ -340,6 +354,8 @@ void Markup::addShared(const fs::path& folder) {
         if (entry.path().extension() == ".xml") inOrder.insert(entry.path());
     for (const fs::path& file : inOrder) expander->addShared(file);
 }
+
+void Markup::reserve(std::set<std::string, std::less<>> tags) { expander->reserved = std::move(tags); }
 
 Element Markup::load(const fs::path& file) { return expander->load(file); }
 

@@ -80,6 +80,9 @@ public:
 
     /// Makes the definitions, styles and constants of every file in `folder` known to all later loads.
     void addShared(const std::filesystem::path& folder);
+    /// Tags that the reader gives a meaning of its own, which no definition takes over: the shared styles may define
+    /// an `icon` widget while a model's `<icon>` stays an output.
+    void reserve(std::set<std::string, std::less<>> tags);
     /// The expanded root element of `file`. Throws `ContentError`.
     Element load(const std::filesystem::path& file);
     /// Every file read so far, for incremental builds.

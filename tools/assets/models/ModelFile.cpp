@@ -7,6 +7,7 @@
 #include "assets/bake/Baker.h"
 #include "assets/build/Xml.h"
 #include "assets/models/MeshOutput.h"
+#include "assets/models/Shapes.h"
 
 namespace Assets {
 namespace {
@@ -51,6 +52,13 @@ void addOutputs(Element source, const std::vector<Element>& outputs, const std::
 }
 
 } // namespace
+
+std::set<std::string, std::less<>> modelElements() {
+    std::set<std::string, std::less<>> tags{"models", "model", "bake",     "icon", "mesh",
+                                            "group",  "decal", "skeleton", "pose"};
+    for (std::string& shape : shapeNames()) tags.insert(std::move(shape));
+    return tags;
+}
 
 ModelOutputs readModelFile(Element root, const std::string& path) {
     if (root.tag == "library") return {};

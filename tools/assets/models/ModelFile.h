@@ -1,6 +1,9 @@
 // The sprites and meshes that a file of models asks for. See docs/models.md.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "Engine/core/Markup.h"
 #include "assets/sprites/SpriteLibrary.h"
 
@@ -20,6 +23,9 @@ struct ModelOutputs {
     std::vector<SpriteSource> sprites;
     std::vector<MeshSource> meshes;
 };
+
+/// The elements that model files are written in, which no definition of the shared styles may take over.
+std::set<std::string, std::less<>> modelElements();
 
 /// `root` is the expanded file and `path` its resource path. A `<library>` makes nothing.
 ModelOutputs readModelFile(Element root, const std::string& path);

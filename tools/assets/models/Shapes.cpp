@@ -171,6 +171,18 @@ private:
     const Detail& detail;
 };
 
+using ShapeReading = Solid (ShapeReader::*)() const;
+
+const std::map<std::string, ShapeReading, std::less<>>& shapeReaders() {
+    static const std::map<std::string, ShapeReading, std::less<>> Readers = {
+        {"box", &ShapeReader::box},       {"sphere", &ShapeReader::sphere},   {"cylinder", &ShapeReader::cylinder},
+        {"cone", &ShapeReader::cylinder}, {"capsule", &ShapeReader::capsule}, {"tube", &ShapeReader::tube},
+        {"torus", &ShapeReader::torus},   {"lathe", &ShapeReader::lathe},     {"prism", &ShapeReader::prism},
+        {"panel", &ShapeReader::panel},   {"wedge", &ShapeReader::wedge},
+    };
+    return Readers;
+}
+
 } // namespace
 
 int Detail::segmentsFor(float radius) const {
@@ -180,15 +192,15 @@ int Detail::segmentsFor(float radius) const {
     return glm::clamp<int>(factor * (purpose == Purpose::Mesh ? 6 + 1.5f * size : 10 + 6 * size), Fewest, Most);
 }
 
+std::vector<std::string> shapeNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, reading] : shapeReaders()) names.push_back(name);
+    return names;
+}
+
 Solid readShape(const Element& shape, const Detail& detail) {
-    static const std::map<std::string, Solid (ShapeReader::*)() const> Readers = {
-        {"box", &ShapeReader::box},       {"sphere", &ShapeReader::sphere},   {"cylinder", &ShapeReader::cylinder},
-        {"cone", &ShapeReader::cylinder}, {"capsule", &ShapeReader::capsule}, {"tube", &ShapeReader::tube},
-        {"torus", &ShapeReader::torus},   {"lathe", &ShapeReader::lathe},     {"prism", &ShapeReader::prism},
-        {"panel", &ShapeReader::panel},   {"wedge", &ShapeReader::wedge},
-    };
-    const auto reader = Readers.find(shape.tag);
-    if (reader == Readers.end()) shape.fail("there is no such shape or definition");
+    const auto reader = shapeReaders().find(shape.tag);
+    if (reader == shapeReaders().end()) shape.fail("there is no such shape or definition");
     return (ShapeReader(shape, detail).*reader->second)();
 }
 

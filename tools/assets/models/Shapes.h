@@ -21,6 +21,8 @@ struct Detail {
     int segmentsFor(float radius) const;
 };
 
+/// The tags of every shape.
+std::vector<std::string> shapeNames();
 /// In its own space, before its `pos`, `rot` and `scale`. Fails on an element that is no shape.
 Solid readShape(const Element& shape, const Detail& detail);
 
