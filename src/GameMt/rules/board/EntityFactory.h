@@ -1,0 +1,56 @@
+// Builds entities from the entity table, and keeps idle ones by kind for reuse.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "GameMt/rules/board/Entity.h"
+#include "Ox/table/Record.h"
+
+namespace GameMt {
+
+namespace EntityFactory {
+/// Older kind ids that levels still use, and the rows they stand for.
+const std::map<std::string, std::string>& idMapping();
+/// The id that the entity table knows the kind by.
+std::string mapped(const std::string& id);
+/// A new entity owned by the level, or null when the table has no row for the (mapped) id. The row is trusted: a
+/// value that does not parse throws `Ox::TableError`.
+Entity* create(const std::string& id);
+} // namespace EntityFactory
+
+namespace EntityReset {
+/// Full hit points, nothing carried or swapped, no locks, and the view as new.
+void exe(Entity& entity);
+/// Shown upright at full size and opacity, with no tween running on it.
+void presentation(Entity& entity);
+void killTweens(const Entity& entity);
+} // namespace EntityReset
+
+class EntityCache {
+public:
+    static EntityCache& ins();
+
+    /// An idle entity of the pool named exactly `id`, reset, or else a new one; null for a kind the table lacks.
+    Entity* get(const std::string& id);
+    /// Back to the pool of its kind; the caller has unbound it. A second put is logged and changes nothing.
+    void put(Entity& entity);
+    /// The level's release.
+    void clear() { data.clear(); }
+
+    /// Idle entities by kind; the last is taken first.
+    std::map<std::string, std::vector<Entity*>> data;
+};
+
+/// The source of batch ids.
+class IdGen {
+public:
+    static IdGen& ins();
+    /// The next id.
+    int get() { return count++; }
+
+    int count = 0;
+};
+
+} // namespace GameMt

@@ -1,0 +1,29 @@
+#include "GameMt/rules/board/Feeders.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Engine/core/Strings.h"
+#include "GameMt/rules/Rnd.h"
+
+namespace GameMt {
+
+std::unique_ptr<Emitter> EmitterFactory::create() { return std::make_unique<Emitter>(); }
+
+void EmitterFactory::config(Emitter& emitter, const tsl::ordered_map<std::string, std::string>& properties) {
+    for (const auto& [key, value] : properties) {
+        if (key == "Mode") {
+            const auto mode = std::ranges::find(Emitter::ModeNames, value);
+            if (mode == Emitter::ModeNames.end()) throw std::runtime_error("\"" + value + "\" is no emitter mode");
+            emitter.mode = static_cast<Emitter::Mode>(mode - Emitter::ModeNames.begin());
+            continue;
+        }
+        const std::optional<int> weight = Engine::tryParseInt(value);
+        if (!weight) throw std::runtime_error("the weight \"" + value + "\" of " + key + " is no whole number");
+        emitter.probability.add(key, *weight);
+        if (*weight > 0) emitter.rndOrder.ids.push_back(key);
+    }
+    Shuffle::exe2(emitter.rndOrder.ids);
+}
+
+} // namespace GameMt

@@ -1,0 +1,49 @@
+// The running level's moves and goals, and its score against the star thresholds.
+#pragma once
+
+#include <tsl/ordered_map.h>
+
+#include <climits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace GameMt {
+
+struct Player {
+    struct Step {
+        int initial = 0;
+        /// Moves left.
+        int current = 0;
+
+        int elapsed() const { return initial - current; }
+        void setCurrentAsInitial() { current = initial; }
+    };
+
+    Step step;
+    struct PassTarget {
+        /// The count still to collect, by goal id, in the level's order.
+        tsl::ordered_map<std::string, int> collection;
+    } passTarget;
+};
+
+struct PlayerMgr {
+    static PlayerMgr& ins() {
+        static PlayerMgr players;
+        return players;
+    }
+    Player local;
+};
+
+struct StarRating {
+    static StarRating& ins() {
+        static StarRating rating;
+        return rating;
+    }
+
+    int score = 0;
+    /// Star n is reached when min <= score < max of pair n; a level may replace them.
+    std::vector<std::pair<int, int>> ranges{{1000, 2000}, {2000, 3000}, {3000, INT_MAX}};
+};
+
+} // namespace GameMt

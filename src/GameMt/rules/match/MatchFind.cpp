@@ -1,0 +1,114 @@
+#include "GameMt/rules/match/MatchFind.h"
+
+#include <algorithm>
+
+#include "GameMt/rules/board/Map.h"
+#include "GameMt/rules/config/Gameplay.h"
+
+namespace GameMt {
+
+namespace {
+
+std::vector<Cell*>& ret() {
+    static std::vector<Cell*> cells;
+    return cells;
+}
+
+std::vector<MatchFindRetItem>& shapes() {
+    static std::vector<MatchFindRetItem> found;
+    return found;
+}
+
+Cell* cellAt(const Map& map, Coord at) {
+    if (at.x < 0 || at.y < 0 || at.y >= static_cast<int>(map.data.size()) ||
+        at.x >= static_cast<int>(map.data[0].size()))
+        return nullptr;
+    return map.data[at.y][at.x].get();
+}
+
+bool isPlain(const Cell* cell) { return cell->entity && cell->entity->skill.type == SkillType::Base; }
+
+} // namespace
+
+bool EntityMatch::isMatch(const MatchData& a, const MatchData& b) {
+    return a.enabled && b.enabled && a.lockCount <= 0 && b.lockCount <= 0 &&
+           std::ranges::any_of(a.ids, [&](const std::string& id) { return b.ids.contains(id); });
+}
+
+std::unordered_set<Coord>& ShapeMatch::exclude() {
+    static std::unordered_set<Coord> claimed;
+    return claimed;
+}
+
+Cell* ShapeMatch::getCell(const Map& map, Coord origin, Coord offset) {
+    const Coord at = origin + offset;
+    return exclude().contains(at) ? nullptr : cellAt(map, at);
+}
+
+bool ShapeMatch::getCells(const Map& map, Coord origin, const std::vector<Coord>& offsets, std::vector<Cell*>& list) {
+    list.clear();
+    for (const Coord offset : offsets) {
+        Cell* cell = getCell(map, origin, offset);
+        if (!cell) {
+            list.clear();
+            return false;
+        }
+        list.push_back(cell);
+    }
+    return true;
+}
+
+bool ShapeMatch::isMatch(const std::vector<Cell*>& cells) {
+    if (!std::ranges::all_of(cells, isPlain)) return false;
+    for (size_t i = 0; i < cells.size(); ++i)
+        for (size_t j = i + 1; j < cells.size(); ++j)
+            if (!EntityMatch::isMatch(cells[i]->entity->match, cells[j]->entity->match)) return false;
+    return true;
+}
+
+const std::vector<Cell*>* ShapeMatch::exe(const Map& map, Coord origin, const std::vector<Coord>& offsets) {
+    getCells(map, origin, offsets, ret());
+    return !ret().empty() && isMatch(ret()) ? &ret() : nullptr;
+}
+
+void ShapeMatch::convertOffset(const std::vector<Coord>& offsets, size_t idx, std::vector<Coord>& output) {
+    output.clear();
+    for (const Coord offset : offsets) output.push_back(offset - offsets[idx]);
+}
+
+const std::vector<Cell*>* ShapeMatch::exe2(const Map& map, Coord coord, const std::vector<Coord>& offsets) {
+    static std::vector<Coord> offsetTemp;
+    for (size_t idx = 0; idx < offsets.size(); ++idx) {
+        convertOffset(offsets, idx, offsetTemp);
+        if (const std::vector<Cell*>* cells = exe(map, coord, offsetTemp)) return cells;
+    }
+    return nullptr;
+}
+
+std::vector<Cell*> ShapeMatch::getCells2(const Map& map, Coord origin, const std::vector<Coord>& offsets) {
+    std::vector<Cell*> cells;
+    for (const Coord offset : offsets)
+        if (Cell* cell = getCell(map, origin, offset)) cells.push_back(cell);
+    return cells;
+}
+
+const std::vector<MatchFindRetItem>& MatchFind::exe() {
+    std::vector<MatchFindRetItem>& found = shapes();
+    found.clear();
+    const Map& map = Map::ins();
+    const auto& groups = MgrShape::ins().matchPriority;
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group)
+        MapTraversal::allCells([&](Cell& cell) {
+            for (const Shape* shape : *group) {
+                const std::vector<Cell*>* cells = ShapeMatch::exe(map, cell.coord, shape->coords);
+                if (!cells) continue;
+                for (const Cell* claimed : *cells) ShapeMatch::exclude().insert(claimed->coord);
+                const Cell* first = *std::ranges::find_if(*cells, isPlain);
+                found.push_back({*cells, shape->type, first->entity->match.idMain.value_or("")});
+            }
+        });
+    ShapeMatch::exclude().clear();
+    return found;
+}
+
+} // namespace GameMt
