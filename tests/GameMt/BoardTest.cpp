@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
 #include "Engine/tween/Tween.h"
 #include "GameMt/MtTest.h"
@@ -218,6 +219,31 @@ TEST_F(BoardTest, TheGridIsWalkedAndHitByItsTiles) {
     EXPECT_EQ(CellHitTest::exe({858, 39}), nullptr);
 }
 
+TEST_F(BoardTest, WorldPointsAndRaysFindTheirCells) {
+    const Engine::NodeRef layer = Engine::Node::create("0");
+    layer->setPosition(Engine::Vec3{-400, -300, 0});
+    layer->setScale(0.5f);
+    MapNode::ins().entityLayer0 = layer;
+    // Board-local (117, 200) is tile (1, 2); past the left edge the division still truncates to column 0.
+    EXPECT_EQ(MapCoordCalc::toCoord({-400 + 117 * 0.5f, -300 + 200 * 0.5f, 0}), (Coord{1, 2}));
+    EXPECT_EQ(MapCoordCalc::toCoord({-400 - 70 * 0.5f, -300, 0}), (Coord{0, 0}));
+    MapNode::ins().entityLayer0 = {};
+
+    EXPECT_EQ(CellHitTest::exe3d({0, 0}), nullptr);
+    lay("12");
+    const Engine::NodeRef eye = Engine::Node::create("Eye");
+    eye->setPosition(Engine::Vec3{0, 0, -1000});
+    const Engine::Ref<Engine::Camera> camera = eye->add<Engine::Camera>();
+    const Engine::NodeRef view = Engine::Node::create("Piece");
+    view->setPosition(Engine::Vec3{200, 0, 0});
+    const Engine::NodeRef main = Engine::Node::create("Main", view);
+    main->add<Engine::Collider>()->size = {100, 100, 10};
+    cellAt(1, 0).entity->presentation.root = view;
+    const Engine::Vec2 seen = camera->project({200, 0, 0}).value();
+    EXPECT_EQ(CellHitTest::exe3d(seen), &cellAt(1, 0));
+    EXPECT_EQ(CellHitTest::exe3d(seen + Engine::Vec2(0, 300)), nullptr);
+}
+
 TEST_F(BoardTest, SlideTestsLookAtWhatStandsAbove) {
     lay("X..\n"
         "...\n"
@@ -233,6 +259,9 @@ TEST_F(BoardTest, SlideTestsLookAtWhatStandsAbove) {
     EXPECT_TRUE(CellTest::test5(map, 0, 1));
     EXPECT_TRUE(CellTest::test5(map, 2, 0));
     EXPECT_FALSE(CellTest::test5(map, 0, 0));
+    EXPECT_TRUE(CellTest::isEmpy(map, 0, 1));
+    EXPECT_TRUE(CellTest::isEmpy(map, 0, 11));
+    EXPECT_FALSE(CellTest::isEmpy(map, 1, 0));
 }
 
 TEST_F(BoardTest, APooledViewIsHiddenAndComesBackAsNew) {

@@ -210,6 +210,8 @@ TEST_F(LevelLoaderTest, AMissingOrMalformedLevelNamesItsFileAndWhy) {
          "Base_1 twice"},
         {"907", tmx({{{"Base_1", "x"}}}, {layer("0", {{0, 0, 1}}, Steps)}), "weight"},
         {"908", tmx({{{"Id", "p"}}}, {layer("Portal", {{0, 0, 1}})}), "no property \"Type\""},
+        {"909", tmx(base, {layer("0", {}, Steps + "<property name=\"StarRating\">\n</property>")}),
+         "StarRating has no thresholds"},
     };
     for (const auto& [id, text, problem] : cases) {
         if (text) writeData(LevelLoader::pathOf(id), *text);

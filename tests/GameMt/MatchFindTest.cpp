@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "GameMt/MtTest.h"
+#include "GameMt/rules/board/Entity.h"
 #include "GameMt/rules/board/EntityFactory.h"
 #include "GameMt/rules/config/ConfigLoader.h"
 #include "GameMt/rules/config/Gameplay.h"
@@ -105,6 +106,21 @@ TEST_F(MatchFindTest, APieceOfTwoIdsMatchesEachButTheyMustMatchEachOther) {
     place(2, "A");
     ASSERT_EQ(found().size(), 1u);
     EXPECT_EQ(found()[0].matchId, "A");
+}
+
+TEST_F(MatchFindTest, MainIdsMatchOnlyWhenBothAreSetAndEqual) {
+    const MatchData a{.idMain = "A", .ids = {"A"}}, ab{.idMain = "A", .ids = {"A", "B"}},
+        b{.idMain = "B", .ids = {"B"}};
+    EXPECT_TRUE(EntityMatch::isMatchMain(a, ab));
+    EXPECT_TRUE(EntityMatch::isMatch(ab, b));
+    EXPECT_FALSE(EntityMatch::isMatchMain(ab, b));
+    EXPECT_FALSE(EntityMatch::isMatchMain(MatchData{}, MatchData{}));
+    MatchData locked = a;
+    locked.lockCount = 1;
+    EXPECT_FALSE(EntityMatch::isMatchMain(a, locked));
+    MatchData disabled = a;
+    disabled.enabled = false;
+    EXPECT_FALSE(EntityMatch::isMatchMain(disabled, a));
 }
 
 TEST_F(MatchFindTest, AnchoredTestsFindTheShapeThroughACellAndBlastsStayOnTheBoard) {

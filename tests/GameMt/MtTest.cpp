@@ -21,11 +21,16 @@ void MtTest::writeTable(const std::string& path, const std::string& tsv) const {
 
 namespace {
 
+constexpr std::pair<char, std::string_view> specials[] = {{'H', "BombH"},    {'V', "BombV"},    {'C', "BombCross"},
+                                                          {'A', "BombArea"}, {'F', "BombFull"}, {'G', "Gun"},
+                                                          {'R', "Rainbow"}};
+
 std::string kindOf(char c) {
     if (c >= '1' && c <= '5') return std::string("Base_") + c;
     if (c == 'a') return "Base_1";
-    if (c == 'H') return "BombH";
     if (c == 'X') return "Block";
+    for (const auto& [letter, kind] : specials)
+        if (c == letter) return std::string(kind);
     return {};
 }
 
@@ -33,8 +38,9 @@ char charOf(const Cell& cell) {
     if (!cell.entity) return '.';
     const std::string& kind = cell.entity->kindId;
     if (kind.starts_with("Base_")) return cell.entityLayers.empty() ? kind.back() : 'a';
-    if (kind == "BombH") return 'H';
     if (kind == "Block") return 'X';
+    for (const auto& [letter, special] : specials)
+        if (kind == special) return letter;
     return '?';
 }
 

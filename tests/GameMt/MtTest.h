@@ -21,7 +21,8 @@ protected:
     void writeTable(const std::string& path, const std::string& tsv) const;
 
     /// Lines from the top row down, one character a cell from x = 0: '1' to '5' a plain piece of that colour, 'a' a
-    /// red piece under a lock, 'H' a row bomb, 'X' a blocker, anything else empty. The last line is row 0.
+    /// red piece under a lock, 'X' a blocker, and the special pieces 'H' row bomb, 'V' column bomb, 'C' cross bomb,
+    /// 'A' area bomb, 'F' full-board bomb, 'G' flyer, 'R' rainbow; anything else empty. The last line is row 0.
     static void lay(std::string_view grid);
     /// The board as `lay` draws it.
     static std::string drawn(int width, int height);

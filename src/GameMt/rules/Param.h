@@ -4,6 +4,7 @@
 #include <tsl/ordered_map.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace GameMt {
@@ -12,6 +13,8 @@ enum class PropType;
 
 struct Param {
     static Param& ins();
+    /// The level's number, "001" giving 1; none for an id that is not a number, as a test level's is.
+    std::optional<int> levelNumber() const;
 
     /// Three digits, such as "001"; empty until a caller sets it.
     std::string id;

@@ -7,6 +7,7 @@
 #include "Engine/tween/Tween.h"
 #include "GameMt/rules/board/Map.h"
 #include "GameMt/rules/config/CfgEntity.h"
+#include "GameMt/view/Prefab.h"
 #include "Ox/table/SimpleParsers.h"
 
 namespace GameMt {
@@ -127,6 +128,10 @@ Entity* EntityFactory::create(const std::string& id) {
         }
     }
     return &entity;
+}
+
+void EntityFactory::configNode(const Entity& entity) {
+    [[maybe_unused]] const bool hasDeathEffect = Prefab::ins().effect.contains(entity.kindId + "_Die");
 }
 
 void EntityReset::exe(Entity& entity) {

@@ -18,6 +18,9 @@ std::string mapped(const std::string& id);
 /// A new entity owned by the level, or null when the table has no row for the (mapped) id. The row is trusted: a
 /// value that does not parse throws `Ox::TableError`.
 Entity* create(const std::string& id);
+/// Looks for the kind's death effect among the level's effect templates; the view plays effects by path, so the
+/// answer is not kept.
+void configNode(const Entity& entity);
 } // namespace EntityFactory
 
 namespace EntityReset {
@@ -49,6 +52,7 @@ public:
     static IdGen& ins();
     /// The next id.
     int get() { return count++; }
+    void reset() { count = 0; }
 
     int count = 0;
 };

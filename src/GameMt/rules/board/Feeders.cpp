@@ -4,11 +4,24 @@
 #include <stdexcept>
 
 #include "Engine/core/Strings.h"
+#include "Engine/scene/Node.h"
 #include "GameMt/rules/Rnd.h"
+#include "GameMt/rules/board/Map.h"
 
 namespace GameMt {
 
-std::unique_ptr<Emitter> EmitterFactory::create() { return std::make_unique<Emitter>(); }
+std::unique_ptr<Emitter> EmitterFactory::create() {
+    auto emitter = std::make_unique<Emitter>();
+    presentation(*emitter);
+    return emitter;
+}
+
+void EmitterFactory::presentation(Emitter& emitter) {
+    const Engine::NodeRef mask = Engine::Node::create("EmitMask");
+    mask->setSize({float(MapInfo::tileWidth), float(MapInfo::tileHeight)});
+    mask->clip = true;
+    emitter.presentation.mask = mask;
+}
 
 void EmitterFactory::config(Emitter& emitter, const tsl::ordered_map<std::string, std::string>& properties) {
     for (const auto& [key, value] : properties) {

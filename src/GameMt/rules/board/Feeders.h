@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameMt/rules/Coord.h"
+#include "GameMt/view/FeederPresentation.h"
 #include "Ox/util/WeightRandom.h"
 
 namespace GameMt {
@@ -34,19 +35,24 @@ struct Emitter {
     EmitterRndOrder rndOrder;
     /// The kinds it produced, kept in the M3 modes.
     std::vector<std::string> history;
+    EmitterPresentation presentation;
 };
 
 namespace EmitterFactory {
+/// With its clipping window, which the level's view places over the emitter's cell.
 std::unique_ptr<Emitter> create();
 /// "Mode" by name; every other property is a kind with its weight. Throws on an unknown mode or a weight that is no
 /// number.
 void config(Emitter& emitter, const tsl::ordered_map<std::string, std::string>& properties);
+/// A new clipping window of one tile, "EmitMask", at the root of the scene.
+void presentation(Emitter& emitter);
 } // namespace EmitterFactory
 
 struct Portal {
     /// The entry and the exit.
     Cell* cell1 = nullptr;
     Cell* cell2 = nullptr;
+    PortalPresentation presentation;
 };
 
 struct PortalMgr {

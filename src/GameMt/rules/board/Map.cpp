@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Engine/render/Camera.h"
+#include "Engine/scene/Node.h"
 #include "GameMt/rules/board/EntityFactory.h"
 #include "GameMt/rules/board/Feeders.h"
+#include "GameMt/rules/board/MapNode.h"
 
 namespace GameMt {
 
@@ -74,6 +77,11 @@ Engine::Vec2 MapCoordCalc::toPos(Coord coord) {
             float(MapInfo::tileHeight * coord.y + MapInfo::tileHeightHalf)};
 }
 
+Coord MapCoordCalc::toCoord(Engine::Vec3 world) {
+    const Engine::Vec3 local = MapNode::ins().entityLayer0->toLocal(world);
+    return {static_cast<int>(local.x / MapInfo::tileWidth), static_cast<int>(local.y / MapInfo::tileHeight)};
+}
+
 Cell* CellHitTest::exe(Engine::Vec2 localPoint) {
     Cell* hit = nullptr;
     MapTraversal::allCellsWhile([&](Cell& cell) {
@@ -85,6 +93,20 @@ Cell* CellHitTest::exe(Engine::Vec2 localPoint) {
         return hit == nullptr;
     });
     return hit;
+}
+
+Cell* CellHitTest::exe3d(Engine::Vec2 canvasPoint) {
+    const Engine::Ref<Engine::Camera> camera = Engine::Camera::main();
+    if (!camera) return nullptr;
+    const Engine::NodeRef hit = Engine::raycast(camera->rayThrough(canvasPoint));
+    if (!hit) return nullptr;
+    Cell* found = nullptr;
+    MapTraversal::allCellsWhile([&](Cell& cell) {
+        const Engine::NodeRef& view = cell.entity ? cell.entity->presentation.root : Engine::NodeRef();
+        if (view && hit->isInside(*view)) found = &cell;
+        return found == nullptr;
+    });
+    return found;
 }
 
 const std::vector<Entity*>& CellEntityHelper::getAllEntitis(const Cell& cell) {
@@ -127,6 +149,11 @@ bool CellTest::testPortal(const Map& map, int x, int y) {
     const Cell* cell = cellOf(map, x, y);
     return cell &&
            std::ranges::any_of(PortalMgr::ins().data, [&](const auto& portal) { return portal->cell2 == cell; });
+}
+
+bool CellTest::isEmpy(const Map& map, int x, int y) {
+    const Cell* cell = cellOf(map, x, y);
+    return !cell || !cell->entity;
 }
 
 void EntityCellRelation::bind(Entity& entity, Cell& cell) {

@@ -77,12 +77,17 @@ void allEntities(const std::function<void(Entity&)>& action);
 namespace MapCoordCalc {
 /// The tile centre in board-local units.
 Engine::Vec2 toPos(Coord coord);
+/// The tile under a world point, by the main pieces' layer; truncated toward zero, so the cells left of and below the
+/// board's first row and column share its coordinate 0.
+Coord toCoord(Engine::Vec3 world);
 } // namespace MapCoordCalc
 
 namespace CellHitTest {
 /// The first cell whose tile, centred on its drawn position, holds the board-local point: left and bottom edges in,
 /// right and top edges out.
 Cell* exe(Engine::Vec2 localPoint);
+/// The cell whose main piece's view the camera's ray through a canvas point hits first, or null.
+Cell* exe3d(Engine::Vec2 canvasPoint);
 } // namespace CellHitTest
 
 namespace CellEntityHelper {
@@ -104,6 +109,8 @@ bool test4(const Map& map, int x, int y);
 bool test5(const Map& map, int x, int y);
 /// The exit of a portal.
 bool testPortal(const Map& map, int x, int y);
+/// Off the board, or no main piece.
+bool isEmpy(const Map& map, int x, int y);
 } // namespace CellTest
 
 namespace EntityCellRelation {

@@ -41,6 +41,17 @@ struct StarRating {
         return rating;
     }
 
+    /// Points for one entity that dies or one plain piece absorbed into a new special piece.
+    static constexpr int pointsPerPiece = 10;
+
+    void add() { score += pointsPerPiece; }
+    /// 1 + the index of the first pair that holds the score, or 0 below every pair.
+    int getStar() const;
+    /// The fill of the rating bar: the score against the last threshold, above 1 past it. Needs a threshold.
+    float getProgress() const;
+    /// The thresholds stay.
+    void reset() { score = 0; }
+
     int score = 0;
     /// Star n is reached when min <= score < max of pair n; a level may replace them.
     std::vector<std::pair<int, int>> ranges{{1000, 2000}, {2000, 3000}, {3000, INT_MAX}};

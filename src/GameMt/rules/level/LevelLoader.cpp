@@ -112,6 +112,8 @@ void option(const TilemapParserRet& map) {
         Ox::SimpleStringKvParser::parse(stars->second, "\n", ":", [&](const std::string&, const std::string& range) {
             ranges.push_back(rangeOf(range));
         });
+        // The rating bar is filled against the last threshold.
+        if (ranges.empty()) fail("StarRating has no thresholds");
     }
 }
 

@@ -35,6 +35,11 @@ bool EntityMatch::isMatch(const MatchData& a, const MatchData& b) {
            std::ranges::any_of(a.ids, [&](const std::string& id) { return b.ids.contains(id); });
 }
 
+bool EntityMatch::isMatchMain(const MatchData& a, const MatchData& b) {
+    return a.enabled && b.enabled && a.lockCount <= 0 && b.lockCount <= 0 && a.idMain && b.idMain &&
+           *a.idMain == *b.idMain;
+}
+
 std::unordered_set<Coord>& ShapeMatch::exclude() {
     static std::unordered_set<Coord> claimed;
     return claimed;

@@ -17,6 +17,8 @@ struct MatchData;
 namespace EntityMatch {
 /// Neither is locked, and they share a match id.
 bool isMatch(const MatchData& a, const MatchData& b);
+/// Neither is locked, and both have the same main match id.
+bool isMatchMain(const MatchData& a, const MatchData& b);
 } // namespace EntityMatch
 
 namespace ShapeMatch {

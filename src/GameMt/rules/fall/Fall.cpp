@@ -1,0 +1,46 @@
+#include "GameMt/rules/fall/Fall.h"
+
+#include "Engine/tween/Tween.h"
+#include "GameMt/rules/board/Map.h"
+#include "GameMt/rules/fall/FallStep.h"
+#include "GameMt/rules/feed/Emit.h"
+#include "GameMt/rules/feed/PortalSys.h"
+#include "GameMt/view/SettleViews.h"
+
+namespace GameMt {
+
+Fall& Fall::ins() {
+    static Fall fall;
+    return fall;
+}
+
+void Fall::exe() {
+    if (SettleViews::ins().fallReset) SettleViews::ins().fallReset();
+    isFell = false;
+    exe2();
+}
+
+void Fall::exe2() {
+    SettleViews& views = SettleViews::ins();
+    const std::vector<FallStepRetItem>& moves = FallStep::ins().exe(Map::ins());
+    const std::vector<std::pair<Entity*, Emitter*>>& spawned = Emit::ins().exe();
+    if (views.fallStep) views.fallStep(moves);
+    if (views.emit) views.emit(spawned);
+    const std::vector<Entity*>& ported = PortalSys::update();
+    if (views.landing) {
+        std::vector<Entity*> moving(ported);
+        for (const FallStepRetItem& move : moves) moving.push_back(move.e);
+        for (const auto& [entity, emitter] : spawned) moving.push_back(entity);
+        views.landing(moving);
+    }
+
+    if (!moves.empty() || !spawned.empty() || !ported.empty()) {
+        isFell = true;
+        Engine::after({}, views.fallStepSeconds, [this] { exe2(); });
+        return;
+    }
+    if (onComplete) onComplete(isFell);
+    if (views.landAll) views.landAll();
+}
+
+} // namespace GameMt
