@@ -3,7 +3,12 @@
 #include "debug/adverts/AdvertsScene.h"
 #include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
+#include "debug/widgets/WidgetsScene.h"
 
+#include "GameMt/rules/config/ConfigLoader.h"
+#include "Loading/Init.h"
+
+#include "Common/InitCommon.h"
 #include "Common/config/CfgGeneral.h"
 
 #include "Ox/Components.h"
@@ -29,9 +34,11 @@ std::string firstScene(const Options& options) {
 void registerComponents() {
     registerEngineComponents();
     Ox::registerOxComponents();
+    Templates::registerComponent<EntryLoading>("EntryLoading");
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
     Templates::registerComponent<Debug::TalkBench>("TalkBench");
+    Templates::registerComponent<Debug::WidgetsScene>("WidgetsScene");
 }
 
 void start(const Options& options) {
@@ -42,6 +49,7 @@ void start(const Options& options) {
     if (options.size) Screen::setPixelSize(*options.size);
     if (options.debug) Common::CfgGeneral::ins().debug();
     registerComponents();
+    Common::InitCommon::loadModeTables = GameMt::ConfigLoader::exe;
     Scenes::load(scene);
 }
 

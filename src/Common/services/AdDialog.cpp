@@ -1,12 +1,15 @@
 #include "Common/services/AdDialog.h"
 
-#include "Engine/core/Log.h"
+#include "Common/scene/SceneLayers.h"
+#include "Common/ui/Dialogs.h"
 
 namespace Common::AdDialog {
 
-// The shared message box is wired in here once it exists; until then the player's message goes to the log.
+// Without the pop-in: the box stands as its template is.
 std::function<void(const std::string&)> opener = [](const std::string& text) {
-    Engine::Log::info("广告提示：{}", text);
+    const Engine::Ref<UiDialog> box = UiDialog::create();
+    box->root->setParent(SceneLayers::canvas());
+    box->text->setText(text);
 };
 
 void open(const std::string& text) {

@@ -1,0 +1,71 @@
+#include "Loading/UiMain.h"
+
+#include "Common/config/BuildSettings.h"
+#include "Common/config/CfgGeneral.h"
+#include "Common/ui/Dialogs.h"
+#include "Engine/platform/App.h"
+#include "Loading/Init.h"
+#include "Ox/data/DataPersist.h"
+
+namespace Loading {
+
+using namespace Engine;
+
+UiMain& UiMain::ins() {
+    static UiMain screen;
+    return screen;
+}
+
+void UiMain::init() {
+    root = Scenes::find("Canvas");
+    loadingFlag = root->find("LoadingFlag");
+    btnStart = root->get<Button>("btnStart");
+    txtDebug = root->get<Text>("txtDebug");
+    txtDebug->setText("");
+    root->get<Text>("txtVer")->setText(VersionLabel + Common::applicationVersion());
+    privacyPolicyAgree = root->get<Toggle>("PrivacyPolicyAgree");
+    privacyPolicyAgree->node()->find("Button")->onClick(
+        [] { App::openUrl(Common::BuildSettings::privacyPolicyUrl()); });
+    showOnlyLoading();
+}
+
+void UiMain::hideAll() {
+    btnStart->node()->setActive(false);
+    loadingFlag->setActive(false);
+    privacyPolicyAgree->node()->setActive(false);
+}
+
+void UiMain::showOnlyLoading() {
+    hideAll();
+    loadingFlag->setActive(true);
+}
+
+void UiMain::askForConsent() {
+    loadingFlag->setActive(false);
+    privacyPolicyAgree->node()->setActive(true);
+    privacyPolicyAgree->setOnSilently(false);
+    privacyPolicyAgree->onChanged.add([](bool agreed) {
+        Ox::DataPersist::setInt(Init::PrivacyPolicyAgreeKey, agreed ? 1 : 0);
+        Ox::DataPersist::save();
+    });
+    btnStart->node()->setActive(true);
+    btnStart->onClick.clear();
+    btnStart->onClick.add([this] { onClickStart(); });
+}
+
+void UiMain::showFailure(const std::string& what) {
+    if (!txtDebug) return;
+    if (privacyPolicyAgree) hideAll();
+    txtDebug->setText("无法启动：" + what);
+}
+
+void UiMain::onClickStart() {
+    if (privacyPolicyAgree->isOn()) {
+        showOnlyLoading();
+        return Init::enterGame();
+    }
+    const auto dialog = Common::UiDialogOKCancel::create(root, ConsentQuestion);
+    dialog->btnOK->onClick.add([toggle = privacyPolicyAgree] { toggle->setOn(true); });
+}
+
+} // namespace Loading

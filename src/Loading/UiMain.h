@@ -1,0 +1,38 @@
+// The title screen that stands while the game starts: the version, the loading indicator, the consent and the start.
+#pragma once
+
+#include <string>
+
+#include "Engine/Engine.h"
+
+namespace Loading {
+
+class UiMain {
+public:
+    /// The prefix of the version text.
+    static constexpr const char* VersionLabel = "版本:";
+    static constexpr const char* ConsentQuestion = "是否确认同意隐私政策";
+
+    static UiMain& ins();
+
+    /// Takes the scene's "Canvas" and shows only the loading indicator. A missing child throws, naming it.
+    void init();
+    void hideAll();
+    void showOnlyLoading();
+    /// The consent toggle, off, with the start button: what a player sees who has not agreed yet.
+    void askForConsent();
+    /// Why the game cannot start; nothing else stays.
+    void showFailure(const std::string& what);
+
+    Engine::NodeRef root;
+    Engine::NodeRef loadingFlag;
+    Engine::Ref<Engine::Button> btnStart;
+    Engine::Ref<Engine::Text> txtDebug;
+    Engine::Ref<Engine::Toggle> privacyPolicyAgree;
+
+private:
+    UiMain() = default;
+    void onClickStart();
+};
+
+} // namespace Loading
