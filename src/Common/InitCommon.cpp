@@ -5,6 +5,7 @@
 #include "Common/AppForeBackSwitch.h"
 #include "Common/account/Account.h"
 #include "Common/account/Sign.h"
+#include "Common/audio/UaAudio.h"
 #include "Common/config/SettingsData.h"
 #include "Common/config/Tables.h"
 #include "Common/diagnostics/ExceptionHandler.h"
@@ -57,6 +58,7 @@ void exe() {
 void initUserData() {
     Ox::DataPersist::mode = Ox::DataPersist::Mode::Mode_PlatformPrefs;
     Ox::DataPersist::load();
+    UaAudio::load();
     AccountPersist::load();
     MuscleRecoveryAccess::load();
     SignPersist::load();

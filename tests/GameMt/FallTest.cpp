@@ -6,8 +6,10 @@
 #include "GameMt/rules/board/Feeders.h"
 #include "GameMt/rules/fall/EntityPush.h"
 #include "GameMt/rules/fall/Fall.h"
+#include "GameMt/rules/fall/FallPath.h"
 #include "GameMt/rules/fall/FallStep.h"
 #include "GameMt/rules/fall/FallenVSys.h"
+#include "GameMt/rules/fall/PathFind.h"
 #include "GameMt/view/SettleViews.h"
 
 using namespace GameMt;
@@ -140,4 +142,46 @@ TEST_F(FallTest, ABlastNudgesTheViewsAroundItAwayAndBack) {
     }
     runFor(0.3);
     for (const Engine::NodeRef& view : views) EXPECT_NEAR(glm::length(view->position()), 0.0f, 0.01f);
+}
+
+TEST_F(FallTest, AStepsMovesChainIntoPathsFromTheLandingPieceUp) {
+    lay("3.\n2.\n1.5\n...");
+    const std::vector<FallStepRetItem> moves = FallStep::ins().exe(Map::ins());
+    ASSERT_EQ(moves.size(), 4u);
+    FallPath chain;
+    const std::vector<FallPath::Path> paths = chain.exe(moves);
+    ASSERT_EQ(paths.size(), 2u);
+    std::vector<std::string> kinds;
+    for (const FallStepRetItem& move : paths[0]) kinds.push_back(move.e->kindId);
+    EXPECT_THAT(kinds, testing::ElementsAre("Base_1", "Base_2", "Base_3"));
+    ASSERT_EQ(paths[1].size(), 1u);
+    EXPECT_EQ(paths[1][0].e->kindId, "Base_5");
+    EXPECT_EQ(chain.ends.size(), 2u);
+}
+
+TEST_F(FallTest, AWholeFallIsSettledAtOnceAndHandedToTheView) {
+    lay("2\n.\n1\n.\n.");
+    std::vector<FallPlayStep> played;
+    SettleViews::ins().fallWhole = [&](const std::vector<FallPlayStep>& steps) { played = steps; };
+    Fall::ins().exe3();
+    SettleViews::ins().fallWhole = nullptr;
+    EXPECT_EQ(drawn(1, 5), ".\n.\n.\n2\n1\n");
+    EXPECT_EQ(results, std::vector<bool>{false});
+    // A gap parts the two pieces into two paths; the lower lands after two steps, the upper after three.
+    ASSERT_EQ(played.size(), 3u);
+    EXPECT_EQ(played[0].paths.size(), 2u);
+    EXPECT_EQ(played[1].paths.size(), 2u);
+    ASSERT_EQ(played[2].paths.size(), 1u);
+    EXPECT_EQ(played[2].paths[0][0].e->kindId, "Base_2");
+}
+
+TEST_F(FallTest, APathUpwardReachesAnEmitterThroughPiecesThatCanStillFall) {
+    lay(".\n1\n2\n3");
+    Map::ins().emitter.push_back(std::make_unique<Emitter>());
+    Map::ins().emitter.back()->coord = {0, 3};
+    EXPECT_TRUE(PathFind::find(Map::ins(), 0, 0));
+    EXPECT_TRUE(PathFind::find(Map::ins(), 1, 0)) << "up-left of the cell";
+    MapHelper::getCell({0, 2})->entity->fall.fellStep = true;
+    EXPECT_FALSE(PathFind::find(Map::ins(), 0, 0)) << "a piece that has moved blocks the way";
+    EXPECT_TRUE(PathFind::find(Map::ins(), 0, 2)) << "the emitter is right above";
 }

@@ -7,6 +7,11 @@ Rnd& RndLogic::ins() {
     return rnd;
 }
 
+void RndLogic::seedForLevel(std::optional<int> seed) {
+    Rnd& rnd = ins();
+    if (seed) rnd.init(*seed);
+}
+
 Rnd& Rnd2::ins() {
     static Rnd rnd;
     return rnd;

@@ -1,6 +1,7 @@
 // The level's sources of chance, and the shuffles built on them.
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,10 @@ private:
 /// What the rules draw from; a level may seed it.
 namespace RndLogic {
 Rnd& ins();
-}
+/// The level start: a level's own seed replaces the sequence; without one the sequence goes on from the level
+/// before, and the first level takes its start from the game's shared source here rather than at some later draw.
+void seedForLevel(std::optional<int> seed);
+} // namespace RndLogic
 
 /// For what is only shown, so that it does not disturb the rules.
 namespace Rnd2 {

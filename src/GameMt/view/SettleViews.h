@@ -13,6 +13,7 @@ namespace GameMt {
 struct Conveyor;
 struct Emitter;
 struct Entity;
+struct FallPlayStep;
 struct FallStepRetItem;
 
 struct SettleViews {
@@ -29,6 +30,12 @@ struct SettleViews {
     float fallStepSeconds = 0.1f;
     /// New pieces drop in from above their emitters.
     std::function<void(const std::vector<std::pair<Entity*, Emitter*>>& spawned)> emit;
+    /// One new piece drops in from above its emitter, through the emitter's mask.
+    std::function<void(Entity& entity, Emitter& emitter)> emitOne;
+    /// A whole fall played at once: along each path the views start `fallPathStaggerSeconds` apart, each later step
+    /// adds a further `fallStepSeconds` glide, and the spawned pieces show once they have dropped in.
+    std::function<void(const std::vector<FallPlayStep>& steps)> fallWhole;
+    float fallPathStaggerSeconds = 0.12f;
     /// The pieces that moved in this step (ported, moved, spawned); those that moved before and not now land.
     std::function<void(const std::vector<Entity*>& moving)> landing;
     /// The loop has ended: every piece still in motion lands.

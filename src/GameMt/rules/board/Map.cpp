@@ -48,6 +48,44 @@ bool MapHelper::isValid(int x, int y) { return cellOf(Map::ins(), x, y) != nullp
 bool MapHelper::isValid(Coord coord) { return isValid(coord.x, coord.y); }
 Cell* MapHelper::getCell(int x, int y) { return cellOf(Map::ins(), x, y); }
 Cell* MapHelper::getCell(Coord coord) { return getCell(coord.x, coord.y); }
+Cell* MapHelper::getCell(const Map& map, Coord coord) { return cellOf(map, coord.x, coord.y); }
+
+std::unique_ptr<Map> Map::copyMainPieces(std::unordered_map<const Entity*, Entity*>& originals) {
+    std::unique_ptr<Map> copy(new Map());
+    originals.clear();
+    std::unordered_map<const Entity*, Entity*> copies;
+    for (const auto& row : ins().data) {
+        std::vector<std::unique_ptr<Cell>>& copyRow = copy->data.emplace_back();
+        for (const auto& cell : row) {
+            Cell& copyCell = *copyRow.emplace_back(std::make_unique<Cell>(Cell{.coord = cell->coord}));
+            // The covers decide whether a piece may be tapped.
+            for (const Entity* layer : cell->entityLayers) {
+                Entity& cover = *copy->entities.emplace_back(std::make_unique<Entity>());
+                cover.kindId = layer->kindId;
+                cover.life = layer->life;
+                cover.cell = &copyCell;
+                copyCell.entityLayers.push_back(&cover);
+            }
+            Entity* piece = cell->entity;
+            if (!piece) continue;
+            Entity*& twin = copies[piece];
+            if (!twin) {
+                twin = copy->entities.emplace_back(std::make_unique<Entity>()).get();
+                twin->kindId = piece->kindId;
+                twin->fall = piece->fall;
+                twin->swap = piece->swap;
+                twin->match = piece->match;
+                twin->skill.type = piece->skill.type;
+                twin->life = piece->life;
+                originals[twin] = piece;
+            }
+            // Several cells of a 2 x 2 piece hold the one copy, as they hold the one piece.
+            copyCell.entity = twin;
+            if (piece->cell == cell.get()) twin->cell = &copyCell;
+        }
+    }
+    return copy;
+}
 
 void MapTraversal::allCells(const std::function<void(Cell&)>& action) {
     for (auto& row : Map::ins().data)

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/core/Math.h"
@@ -50,9 +51,13 @@ public:
     /// Every entity made for the level, alive, dead or idle.
     std::vector<std::unique_ptr<Entity>> entities;
 
+    /// A board of its own with the cells and copies of their main pieces and covers, for a search that must not touch
+    /// the live one: no views, pads, emitters or pool. `originals` maps each main piece's copy to the live piece.
+    static std::unique_ptr<Map> copyMainPieces(std::unordered_map<const Entity*, Entity*>& originals);
+    ~Map();
+
 private:
     Map();
-    ~Map();
 };
 
 namespace MapHelper {
@@ -61,6 +66,8 @@ bool isValid(Coord coord);
 /// Null off the board.
 Cell* getCell(int x, int y);
 Cell* getCell(Coord coord);
+/// On a board other than the live one.
+Cell* getCell(const Map& map, Coord coord);
 } // namespace MapHelper
 
 namespace MapTraversal {

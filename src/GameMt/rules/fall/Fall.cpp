@@ -2,6 +2,7 @@
 
 #include "Engine/tween/Tween.h"
 #include "GameMt/rules/board/Map.h"
+#include "GameMt/rules/fall/FallPath.h"
 #include "GameMt/rules/fall/FallStep.h"
 #include "GameMt/rules/feed/Emit.h"
 #include "GameMt/rules/feed/PortalSys.h"
@@ -41,6 +42,19 @@ void Fall::exe2() {
     }
     if (onComplete) onComplete(isFell);
     if (views.landAll) views.landAll();
+}
+
+void Fall::exe3() {
+    std::vector<FallPlayStep> steps;
+    FallPath chain;
+    for (;;) {
+        const std::vector<FallStepRetItem> moves = FallStep::ins().exe(Map::ins());
+        const std::vector<std::pair<Entity*, Emitter*>>& spawned = Emit::ins().exe();
+        if (moves.empty() && spawned.empty()) break;
+        steps.push_back({chain.exe(moves), spawned});
+    }
+    if (SettleViews::ins().fallWhole) SettleViews::ins().fallWhole(steps);
+    if (onComplete) onComplete(false);
 }
 
 } // namespace GameMt

@@ -14,6 +14,9 @@ public:
     void exe();
     /// One step; schedules the next while something changed, else completes the loop.
     void exe2();
+    /// Settles the board at once and hands the whole fall to the view to play, path by path; then completes as a
+    /// loop in which nothing fell.
+    void exe3();
 
     /// Whether anything fell in the loop; a loop on a settled board completes in the same frame.
     std::function<void(bool fell)> onComplete;

@@ -6,6 +6,7 @@
 #include "GameMt/rules/board/EntityFactory.h"
 #include "GameMt/rules/board/Feeders.h"
 #include "GameMt/rules/board/Map.h"
+#include "GameMt/view/SettleViews.h"
 
 namespace GameMt {
 
@@ -68,6 +69,10 @@ std::optional<std::string> Emit::gen3(Emitter& emitter, int n) {
     }
     if (kind) emitter.history.push_back(*kind);
     return kind;
+}
+
+void Emit::presentation(Entity& entity, Emitter& emitter) {
+    if (SettleViews::ins().emitOne) SettleViews::ins().emitOne(entity, emitter);
 }
 
 } // namespace GameMt

@@ -29,6 +29,8 @@ public:
     static std::optional<std::string> gen2(Emitter& emitter);
     /// Weighted, but never the kind of the last `n` pieces when they were all alike.
     std::optional<std::string> gen3(Emitter& emitter, int n);
+    /// The drop-in of one new piece on its own; the fall loop shows a step's new pieces together instead.
+    static void presentation(Entity& entity, Emitter& emitter);
 
     /// The pieces spawned by the last call, with their emitters.
     std::vector<std::pair<Entity*, Emitter*>> entities;

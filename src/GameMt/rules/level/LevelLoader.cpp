@@ -104,8 +104,9 @@ void option(const TilemapParserRet& map) {
             if (!player.passTarget.collection.emplace(kind, integerOf(parts[1], "goal count")).second)
                 fail("PassTarget names {} twice", kind);
         }
-    if (const auto seed = properties.find("RndSeed"); seed != properties.end())
-        RndLogic::ins().init(integerOf(seed->second, "RndSeed"));
+    const auto seed = properties.find("RndSeed");
+    RndLogic::seedForLevel(seed == properties.end() ? std::nullopt
+                                                    : std::optional<int>(integerOf(seed->second, "RndSeed")));
     if (const auto stars = properties.find("StarRating"); stars != properties.end()) {
         std::vector<std::pair<int, int>>& ranges = StarRating::ins().ranges;
         ranges.clear();

@@ -10,12 +10,12 @@ namespace GameMt {
 namespace {
 
 std::vector<Cell*>& ret() {
-    static std::vector<Cell*> cells;
+    thread_local std::vector<Cell*> cells;
     return cells;
 }
 
 std::vector<MatchFindRetItem>& shapes() {
-    static std::vector<MatchFindRetItem> found;
+    thread_local std::vector<MatchFindRetItem> found;
     return found;
 }
 
@@ -41,7 +41,7 @@ bool EntityMatch::isMatchMain(const MatchData& a, const MatchData& b) {
 }
 
 std::unordered_set<Coord>& ShapeMatch::exclude() {
-    static std::unordered_set<Coord> claimed;
+    thread_local std::unordered_set<Coord> claimed;
     return claimed;
 }
 
@@ -82,7 +82,7 @@ void ShapeMatch::convertOffset(const std::vector<Coord>& offsets, size_t idx, st
 }
 
 const std::vector<Cell*>* ShapeMatch::exe2(const Map& map, Coord coord, const std::vector<Coord>& offsets) {
-    static std::vector<Coord> offsetTemp;
+    thread_local std::vector<Coord> offsetTemp;
     for (size_t idx = 0; idx < offsets.size(); ++idx) {
         convertOffset(offsets, idx, offsetTemp);
         if (const std::vector<Cell*>* cells = exe(map, coord, offsetTemp)) return cells;

@@ -1,5 +1,5 @@
 // Which plain pieces match, whether a shape holds a match at a place, and every match on the board by priority.
-// The scratch lists are shared: the finding and the hint search must not run at once.
+// The scratch lists are shared within a thread: the finding and the hint search must not run at once on one thread.
 #pragma once
 
 #include <string>

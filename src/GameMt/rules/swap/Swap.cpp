@@ -10,8 +10,8 @@ namespace GameMt {
 
 namespace {
 
-Entity* mainPieceAt(Coord coord) {
-    const Cell* cell = MapHelper::getCell(coord);
+Entity* mainPieceAt(const Map& map, Coord coord) {
+    const Cell* cell = MapHelper::getCell(map, coord);
     return cell ? cell->entity : nullptr;
 }
 
@@ -32,9 +32,11 @@ int combinedWith(SkillType partner) {
 
 } // namespace
 
-int SwapJudge::swappable(Coord c1, Coord c2) {
-    const Entity* p1 = mainPieceAt(c1);
-    const Entity* p2 = mainPieceAt(c2);
+int SwapJudge::swappable(Coord c1, Coord c2) { return swappable(Map::ins(), c1, c2); }
+
+int SwapJudge::swappable(const Map& map, Coord c1, Coord c2) {
+    const Entity* p1 = mainPieceAt(map, c1);
+    const Entity* p2 = mainPieceAt(map, c2);
     if (!p1 || !p2 || refuses(*p1) || refuses(*p2)) return Refused;
     if (SwapTypeJudge::ins().exe(p1->skill.type, p2->skill.type) != SwapType::None) return Allowed;
     if (p2->swap.type == ComSwap::Type::CombineAndMatch) return combinedWith(p1->skill.type);
@@ -65,9 +67,11 @@ bool SwapJudge::isMatch(Coord c, Coord c1, Coord c2) {
     return ShapeMatch::isMatch({std::begin(cells), std::end(cells)});
 }
 
-bool Swap::exe(Coord c1, Coord c2) {
-    Cell* cell1 = MapHelper::getCell(c1);
-    Cell* cell2 = MapHelper::getCell(c2);
+bool Swap::exe(Coord c1, Coord c2) { return exe(Map::ins(), c1, c2); }
+
+bool Swap::exe(Map& map, Coord c1, Coord c2) {
+    Cell* cell1 = MapHelper::getCell(map, c1);
+    Cell* cell2 = MapHelper::getCell(map, c2);
     if (!cell1 || !cell2 || !cell1->entity || !cell2->entity) return false;
     Entity* p1 = cell1->entity;
     Entity* p2 = cell2->entity;

@@ -9,12 +9,16 @@
 
 namespace GameMt {
 
+class Map;
+
 namespace SwapJudge {
 /// What `swappable` answers.
 enum Verdict { Refused = 0, Allowed = 1, AllowedIfMatch = 2 };
 
 /// A cell off the board or without a main piece refuses.
 int swappable(Coord c1, Coord c2);
+/// On a board other than the live one.
+int swappable(const Map& map, Coord c1, Coord c2);
 /// Tries the swap on the live board when it needs a match, and leaves the board as it was.
 bool exe(Coord c1, Coord c2);
 /// Some placement of the shape over c1, or else over c2, matches.
@@ -27,6 +31,7 @@ namespace Swap {
 /// Exchanges the main pieces, cells and pieces both; false, changing nothing, when a cell has none. A second call
 /// with the same cells undoes it.
 bool exe(Coord c1, Coord c2);
+bool exe(Map& map, Coord c1, Coord c2);
 } // namespace Swap
 
 struct SwapMemory {
