@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Common/audio/Sound.h"
 #include "Common/scene/Curtain.h"
 #include "Common/scene/SceneChange.h"
 #include "Engine/anim/Animator.h"
@@ -27,6 +28,14 @@ protected:
 
 TEST_F(SceneChangeTest, CurtainClosesLoadsTheTransitionOnceThenTheTargetAndOpens) {
     start("Lobby");
+    std::vector<std::string> heard;
+    Ox::Audio2::SourceRef last;
+    Ox::Audio2::Sound& sound = Common::Sound::ins().sound;
+    sound.Request = [&heard, request = sound.Request](const std::string& key) {
+        heard.push_back(key);
+        return request(key);
+    };
+    sound.OnUseAudioSource = [&last](const Ox::Audio2::SourceRef& source) { last = source; };
     Common::SceneChange::exe("Pantry");
     EXPECT_TRUE(curtain().root->isShown());
     EXPECT_EQ(curtain().sg->current(), "Close");
@@ -39,6 +48,9 @@ TEST_F(SceneChangeTest, CurtainClosesLoadsTheTransitionOnceThenTheTargetAndOpens
 
     EXPECT_THAT(runUntilOpenIn("Pantry"), testing::ElementsAre("Lobby", "SceneChange", "Pantry"));
     EXPECT_FALSE(curtain().onComplete);
+    EXPECT_THAT(heard,
+                testing::ElementsAre("Common/Audio/Sound/SceneChange/转场前", "Common/Audio/Sound/SceneChange/转场后"));
+    EXPECT_FLOAT_EQ(last->volume, 0.3f);
 }
 
 TEST_F(SceneChangeTest, ASecondChangeWhileClosingRestartsTheCloseAndItsSceneWins) {

@@ -1,5 +1,6 @@
 #include "Common/scene/Curtain.h"
 
+#include "Common/audio/Sound.h"
 #include "Engine/anim/Animator.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/scene/Templates.h"
@@ -33,6 +34,7 @@ void UiGameLoading2::show(Action onClosed) {
     onComplete = std::move(onClosed);
     sg->play("Close", false);
     animator->play("Show");
+    Common::Sound::ins().sceneChange1();
 }
 
 void UiGameLoading2::hide(Action onOpened) {
@@ -40,6 +42,7 @@ void UiGameLoading2::hide(Action onOpened) {
     onComplete = std::move(onOpened);
     sg->play("Open", false);
     animator->play("Hide");
+    Common::Sound::ins().sceneChange2();
 }
 
 void UiGameLoading2::onClipEnd(const std::string& clip) {
