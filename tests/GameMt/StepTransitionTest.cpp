@@ -29,11 +29,12 @@ protected:
     ~StepTransitionTest() override { fresh(); }
 
     static void fresh() {
+        // The hooks may point at a finished test's locals.
+        StepTransitionViews::ins() = {};
         StepTransition::stop();
         Map::ins().clear();
         PlayerMgr::ins().local = {};
         HitViews::ins() = {};
-        StepTransitionViews::ins() = {};
         StettleParam::ins() = {};
         CoinAdd::ins() = {};
         MgrBomb::ins().data.clear();
