@@ -8,6 +8,7 @@
 #include "Common/audio/UaAudio.h"
 #include "Common/config/SettingsData.h"
 #include "Common/config/Tables.h"
+#include "Common/scene/Prefab.h"
 #include "Common/services/Ad.h"
 #include "Common/services/Tracking.h"
 #include "Common/time/Countdown.h"
@@ -31,6 +32,8 @@ void run() {
     Engine::notify(loadModeTables);
     Ox::MainThreadCall::ins().init();
     Engine::App::setFrameRate(FramesPerSecond);
+    Engine::notify(initModeResources);
+    Prefab::ins().init();
     TrackingInit::exe();
     AdInit::exe();
     AppForeBackSwitch::init();

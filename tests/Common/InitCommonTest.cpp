@@ -5,9 +5,12 @@
 #include "Common/config/CfgGeneral.h"
 #include "Common/config/SettingsData.h"
 #include "Common/config/Tables.h"
+#include "Common/scene/Prefab.h"
+#include "Engine/Components.h"
 #include "Engine/platform/App.h"
 #include "Engine/platform/Prefs.h"
 #include "Engine/scene/Scenes.h"
+#include "Ox/Components.h"
 #include "Ox/data/DataPersist.h"
 #include "Ox/data/Unzip.h"
 #include "Ox/frame/MainThreadCall.h"
@@ -19,6 +22,9 @@ using testing::HasSubstr;
 class InitCommonTest : public EngineTest {
 protected:
     InitCommonTest() {
+        // As the game does before its first scene: the shared templates use them.
+        Engine::registerEngineComponents();
+        Ox::registerOxComponents();
         Ox::UnzipStreamingToPersistent resources;
         resources.Version = CfgGeneral::ins().resVer;
         resources.Exe();
@@ -45,6 +51,7 @@ TEST_F(InitCommonTest, OnlyTheFirstCallLoadsAndItReadsTheDevicesStoredSettings) 
     EXPECT_EQ(Engine::App::frameRate(), 60);
     EXPECT_TRUE(Engine::Scenes::tryFind(Ox::MainThreadCall::PumpName));
     EXPECT_TRUE(Engine::Scenes::tryFind("AppFrontBackSwitch"));
+    EXPECT_TRUE(Prefab::ins().root->find("Effect/MoneyFly"));
 }
 
 TEST_F(InitCommonTest, AFailedInitialisationFailsEveryLaterCallAlikeAndGoesNoFurther) {

@@ -31,7 +31,12 @@ class Canvas : public Copyable<Canvas> {
 public:
     /// Which side of `Screen::DesignSize` fills the window exactly.
     enum class Match { Width, Height };
+    /// The side chosen with `setMatch`, or else the one that keeps all of `Screen::DesignSize` in view.
     static Match match();
+    /// Fixes the side that fills the window for every canvas, until another is chosen. False when it already was.
+    static bool setMatch(Match side);
+    /// Whether a side was chosen.
+    static bool isMatchSet();
 
     /// The shown canvases from back to front.
     static std::vector<Node*> inDrawOrder();
