@@ -8,6 +8,7 @@
 #include "Common/audio/UaAudio.h"
 #include "Common/config/SettingsData.h"
 #include "Common/config/Tables.h"
+#include "Common/diagnostics/ExceptionHandler.h"
 #include "Common/scene/Prefab.h"
 #include "Common/services/Ad.h"
 #include "Common/services/Tracking.h"
@@ -27,6 +28,8 @@ bool isInit = false;
 std::exception_ptr failure;
 
 void run() {
+    // First, so that whatever fails from here on is seen on the screen.
+    ExceptionHandler::init();
     initUserData();
     ConfigLoader::exe();
     Engine::notify(loadModeTables);

@@ -3,6 +3,7 @@
 #include "debug/adverts/AdvertsScene.h"
 #include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
+#include "debug/lobby/SceneDoor.h"
 #include "debug/widgets/WidgetsScene.h"
 
 #include "GameMt/rules/config/ConfigLoader.h"
@@ -12,6 +13,7 @@
 
 #include "Common/InitCommon.h"
 #include "Common/config/CfgGeneral.h"
+#include "Common/scene/SceneChange.h"
 
 #include "Ox/Components.h"
 
@@ -37,8 +39,10 @@ void registerComponents() {
     registerEngineComponents();
     Ox::registerOxComponents();
     Templates::registerComponent<EntryLoading>("EntryLoading");
+    Templates::registerComponent<EntrySceneChange>("EntrySceneChange");
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
+    Templates::registerComponent<Debug::SceneDoor>("SceneDoor");
     Templates::registerComponent<Debug::TalkBench>("TalkBench");
     Templates::registerComponent<Debug::WidgetsScene>("WidgetsScene");
 }

@@ -6,14 +6,13 @@
 #include "Common/config/SettingsData.h"
 #include "Common/config/Tables.h"
 #include "Common/scene/Prefab.h"
-#include "Engine/Components.h"
 #include "Engine/platform/App.h"
 #include "Engine/platform/Prefs.h"
 #include "Engine/scene/Scenes.h"
-#include "Ox/Components.h"
 #include "Ox/data/DataPersist.h"
 #include "Ox/data/Unzip.h"
 #include "Ox/frame/MainThreadCall.h"
+#include "app/Game.h"
 #include "support/GameTest.h"
 
 using namespace Common;
@@ -22,9 +21,8 @@ using testing::HasSubstr;
 class InitCommonTest : public EngineTest {
 protected:
     InitCommonTest() {
-        // As the game does before its first scene: the shared templates use them.
-        Engine::registerEngineComponents();
-        Ox::registerOxComponents();
+        // The error panel that the initialisation puts up first is built from content.
+        Bistro::registerComponents();
         Ox::UnzipStreamingToPersistent resources;
         resources.Version = CfgGeneral::ins().resVer;
         resources.Exe();
@@ -51,6 +49,7 @@ TEST_F(InitCommonTest, OnlyTheFirstCallLoadsAndItReadsTheDevicesStoredSettings) 
     EXPECT_EQ(Engine::App::frameRate(), 60);
     EXPECT_TRUE(Engine::Scenes::tryFind(Ox::MainThreadCall::PumpName));
     EXPECT_TRUE(Engine::Scenes::tryFind("AppFrontBackSwitch"));
+    EXPECT_TRUE(Engine::Scenes::tryFind("Ex"));
     EXPECT_TRUE(Prefab::ins().root->find("Effect/MoneyFly"));
 }
 

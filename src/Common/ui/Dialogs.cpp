@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/scene/SceneLayers.h"
 #include "Engine/scene/Templates.h"
 
@@ -61,6 +62,7 @@ void UiDialog::onAttach() {
     bindPopup();
     btnClose = closingButton("btnClose");
     btnOK = closingButton("btnOK");
+    ButtonClickSoundSetter::add(root);
 }
 
 Ref<UiDialogOKCancel> UiDialogOKCancel::create(const NodeRef& parent, std::string message) {
@@ -75,8 +77,14 @@ void UiDialogOKCancel::onAttach() {
     btnClose = closingButton("btnClose");
     btnOK = closingButton("btnOK");
     btnCancel = closingButton("btnCancel");
+    ButtonClickSoundSetter::add(root);
 }
 
 Ref<UIDescription> UIDescription::create() { return instantiate<UIDescription>(); }
+
+void UIDescription::onAttach() {
+    bindPopup();
+    ButtonClickSoundSetter::add(root);
+}
 
 } // namespace Common

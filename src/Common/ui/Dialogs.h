@@ -62,7 +62,7 @@ public:
     /// Visible as it is, without a parent: the caller parents it and sets the text.
     static Engine::Ref<UIDescription> create();
 
-    void onAttach() override { bindPopup(); }
+    void onAttach() override;
 };
 
 } // namespace Common
