@@ -51,8 +51,6 @@ bool Canvas::setMatch(Match side) {
     return true;
 }
 
-bool Canvas::isMatchSet() { return chosenMatch.has_value(); }
-
 std::vector<Node*> Canvas::inDrawOrder() {
     std::vector<Node*> canvases;
     for (Node* root : NodeStore::get().sceneRoots)
