@@ -9,6 +9,7 @@
 #include "Common/config/SettingsData.h"
 #include "Common/config/Tables.h"
 #include "Common/diagnostics/ExceptionHandler.h"
+#include "Common/scene/Prefab.h"
 #include "Common/services/Ad.h"
 #include "Common/services/Tracking.h"
 #include "Common/time/Countdown.h"
@@ -34,6 +35,8 @@ void run() {
     Engine::notify(loadModeTables);
     Ox::MainThreadCall::ins().init();
     Engine::App::setFrameRate(FramesPerSecond);
+    Engine::notify(initModeResources);
+    Prefab::ins().init();
     TrackingInit::exe();
     AdInit::exe();
     AppForeBackSwitch::init();

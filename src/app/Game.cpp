@@ -7,6 +7,8 @@
 #include "debug/widgets/WidgetsScene.h"
 
 #include "GameMt/rules/config/ConfigLoader.h"
+#include "GameMt/view/ResMgr.h"
+#include "GameSim/ResMgr.h"
 #include "Loading/Init.h"
 
 #include "Common/InitCommon.h"
@@ -54,6 +56,10 @@ void start(const Options& options) {
     if (options.debug) Common::CfgGeneral::ins().debug();
     registerComponents();
     Common::InitCommon::loadModeTables = GameMt::ConfigLoader::exe;
+    Common::InitCommon::initModeResources = [] {
+        GameSim::ResMgr::init();
+        GameMt::ResMgr::init();
+    };
     Scenes::load(scene);
 }
 

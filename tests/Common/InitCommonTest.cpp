@@ -5,6 +5,7 @@
 #include "Common/config/CfgGeneral.h"
 #include "Common/config/SettingsData.h"
 #include "Common/config/Tables.h"
+#include "Common/scene/Prefab.h"
 #include "Engine/platform/App.h"
 #include "Engine/platform/Prefs.h"
 #include "Engine/scene/Scenes.h"
@@ -49,6 +50,7 @@ TEST_F(InitCommonTest, OnlyTheFirstCallLoadsAndItReadsTheDevicesStoredSettings) 
     EXPECT_TRUE(Engine::Scenes::tryFind(Ox::MainThreadCall::PumpName));
     EXPECT_TRUE(Engine::Scenes::tryFind("AppFrontBackSwitch"));
     EXPECT_TRUE(Engine::Scenes::tryFind("Ex"));
+    EXPECT_TRUE(Prefab::ins().root->find("Effect/MoneyFly"));
 }
 
 TEST_F(InitCommonTest, AFailedInitialisationFailsEveryLaterCallAlikeAndGoesNoFurther) {

@@ -4,6 +4,7 @@
 
 #include "Common/account/Account.h"
 #include "Common/effects/MoneyFly.h"
+#include "Common/scene/Prefab.h"
 #include "Common/ui/Dialogs.h"
 #include "Common/ui/UiSpeak.h"
 
@@ -19,6 +20,7 @@ constexpr float CoinSpeed = 900;
 
 void WidgetsScene::start() {
     root = node();
+    Common::Prefab::ins().init();
     coins.init(root->find("Hud/Coins"));
     muscle.init(root->find("Hud/Muscle"));
     progress.init(root->find("Progress"));
