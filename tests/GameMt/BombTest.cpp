@@ -2,11 +2,8 @@
 
 #include <unordered_map>
 
-#include "GameMt/MtTest.h"
-#include "GameMt/rules/board/EntityFactory.h"
-#include "GameMt/rules/board/LockLower.h"
+#include "GameMt/SpecialTest.h"
 #include "GameMt/rules/elim/ActivateCombine.h"
-#include "GameMt/rules/elim/EliminateFlow.h"
 #include "GameMt/rules/special/SysBomb.h"
 #include "GameMt/view/HitViews.h"
 
@@ -15,43 +12,7 @@ using testing::ElementsAre;
 
 namespace {
 
-/// The board and the queues live for the process: each case starts them afresh.
-class BombTest : public MtTest {
-protected:
-    BombTest() { fresh(); }
-
-    static void fresh() {
-        Map::ins().clear();
-        Map::ins().init();
-        MgrBomb::ins().data.clear();
-        MgrGun::ins().data.clear();
-        MgrRainbow::ins().data.clear();
-        BombOrderCalc::ins().clear();
-        HitViews::ins() = {};
-        EliminateFlow::Systems::ins() = {};
-    }
-
-    static Cell& at(int x, int y) { return *MapHelper::getCell(x, y); }
-
-    static void cover(int x, int y) {
-        Entity& cover = *EntityCache::ins().get("Cover_001");
-        at(x, y).entityLayers.push_back(&cover);
-        cover.cell = &at(x, y);
-        LockLower::update(at(x, y));
-    }
-
-    /// Sets the pieces at these cells off and runs one round to its end; says how often it completed.
-    static int fire(const std::vector<Coord>& bombs) {
-        for (const Coord bomb : bombs) EXPECT_TRUE(ActivateCombine::exe(at(bomb.x, bomb.y)));
-        int completed = 0;
-        EliminateFlow::init();
-        SysBomb::init();
-        EliminateFlow::onComplete = [&] { ++completed; };
-        EliminateFlow::exe();
-        runFor(2);
-        return completed;
-    }
-};
+class BombTest : public SpecialTest {};
 
 TEST_F(BombTest, ALineBombClearsItsWholeLineAndLeavesWhatBlocksTheHit) {
     struct Case {
@@ -74,7 +35,7 @@ TEST_F(BombTest, ALineBombClearsItsWholeLineAndLeavesWhatBlocksTheHit) {
         const int width = static_cast<int>(test.after.find('\n'));
         const int height = static_cast<int>(std::ranges::count(test.after, '\n'));
 
-        EXPECT_EQ(fire({test.bomb}), 1);
+        EXPECT_EQ(fire({test.bomb}, false), 1);
         EXPECT_EQ(drawn(width, height), test.after);
         EXPECT_EQ(MgrGun::ins().data.size(), test.flyers);
         EXPECT_EQ(MgrRainbow::ins().data.size(), test.rainbows);
