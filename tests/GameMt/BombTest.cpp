@@ -4,6 +4,7 @@
 
 #include "GameMt/SpecialTest.h"
 #include "GameMt/rules/elim/ActivateCombine.h"
+#include "GameMt/rules/elim/EliminateFlow.h"
 #include "GameMt/rules/special/SysBomb.h"
 #include "GameMt/view/HitViews.h"
 
@@ -68,14 +69,17 @@ TEST_F(BombTest, ALineThatReachesABombSetsItOffInTheSameRoundUnlessItIsCovered) 
 
 TEST_F(BombTest, AnAreaBlastFloodsTheSquareAroundItAndHitsItsCentreThreeTimes) {
     struct Case {
+        SkillType bomb;
         Coord centre;
         int minX, maxX, minY, maxY;
     };
-    // The middle of the board, and a corner where only the on-board part of the square is flooded.
-    for (const Case& test : {Case{{5, 5}, 3, 7, 3, 7}, Case{{0, 0}, 0, 2, 0, 2}}) {
+    // The middle of the board, a corner where only the on-board part of the square is flooded, and the whole board.
+    for (const Case& test :
+         {Case{SkillType::BombArea, {5, 5}, 3, 7, 3, 7}, Case{SkillType::BombArea, {0, 0}, 0, 2, 0, 2},
+          Case{SkillType::BombFull, {3, 4}, 0, 10, 0, 10}}) {
         SCOPED_TRACE(test.centre.toString());
         fresh();
-        BombOrderCalc::ins().add(at(test.centre.x, test.centre.y), SkillType::BombArea);
+        BombOrderCalc::ins().add(at(test.centre.x, test.centre.y), test.bomb);
         const BombLayers layers = BombOrderCalc::ins().exe();
 
         std::unordered_map<Coord, std::vector<size_t>> waves;
@@ -110,6 +114,30 @@ TEST_F(BombTest, TwoBombsStartInTheFirstWaveAndHitTheirCrossingOnceEach) {
     EXPECT_EQ(std::ranges::unique(firstWave).begin() - firstWave.begin(), 2);
     ASSERT_EQ(atCrossing.size(), 2u);
     EXPECT_NE(atCrossing[0], atCrossing[1]);
+}
+
+TEST_F(BombTest, WavesFollowEachOtherAndTheStepEndsAfterTheLast) {
+    lay("12121H21212");
+    int completed = 0;
+    EliminateFlow::init();
+    SysBomb::init();
+    EliminateFlow::onComplete = [&] { ++completed; };
+    ASSERT_TRUE(ActivateCombine::exe(at(5, 0)));
+    EliminateFlow::exe();
+
+    // Five waves reach five cells each side 0.06 s apart, and the step ends 0.16 s after the last: at 0.40 s, frame 24.
+    // The bomb leaves its cell as the blast is planned.
+    std::vector<std::string> seen{drawn(11, 1)};
+    int completedAt = 0;
+    for (int frame = 1; frame <= 30 && !completedAt; ++frame) {
+        runFrames(1);
+        if (drawn(11, 1) != seen.back()) seen.push_back(drawn(11, 1));
+        if (completed) completedAt = frame;
+    }
+    EXPECT_THAT(seen, ElementsAre("12121.21212\n", "1212...1212\n", "121.....212\n", "12.......12\n", "1.........2\n",
+                                  "...........\n"));
+    EXPECT_EQ(completedAt, 24);
+    EXPECT_EQ(completed, 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "GameMt/rules/special/SysBomb.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/tween/Tween.h"
 #include "GameMt/rules/attack/Attack.h"
@@ -46,8 +47,10 @@ void SysBomb::update() {
         return;
     }
     for (Entity* bomb : bombs) {
-        if (bomb->cell) calc.add(*bomb->cell, bomb->skill.type);
-        if (bomb->cell) EntityCellRelation::unbind(*bomb);
+        if (bomb->cell) {
+            calc.add(*bomb->cell, bomb->skill.type);
+            EntityCellRelation::unbind(*bomb);
+        }
         if (!pooled(*bomb)) EntityCache::ins().put(*bomb);
     }
     const BombLayers& layers = calc.exe();

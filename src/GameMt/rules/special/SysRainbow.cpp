@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "Engine/tween/Tween.h"
 #include "GameMt/rules/Rnd.h"
