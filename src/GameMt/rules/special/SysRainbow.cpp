@@ -53,7 +53,7 @@ bool onBoard(const Entity& piece) { return piece.cell && piece.cell->entity == &
 
 /// Its shadow back, the rainbow returns to the pool.
 void disappear(Entity& rainbow) {
-    play(RainbowViews::ins().disappear, rainbow, [&rainbow] { EntityCache::ins().put(rainbow); });
+    play(RainbowViews::ins().disappear, rainbow, [entity = &rainbow] { EntityCache::ins().put(*entity); });
 }
 
 bool uncoveredBase(const Cell& cell) {
@@ -131,7 +131,7 @@ void SysRainbow::Rainbow_Base(Entity& rainbow, std::vector<Entity*> targets, con
     const int batch = IdGen::ins().get();
     if (targets.empty()) {
         sparkle(rainbow, false);
-        play(views.vanish, rainbow, [&rainbow] { EntityCache::ins().put(rainbow); });
+        play(views.vanish, rainbow, [entity = &rainbow] { EntityCache::ins().put(*entity); });
         if (const Engine::Action done = onComplete) done();
         return;
     }
@@ -141,13 +141,13 @@ void SysRainbow::Rainbow_Base(Entity& rainbow, std::vector<Entity*> targets, con
     for (size_t i = 0; i < targets.size(); ++i) {
         Entity* target = targets[i];
         const float beamAt = beamIntervalSeconds * static_cast<float>(i);
-        timeline.at(beamAt, [&rainbow, target] {
-            if (onBoard(*target) && RainbowViews::ins().beam) RainbowViews::ins().beam(rainbow, *target);
+        timeline.at(beamAt, [source = &rainbow, target] {
+            if (onBoard(*target) && RainbowViews::ins().beam) RainbowViews::ins().beam(*source, *target);
         });
         timeline.at(beamAt + beamSeconds, [target] {
             if (onBoard(*target) && RainbowViews::ins().strike) RainbowViews::ins().strike(*target);
         });
-        timeline.at(beamAt + beamSeconds + strikeSeconds, [&rainbow, target, batch, left, onComplete] {
+        timeline.at(beamAt + beamSeconds + strikeSeconds, [source = &rainbow, target, batch, left, onComplete] {
             if (onBoard(*target)) {
                 Cell& cell = *target->cell;
                 Attack::exe(&cell);
@@ -156,8 +156,8 @@ void SysRainbow::Rainbow_Base(Entity& rainbow, std::vector<Entity*> targets, con
                 });
             }
             if (--*left > 0) return;
-            sparkle(rainbow, false);
-            disappear(rainbow);
+            sparkle(*source, false);
+            disappear(*source);
             if (const Engine::Action done = onComplete) done();
         });
     }
@@ -183,19 +183,19 @@ void RainbowCtrl::exe(Entity& rainbow, Entity& target, const Engine::Action& onC
     for (size_t i = 0; i < pieces.size(); ++i) {
         Entity* old = pieces[i];
         const float beamAt = SysRainbow::beamIntervalSeconds * static_cast<float>(i);
-        timeline.at(beamAt, [&rainbow, old] {
-            if (onBoard(*old) && RainbowViews::ins().beam) RainbowViews::ins().beam(rainbow, *old);
+        timeline.at(beamAt, [source = &rainbow, old] {
+            if (onBoard(*old) && RainbowViews::ins().beam) RainbowViews::ins().beam(*source, *old);
         });
-        timeline.at(beamAt + SysRainbow::beamSeconds, [old, &target] {
+        timeline.at(beamAt + SysRainbow::beamSeconds, [old, partner = &target] {
             if (!onBoard(*old)) return;
             if (RainbowViews::ins().strike) RainbowViews::ins().strike(*old);
             sound(RainbowSound::Replace);
-            replace(*old, target);
+            replace(*old, *partner);
         });
     }
-    timeline.call([&rainbow, onComplete] {
-        sparkle(rainbow, false);
-        complete(rainbow, onComplete);
+    timeline.call([source = &rainbow, onComplete] {
+        sparkle(*source, false);
+        complete(*source, onComplete);
     });
     sound(RainbowSound::Rainbow);
 }
@@ -228,11 +228,11 @@ void RainbowCtrl::rainbow_rainbow(Entity& rainbow1, Entity& rainbow2, const Engi
     activateView(rainbow1);
     activateView(rainbow2);
     sound(RainbowSound::RainbowRainbow);
-    play(RainbowViews::ins().vanish, rainbow1, [&rainbow1] { EntityCache::ins().put(rainbow1); });
+    play(RainbowViews::ins().vanish, rainbow1, [first = &rainbow1] { EntityCache::ins().put(*first); });
     sparkle(rainbow2, true);
-    const Engine::Action back = [&rainbow2] {
-        sparkle(rainbow2, false);
-        EntityCache::ins().put(rainbow2);
+    const Engine::Action back = [second = &rainbow2] {
+        sparkle(*second, false);
+        EntityCache::ins().put(*second);
     };
     if (RainbowViews::ins().fullBoard && cell)
         RainbowViews::ins().fullBoard(rainbow2, *cell, back);
