@@ -5,6 +5,7 @@
 
 #include "GameMt/rules/attack/EntityDie.h"
 #include "GameMt/rules/board/Map.h"
+#include "GameMt/rules/flow/Flights.h"
 #include "GameMt/rules/goal/PassTargetCount.h"
 #include "GameMt/view/HitViews.h"
 
@@ -52,7 +53,9 @@ const std::vector<Entity*>& Attack::exe2(Cell* cell, AttackArg arg) {
 void Attack::hurtCollect(Entity& entity) {
     if (entity.skill.type != SkillType::HitCollect || entity.kindId != collectorKind) return;
     if (!HitViews::ins().collectCopy) return;
+    Flights::begin();
     HitViews::ins().collectCopy(entity, [] {
+        Flights::end();
         PassTargetCount::exe(std::string(collectorKind));
         if (MoveHooks::ins().judge) MoveHooks::ins().judge();
     });

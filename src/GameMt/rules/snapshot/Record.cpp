@@ -8,6 +8,7 @@
 #include "GameMt/rules/board/EntityFactory.h"
 #include "GameMt/rules/board/LockLower.h"
 #include "GameMt/rules/board/Map.h"
+#include "GameMt/rules/flow/Flights.h"
 #include "GameMt/rules/hint/HintCalc.h"
 #include "GameMt/view/BoardViews.h"
 
@@ -160,7 +161,10 @@ void Rollback::save() {
     RecordData::ins().data.push_back(Record::save());
 }
 
-bool Rollback::canRecover() { return RecordData::ins().data.size() > 1; }
+bool Rollback::canRecover() {
+    // A flight in the air counts its goal after the snapshot would be restored.
+    return RecordData::ins().data.size() > 1 && Flights::inAir() == 0;
+}
 
 void Rollback::recover() {
     if (!canRecover()) return;
