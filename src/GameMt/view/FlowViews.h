@@ -1,4 +1,4 @@
-// What the level's UI does for the move flow: touch, hints, the move counter, the praise, the tutorial and the ends of
+// What the level's UI does for the move flow: touch, the move counter, the praise, the tutorial and the ends of
 // a level. The level's view sets these hooks when it starts; an unset hook does nothing, so the rules run the same
 // with or without a view.
 #pragma once
@@ -16,8 +16,6 @@ struct FlowViews {
 
     /// Swaps and taps on the board are accepted or not.
     std::function<void(bool enabled)> touch;
-    std::function<void()> hintStart;
-    std::function<void()> hintStop;
     /// The moves left changed.
     std::function<void()> stepRefresh;
     /// The praise sound and banner of a level from 1 to 3.

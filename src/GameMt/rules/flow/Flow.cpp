@@ -21,6 +21,7 @@
 #include "GameMt/rules/special/SysBomb.h"
 #include "GameMt/rules/special/SysRainbow.h"
 #include "GameMt/rules/swap/Swap.h"
+#include "GameMt/view/BoardViews.h"
 #include "GameMt/view/FlowViews.h"
 #include "GameMt/view/HitViews.h"
 #include "Ox/frame/MainThreadCall.h"
@@ -95,7 +96,7 @@ void Flow::exe() {
     // A prop may change the board while the hints of the last move are searched; they no longer fit it.
     HintSearch::drop();
     judgeWaiting = false;
-    if (FlowViews::ins().hintStop) FlowViews::ins().hintStop();
+    if (BoardViews::ins().hintStop) BoardViews::ins().hintStop();
     setTouch(false);
     FlowState::ins().isComplete = false;
     ConveyorSys::setEnabledOnce();
@@ -212,7 +213,7 @@ void Flow::underway() {
 void Flow::searched() {
     if (!HintCalc::ins().result.empty()) {
         setTouch(true);
-        if (FlowViews::ins().hintStart) FlowViews::ins().hintStart();
+        if (BoardViews::ins().hintStart) BoardViews::ins().hintStart();
         Rollback::save();
         return;
     }
