@@ -100,6 +100,7 @@ protected:
 
     /// Far longer than the waits of a move on a small board.
     static constexpr double moveSeconds = 3;
+    static constexpr int maxFrames = 1000;
     /// Moves elsewhere on the board, after the move under test: swapping x = 7 and 8 lines up three 5s.
     static constexpr const char* spareMove = "5545";
 
@@ -164,8 +165,8 @@ TEST_F(FlowTest, TheLastMoveWinsWhenItMeetsTheGoals) {
 TEST_F(FlowTest, AMoveOutOfMovesWaitsForTheFlightsInTheAir) {
     struct Case {
         const char* name;
-        /// The copies still to count once the collector has been hit.
-        int goalAfterHit;
+        /// The copies to count; the hit gives off one.
+        int goal;
         GameRetType ret;
     };
     const Case cases[] = {
@@ -183,8 +184,7 @@ TEST_F(FlowTest, AMoveOutOfMovesWaitsForTheFlightsInTheAir) {
         FlowViews::ins().lose = [&](bool offer) { losses.push_back(offer); };
         lay(std::string("123\n211") + "..." + spareMove);
         EntityCellRelation::bind(*EntityCache::ins().get(collector), at(3, 0));
-        // The splash counts one at once.
-        play(1, {{"Base_1", 0}, {collector, test.goalAfterHit + 1}});
+        play(1, {{"Base_1", 0}, {collector, test.goal}});
 
         swap({0, 0}, {0, 1});
         settle();
@@ -230,7 +230,8 @@ TEST_F(FlowTest, ALevelThatEndsDuringTheHintSearchTakesNoHints) {
     play(10, {{"Base_1", 4}});
 
     swap({0, 0}, {0, 1});
-    runFor(moveSeconds);
+    // The search hands back in the frame after the one in which the move ends.
+    for (int frame = 0; frame < maxFrames && !FlowState::ins().isComplete; ++frame) runFrames(1);
     ASSERT_TRUE(HintSearch::running());
     // A goal counted late, by a flight of the same move, wins while the worker searches.
     PlayerMgr::ins().local.passTarget.collection["Base_1"] = 0;
@@ -245,8 +246,11 @@ TEST_F(FlowTest, ALevelThatEndsDuringTheHintSearchTakesNoHints) {
 }
 
 TEST_F(FlowTest, TouchStaysOffUntilTheMoveAfterAnAutomaticReshuffleEnds) {
-    // No swap makes a match.
-    lay("121212");
+    lay("132231\n"
+        "341143\n"
+        "123442\n"
+        "323232");
+    ASSERT_TRUE(HintCalc::search(Map::ins()).empty()) << "no swap makes a match";
     play(10, {{"Base_1", 5}});
     std::function<void()> reshuffled;
     BoardViews::ins().rearrange = [&](std::function<void()> done) { reshuffled = std::move(done); };
