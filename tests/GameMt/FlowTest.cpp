@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "Common/account/Account.h"
 #include "Engine/platform/App.h"
 #include "GameMt/SpecialTest.h"
