@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "Common/InitCommon.h"
 #include "Common/account/Account.h"
 #include "Common/effects/MoneyFly.h"
 #include "Common/ui/Dialogs.h"
 #include "Common/ui/UiSpeak.h"
+#include "Ox/data/Unzip.h"
 
 namespace Bistro::Debug {
 
@@ -18,6 +20,9 @@ constexpr float CoinSpeed = 900;
 } // namespace
 
 void WidgetsScene::start() {
+    // Opened straight from the command line: the boxes' texts need the shipped string tables and the chosen language.
+    Ox::UnzipStreamingToPersistent{}.Exe();
+    Common::InitCommon::exe();
     root = node();
     coins.init(root->find("Hud/Coins"));
     muscle.init(root->find("Hud/Muscle"));
