@@ -19,10 +19,15 @@ constexpr int CoinValue = 10;
 constexpr float CoinSpeed = 900;
 } // namespace
 
-void WidgetsScene::start() {
-    // Opened straight from the command line: the boxes' texts need the shipped string tables and the chosen language.
+// Opened straight from the command line: the counters' and boxes' texts need the shipped string tables and the chosen
+// language before the first of them starts.
+void WidgetsScene::onAttach() {
+    runEveryFrame();
     Ox::UnzipStreamingToPersistent{}.Exe();
     Common::InitCommon::exe();
+}
+
+void WidgetsScene::start() {
     root = node();
     coins.init(root->find("Hud/Coins"));
     muscle.init(root->find("Hud/Muscle"));
