@@ -8,6 +8,8 @@
 #include "Common/audio/UaAudio.h"
 #include "Common/config/SettingsData.h"
 #include "Common/config/Tables.h"
+#include "Common/diagnostics/ExceptionHandler.h"
+#include "Common/scene/Prefab.h"
 #include "Common/services/Ad.h"
 #include "Common/services/Tracking.h"
 #include "Common/time/Countdown.h"
@@ -26,11 +28,15 @@ bool isInit = false;
 std::exception_ptr failure;
 
 void run() {
+    // First, so that whatever fails from here on is seen on the screen.
+    ExceptionHandler::init();
     initUserData();
     ConfigLoader::exe();
     Engine::notify(loadModeTables);
     Ox::MainThreadCall::ins().init();
     Engine::App::setFrameRate(FramesPerSecond);
+    Engine::notify(initModeResources);
+    Prefab::ins().init();
     TrackingInit::exe();
     AdInit::exe();
     AppForeBackSwitch::init();

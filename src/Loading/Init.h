@@ -23,6 +23,9 @@ void onComplete_InitRes();
 void privacyPolicy();
 /// Loads the restaurant; the title screen stands until it does.
 void enterGame();
+/// A start straight into the restaurant: the shared initialisation and the first-start mark, without the title
+/// screen, the resources or the consent.
+void direct();
 
 } // namespace Init
 

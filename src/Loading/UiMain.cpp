@@ -20,12 +20,14 @@ void UiMain::init() {
     root = Scenes::find("Canvas");
     loadingFlag = root->find("LoadingFlag");
     btnStart = root->get<Button>("btnStart");
+    btnStart->onClick.add([this] { onClick_Start(); });
     txtDebug = root->get<Text>("txtDebug");
     txtDebug->setText("");
     root->get<Text>("txtVer")->setText(VersionLabel + Common::applicationVersion());
     privacyPolicyAgree = root->get<Toggle>("PrivacyPolicyAgree");
     privacyPolicyAgree->node()->find("Button")->onClick(
         [] { App::openUrl(Common::BuildSettings::privacyPolicyUrl()); });
+    agree.init(root);
     showOnlyLoading();
 }
 
@@ -50,7 +52,7 @@ void UiMain::askForConsent() {
     });
     btnStart->node()->setActive(true);
     btnStart->onClick.clear();
-    btnStart->onClick.add([this] { onClickStart(); });
+    btnStart->onClick.add([this] { onStart(); });
 }
 
 void UiMain::showFailure(const std::string& what) {
@@ -59,7 +61,9 @@ void UiMain::showFailure(const std::string& what) {
     txtDebug->setText("无法启动：" + what);
 }
 
-void UiMain::onClickStart() {
+void UiMain::onClick_Start() {}
+
+void UiMain::onStart() {
     if (privacyPolicyAgree->isOn()) {
         showOnlyLoading();
         return Init::enterGame();

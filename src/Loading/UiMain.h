@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Engine.h"
+#include "Loading/UiAgree.h"
 
 namespace Loading {
 
@@ -19,6 +20,12 @@ public:
     void init();
     void hideAll();
     void showOnlyLoading();
+    /// Only the start button.
+    void showStart();
+    /// Nothing at all.
+    void showLogin();
+    /// The start button's click until the consent takes it over.
+    void onClick_Start();
     /// The consent toggle, off, with the start button: what a player sees who has not agreed yet.
     void askForConsent();
     /// Why the game cannot start; nothing else stays.
@@ -29,10 +36,11 @@ public:
     Engine::Ref<Engine::Button> btnStart;
     Engine::Ref<Engine::Text> txtDebug;
     Engine::Ref<Engine::Toggle> privacyPolicyAgree;
+    UiAgree agree;
 
 private:
     UiMain() = default;
-    void onClickStart();
+    void onStart();
 };
 
 } // namespace Loading

@@ -3,13 +3,17 @@
 #include "debug/adverts/AdvertsScene.h"
 #include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
+#include "debug/lobby/SceneDoor.h"
 #include "debug/widgets/WidgetsScene.h"
 
 #include "GameMt/rules/config/ConfigLoader.h"
+#include "GameMt/view/ResMgr.h"
+#include "GameSim/ResMgr.h"
 #include "Loading/Init.h"
 
 #include "Common/InitCommon.h"
 #include "Common/config/CfgGeneral.h"
+#include "Common/scene/SceneChange.h"
 
 #include "Ox/Components.h"
 
@@ -35,8 +39,10 @@ void registerComponents() {
     registerEngineComponents();
     Ox::registerOxComponents();
     Templates::registerComponent<EntryLoading>("EntryLoading");
+    Templates::registerComponent<EntrySceneChange>("EntrySceneChange");
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
+    Templates::registerComponent<Debug::SceneDoor>("SceneDoor");
     Templates::registerComponent<Debug::TalkBench>("TalkBench");
     Templates::registerComponent<Debug::WidgetsScene>("WidgetsScene");
 }
@@ -50,6 +56,10 @@ void start(const Options& options) {
     if (options.debug) Common::CfgGeneral::ins().debug();
     registerComponents();
     Common::InitCommon::loadModeTables = GameMt::ConfigLoader::exe;
+    Common::InitCommon::initModeResources = [] {
+        GameSim::ResMgr::init();
+        GameMt::ResMgr::init();
+    };
     Scenes::load(scene);
 }
 

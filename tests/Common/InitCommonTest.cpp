@@ -5,12 +5,14 @@
 #include "Common/config/CfgGeneral.h"
 #include "Common/config/SettingsData.h"
 #include "Common/config/Tables.h"
+#include "Common/scene/Prefab.h"
 #include "Engine/platform/App.h"
 #include "Engine/platform/Prefs.h"
 #include "Engine/scene/Scenes.h"
 #include "Ox/data/DataPersist.h"
 #include "Ox/data/Unzip.h"
 #include "Ox/frame/MainThreadCall.h"
+#include "app/Game.h"
 #include "support/GameTest.h"
 
 using namespace Common;
@@ -19,6 +21,8 @@ using testing::HasSubstr;
 class InitCommonTest : public EngineTest {
 protected:
     InitCommonTest() {
+        // The error panel that the initialisation puts up first is built from content.
+        Bistro::registerComponents();
         Ox::UnzipStreamingToPersistent resources;
         resources.Version = CfgGeneral::ins().resVer;
         resources.Exe();
@@ -45,6 +49,8 @@ TEST_F(InitCommonTest, OnlyTheFirstCallLoadsAndItReadsTheDevicesStoredSettings) 
     EXPECT_EQ(Engine::App::frameRate(), 60);
     EXPECT_TRUE(Engine::Scenes::tryFind(Ox::MainThreadCall::PumpName));
     EXPECT_TRUE(Engine::Scenes::tryFind("AppFrontBackSwitch"));
+    EXPECT_TRUE(Engine::Scenes::tryFind("Ex"));
+    EXPECT_TRUE(Prefab::ins().root->find("Effect/MoneyFly"));
 }
 
 TEST_F(InitCommonTest, AFailedInitialisationFailsEveryLaterCallAlikeAndGoesNoFurther) {

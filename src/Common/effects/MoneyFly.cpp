@@ -1,10 +1,10 @@
 #include "Common/effects/MoneyFly.h"
 
 #include "Common/effects/Bezier.h"
+#include "Common/scene/Prefab.h"
 #include "Engine/anim/Particles.h"
 #include "Engine/core/Random.h"
 #include "Engine/core/Signal.h"
-#include "Engine/scene/Templates.h"
 #include "Engine/tween/Tween.h"
 
 namespace Common::MoneyFly {
@@ -51,7 +51,7 @@ void exe(const NodeRef& original, const NodeRef& parent, Vec2 localPos, const No
 
 void exe(const std::string& id, const NodeRef& parent, Vec2 localPos, const NodeRef& target, float speed,
          Action onComplete) {
-    exe(Templates::get(Holder)->find("Effect/" + id), parent, localPos, target, speed, std::move(onComplete));
+    exe(Prefab::ins().root->find("Effect/" + id), parent, localPos, target, speed, std::move(onComplete));
 }
 
 void money(const NodeRef& parent, Vec2 localPos, const NodeRef& target, float speed, Action onComplete) {

@@ -7,14 +7,11 @@
 
 namespace Common::MoneyFly {
 
-/// The holder of the shared effects, whose children "Effect/…" fly.
-constexpr const char* Holder = "Common/Prefab";
-
 /// A copy of `original` flies from `localPos` under `parent` to `target` at `speed` units per second, and lives on
 /// for a while after it lands so that its particles can fade. `onComplete` runs once, as it lands.
 void exe(const Engine::NodeRef& original, const Engine::NodeRef& parent, Engine::Vec2 localPos,
          const Engine::NodeRef& target, float speed, Engine::Action onComplete = {});
-/// Flies the holder's child "Effect/" + `id`.
+/// Flies the shared template "Effect/" + `id` of `Common::Prefab`.
 void exe(const std::string& id, const Engine::NodeRef& parent, Engine::Vec2 localPos, const Engine::NodeRef& target,
          float speed, Engine::Action onComplete = {});
 /// A coin.

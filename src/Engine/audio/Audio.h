@@ -17,6 +17,8 @@ public:
     /// The shipped clip at a resource path, cached. A missing one is logged as an error and yields null.
     static std::shared_ptr<AudioClip> get(std::string_view path);
     static bool exists(std::string_view path);
+    /// Forgets the cached clips that nothing else holds; they are read again when next asked for.
+    static void releaseUnused();
     /// Interleaved samples from -1 to 1.
     static std::shared_ptr<AudioClip> fromSamples(std::string name, std::vector<float> samples, int channels, int rate);
 

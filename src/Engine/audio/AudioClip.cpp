@@ -14,10 +14,15 @@ std::filesystem::path fileOf(std::string_view path) {
     return Files::shippedFolder() / fmt::format("sound/{}.ogg", path);
 }
 
+std::map<std::string, AudioClipRef, std::less<>>& cached() {
+    static std::map<std::string, AudioClipRef, std::less<>> clips;
+    return clips;
+}
+
 } // namespace
 
 AudioClipRef AudioClip::get(std::string_view path) {
-    static std::map<std::string, AudioClipRef, std::less<>> cache;
+    auto& cache = cached();
     if (const auto found = cache.find(path); found != cache.end()) return found->second;
     if (!exists(path)) {
         Log::error("No sound \"{}\"", path);
@@ -28,6 +33,10 @@ AudioClipRef AudioClip::get(std::string_view path) {
     if (!Log::guarded("loading a sound", [&] { clip->format = SampleReader::ofFile(fileOf(path))->format; }))
         return nullptr;
     return cache[clip->clipName] = clip;
+}
+
+void AudioClip::releaseUnused() {
+    std::erase_if(cached(), [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 bool AudioClip::exists(std::string_view path) { return std::filesystem::is_regular_file(fileOf(path)); }

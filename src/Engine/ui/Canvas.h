@@ -10,7 +10,8 @@ namespace Engine {
 
 namespace Screen {
 
-/// Always wholly visible; the canvas grows beyond it along one axis to fill the window.
+/// Wholly visible unless `Canvas::setMatch` fixed a side that the window's shape does not suit; the canvas grows
+/// beyond it along the other axis to fill the window.
 inline const Vec2 DesignSize{750, 1334};
 /// The most it grows to. A window of a more extreme shape shows a mat beside it.
 inline const Vec2 MaxCanvasSize{1000, 1750};
@@ -31,7 +32,10 @@ class Canvas : public Copyable<Canvas> {
 public:
     /// Which side of `Screen::DesignSize` fills the window exactly.
     enum class Match { Width, Height };
+    /// The side chosen with `setMatch`, or else the one that keeps all of `Screen::DesignSize` in view.
     static Match match();
+    /// Fixes the side that fills the window for every canvas, until another is chosen. False when it already was.
+    static bool setMatch(Match side);
 
     /// The shown canvases from back to front.
     static std::vector<Node*> inDrawOrder();

@@ -5,6 +5,7 @@
 #include "Common/InitCommon.h"
 #include "Common/account/Account.h"
 #include "Common/effects/MoneyFly.h"
+#include "Common/scene/Prefab.h"
 #include "Common/ui/Dialogs.h"
 #include "Common/ui/UiSpeak.h"
 #include "Ox/data/Unzip.h"
@@ -29,6 +30,7 @@ void WidgetsScene::onAttach() {
 
 void WidgetsScene::start() {
     root = node();
+    Common::Prefab::ins().init();
     coins.init(root->find("Hud/Coins"));
     muscle.init(root->find("Hud/Muscle"));
     progress.init(root->find("Progress"));

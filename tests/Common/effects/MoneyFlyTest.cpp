@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "Common/scene/Prefab.h"
 #include "Common/scene/SceneLayers.h"
-#include "Engine/scene/Templates.h"
 #include "support/GameTest.h"
 
 using namespace Common;
@@ -17,6 +17,7 @@ class MoneyFlyTest : public GameTest {
 protected:
     void SetUp() override {
         start("Kit");
+        Prefab::ins().init();
         layer = Node::create("Layer", SceneLayers::canvas());
         counter = Node::create("Counter", layer);
         counter->setPosition(Vec2(200, 500));
@@ -62,8 +63,7 @@ TEST_F(MoneyFlyTest, CoinsSentTogetherTakeDifferentArcs) {
 
 TEST_F(MoneyFlyTest, KillingTheFlightLeavesTheCopyWhereItIs) {
     int landed = 0;
-    MoneyFly::exe(Templates::get(MoneyFly::Holder)->find("Effect/MoneyFly"), layer, {0, 0}, counter, 500,
-                  [&] { ++landed; });
+    MoneyFly::exe(Prefab::ins().root->find("Effect/MoneyFly"), layer, {0, 0}, counter, 500, [&] { ++landed; });
     game->wait(0.2);
     const NodeRef coin = layer->child(1);
     killTweens(coin);

@@ -1,0 +1,7 @@
+#include "GameMt/view/ResMgr.h"
+
+namespace GameMt::ResMgr {
+
+void init() {}
+
+} // namespace GameMt::ResMgr

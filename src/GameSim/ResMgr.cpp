@@ -1,0 +1,7 @@
+#include "GameSim/ResMgr.h"
+
+namespace GameSim::ResMgr {
+
+void init() {}
+
+} // namespace GameSim::ResMgr

@@ -1,0 +1,7 @@
+#include "Loading/UiAgree.h"
+
+namespace Loading {
+
+void UiAgree::init(const Engine::NodeRef&) {}
+
+} // namespace Loading
