@@ -219,3 +219,26 @@ TEST(PacketTransmitTest, BlockingReceiveTakesWholePacketsAndRefusesBadLengths) {
         EXPECT_STREQ(failure.what(), "网络断开并且无数据可以读");
     }
 }
+
+TEST(PacketTransmitTest, AThreadReceiverHandsOverEachPacketUntilTheFirstFailure) {
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor{io, {asio::ip::address_v4::loopback(), 0}};
+    asio::ip::tcp::socket client{io}, server{io};
+    client.connect(acceptor.local_endpoint());
+    acceptor.accept(server);
+
+    std::vector<Bytes> packets;
+    std::vector<std::string> failures;
+    {
+        Ox::ReceiverThreadSync receiver;
+        receiver.Socket = &client;
+        receiver.OnData = [&](const Bytes& packet) { packets.push_back(packet); };
+        receiver.OnError = [&](const std::string& text) { failures.push_back(text); };
+        receiver.Start();
+        Ox::PacketTransmit::Send(server, bytesOf("one"));
+        Ox::PacketTransmit::Send(server, bytesOf("two"));
+        server.close();
+    }
+    EXPECT_THAT(packets, ElementsAre(bytesOf("one"), bytesOf("two")));
+    EXPECT_THAT(failures, ElementsAre("网络断开并且无数据可以读"));
+}
