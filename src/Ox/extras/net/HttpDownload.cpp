@@ -3,7 +3,7 @@
 #include <curl/curl.h>
 
 #include "Engine/core/Signal.h"
-#include "Engine/scene/Scenes.h"
+#include "Ox/extras/net/ServiceRoot.h"
 
 namespace Ox {
 
@@ -136,13 +136,7 @@ void HttpDownload::abandonAttempt() {
 }
 
 void HttpDownload::DoStart() {
-    Engine::NodeRef root;
-    for (const Engine::NodeRef& each : Engine::Scenes::roots())
-        if (each->name == RootName) root = each;
-    if (!root) {
-        root = Engine::Node::create(RootName);
-        Engine::Scenes::keep(root);
-    }
+    const Engine::NodeRef root = ServiceRoot(RootName);
     m_go = Engine::Node::create("", root);
     const auto com = m_go->add<Com>();
     com->Url = Url;

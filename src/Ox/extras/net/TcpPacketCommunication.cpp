@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "Engine/core/Signal.h"
-#include "Engine/scene/Scenes.h"
+#include "Ox/extras/net/ServiceRoot.h"
 #include "Ox/frame/MainThreadCall.h"
 
 namespace Ox {
@@ -227,13 +227,7 @@ void TcpPacketCommunication::setReceiveTimeout(int milliseconds) {
 
 void TcpPacketCommunication::CreateObject() {
     if (m_Object) return;
-    Engine::NodeRef root;
-    for (const Engine::NodeRef& each : Engine::Scenes::roots())
-        if (each->name == RootName) root = each;
-    if (!root) {
-        root = Engine::Node::create(RootName);
-        Engine::Scenes::keep(root);
-    }
+    const Engine::NodeRef root = ServiceRoot(RootName);
     m_Object = Engine::Node::create("Noname", root);
     m_Object->name = m_Name;
     m_DestroyDetector = m_Object->add<EventDestroy>([this] { ObjectLost(); });

@@ -44,6 +44,18 @@ private:
     asio::ip::tcp::socket socket{io};
 };
 
+/// Both ends of one loopback connection, for the blocking transfers.
+struct SocketPair {
+    SocketPair() {
+        client.connect(acceptor.local_endpoint());
+        acceptor.accept(server);
+    }
+
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor{io, {asio::ip::address_v4::loopback(), 0}};
+    asio::ip::tcp::socket client{io}, server{io};
+};
+
 class NetworkTest : public EngineTest {
 protected:
     /// Runs frames until `done`, at most `MaxFrames` of them, pausing briefly after each so that the socket work

@@ -195,11 +195,9 @@ TEST_F(TcpTest, TheSceneObjectCarriesTheNameAndItsLossIsAnError) {
 }
 
 TEST(PacketTransmitTest, BlockingReceiveTakesWholePacketsAndRefusesBadLengths) {
-    asio::io_context io;
-    asio::ip::tcp::acceptor acceptor{io, {asio::ip::address_v4::loopback(), 0}};
-    asio::ip::tcp::socket client{io}, server{io};
-    client.connect(acceptor.local_endpoint());
-    acceptor.accept(server);
+    SocketPair sockets;
+    auto& client = sockets.client;
+    auto& server = sockets.server;
 
     Ox::PacketTransmit::Send(server, bytesOf("abc"));
     Ox::PacketTransmit::Send(server, {});
@@ -221,11 +219,9 @@ TEST(PacketTransmitTest, BlockingReceiveTakesWholePacketsAndRefusesBadLengths) {
 }
 
 TEST(PacketTransmitTest, AThreadReceiverHandsOverEachPacketUntilTheFirstFailure) {
-    asio::io_context io;
-    asio::ip::tcp::acceptor acceptor{io, {asio::ip::address_v4::loopback(), 0}};
-    asio::ip::tcp::socket client{io}, server{io};
-    client.connect(acceptor.local_endpoint());
-    acceptor.accept(server);
+    SocketPair sockets;
+    auto& client = sockets.client;
+    auto& server = sockets.server;
 
     std::vector<Bytes> packets;
     std::vector<std::string> failures;
