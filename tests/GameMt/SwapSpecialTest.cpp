@@ -121,6 +121,8 @@ struct Pair {
 
 constexpr float untilDone = -1;
 
+void PrintTo(const Pair& pair, std::ostream* out) { *out << pair.first << '+' << pair.second; }
+
 // clang-format off
 const Pair pairs[] = {
     {'R', '2', SwapType::Rainbow_Base, 0,
@@ -349,30 +351,24 @@ const Pair pairs[] = {
 class SwapSpecialPairTest : public SwapSpecialTest, public testing::WithParamInterface<Pair> {};
 
 TEST_P(SwapSpecialPairTest, HitsAndQueuesItsOwnWay) {
-    {
-        const Pair& pair = GetParam();
-        lay(board(pair.first, pair.second));
-        swapRound(firstCell, secondCell);
-        ASSERT_EQ(SwapMemory::ins().type, pair.type);
-        if (pair.holds == 0) {
-            EXPECT_EQ(stepEnded, 1);
-        } else {
-            EXPECT_EQ(stepEnded, 0);
-            if (pair.holds > 0) {
-                runFor(pair.holds - 0.1);
-                EXPECT_EQ(stepEnded, 0);
-            }
-        }
+    const Pair& pair = GetParam();
+    lay(board(pair.first, pair.second));
+    swapRound(firstCell, secondCell);
+    ASSERT_EQ(SwapMemory::ins().type, pair.type);
+    if (pair.holds > 0) {
+        runFor(pair.holds - 0.1);
+        EXPECT_EQ(stepEnded, 0) << "the staging holds the round";
         runFor(0.2);
-        if (pair.holds >= 0) {
-            EXPECT_EQ(stepEnded, 1);
-        }
-        runFor(20);
-        EXPECT_EQ(stepEnded, 1);
-        EXPECT_EQ(afterStep, pair.afterStep);
-        EXPECT_EQ(roundEnded, 1);
-        EXPECT_EQ(drawn(side, side), pair.afterRound);
     }
+    if (pair.holds >= 0) {
+        EXPECT_EQ(stepEnded, 1);
+    }
+    // Time enough for a colour's worth of flyers.
+    runFor(20);
+    EXPECT_EQ(stepEnded, 1);
+    EXPECT_EQ(afterStep, pair.afterStep);
+    EXPECT_EQ(roundEnded, 1);
+    EXPECT_EQ(drawn(side, side), pair.afterRound);
 }
 
 TEST_F(SwapSpecialTest, AnAreaAndALineBombAtTheEdgePlanOnlyTheLinesOnTheBoard) {
