@@ -12,4 +12,10 @@ set(BISTRO_AD_USER_ID "" CACHE STRING "User id of the rewarded-video ad slot")
 # The analytics account's application key: 24 lower-case hexadecimal digits.
 set(BISTRO_ANALYTICS_APP_KEY "" CACHE STRING "Application key of the analytics service")
 
+# The values of two of the framework's own file formats, which files already written rely on, so a build keeps them
+# unless it also rewrites its files. The key of scrambled data files (only its low byte counts, 0 to 255):
+set(BISTRO_DATA_SCRAMBLE_KEY "90" CACHE STRING "Key of scrambled data files")
+# The password of packed sound-sample archives, one character:
+set(BISTRO_SAMPLE_ARCHIVE_PASSWORD "q" CACHE STRING "Password of packed sound-sample archives")
+
 include(${CMAKE_CURRENT_LIST_DIR}/settings.local.cmake OPTIONAL)

@@ -149,16 +149,22 @@ TEST_F(AdTest, TheSimulatedVideoFailsHalfTheTimeAndOtherwiseCountsDownAndPaysWhe
     for (int tries = 0; tries < 32 && !(failed && panel); ++tries) {
         const int children = canvas->childCount();
         sim.showVideo([this] { ++paid; });
-        if (canvas->childCount() == children) ++failed;
-        // One panel is enough; later ones go at once.
-        else if (panel)
-            canvas->child(children)->detachAndDestroy();
+        ASSERT_EQ(canvas->childCount(), children + 1);
+        const NodeRef added = canvas->child(children);
+        if (added->name == "Dialog") {
+            ++failed;
+            EXPECT_EQ(added->get<Text>("Text")->text(), AdSim::FailedText);
+        }
+        // One panel is enough; later ones go at once, and so do the boxes.
+        if (added->name == "Dialog" || panel)
+            added->detachAndDestroy();
         else
-            panel = canvas->child(children);
+            panel = added;
     }
     ASSERT_TRUE(panel);
     ASSERT_GT(failed, 0);
-    EXPECT_THAT(boxes, testing::Each(std::string(AdSim::FailedText)));
+    // The simulation's refusal is the ordinary box, not the advert's own.
+    EXPECT_THAT(boxes, IsEmpty());
     const Ref<Text> text = panel->get<Text>("Text");
 
     game->wait(1.01);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "Common/dialogue/Dialogue.h"
+#include "Engine/audio/Audio.h"
+#include "Ox/audio/Audio2.h"
 #include "support/GameTest.h"
 
 using namespace Engine;
@@ -38,6 +40,13 @@ std::vector<std::string> shown(const NodeRef& side) {
     return names;
 }
 
+bool clickSounds() {
+    if (!Ox::Audio2::ManagerNode::RootSound) return false;
+    for (const Ref<AudioSource>& source : Ox::Audio2::ManagerNode::RootSound->allBelow<AudioSource>())
+        if (source->isPlaying() && source->clip->name() == "Common/Audio/Sound/btn_click") return true;
+    return false;
+}
+
 } // namespace
 
 TEST_F(DialogueTest, EachTapShowsTheNextLineAndTheLastEndsTheTalkOnce) {
@@ -49,6 +58,7 @@ TEST_F(DialogueTest, EachTapShowsTheNextLineAndTheLastEndsTheTalkOnce) {
 
     game->tap(root->find("Click"));
     EXPECT_EQ(text->text(), ChefRight.str);
+    EXPECT_TRUE(clickSounds());
     game->tap(root->find("Click"));
     EXPECT_EQ(completions, 0);
     game->tap(root->find("Click"));

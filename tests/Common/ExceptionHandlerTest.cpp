@@ -23,7 +23,7 @@ TEST_F(ExceptionHandlerTest, OnlyErrorsAndExceptionsShowTheirEntryNewestFirst) {
     log(Log::Level::Info, "a plain message");
     log(Log::Level::Warning, "a warning");
     EXPECT_FALSE(Panel::root->isActive());
-    EXPECT_EQ(shown(), "");
+    EXPECT_THAT(Panel::entries, testing::IsEmpty());
 
     log(Log::Level::Error, "no sound \"Boom\"");
     EXPECT_TRUE(Panel::root->isShown());

@@ -2,6 +2,7 @@
 
 #include "Common/audio/Sound.h"
 #include "Common/scene/Curtain.h"
+#include "Common/scene/Curtain1.h"
 #include "Common/scene/SceneChange.h"
 #include "Engine/anim/Animator.h"
 #include "Engine/audio/Audio.h"
@@ -106,4 +107,27 @@ TEST_F(SceneChangeTest, TheTransitionForgetsSoundsThatNothingHoldsAnyMore) {
     runUntilOpenIn("Pantry");
     EXPECT_TRUE(dropped.expired());
     EXPECT_EQ(AudioClip::get("Common/Audio/Sound/btn_click"), held);
+}
+
+TEST_F(SceneChangeTest, TheOlderCurtainFadesOnTheScenesCanvasAndStaysUpAfterwards) {
+    start("Lobby");
+    GameMt::UiGameLoading1 fade;
+    fade.init();
+    EXPECT_EQ(fade.root->parent(), Scenes::find("Canvas"));
+    EXPECT_FALSE(fade.root->isActive());
+
+    std::vector<std::string> calls;
+    fade.show([&] { calls.push_back("shown"); });
+    EXPECT_TRUE(fade.root->isShown());
+    EXPECT_EQ(fade.animator->current(), "Show");
+    game->wait(0.5);
+    EXPECT_THAT(calls, testing::IsEmpty());
+    game->wait(0.1);
+    EXPECT_THAT(calls, testing::ElementsAre("shown"));
+
+    fade.hide([&] { calls.push_back("hidden"); });
+    EXPECT_EQ(fade.animator->current(), "Hide");
+    game->wait(0.6);
+    EXPECT_THAT(calls, testing::ElementsAre("shown", "hidden"));
+    EXPECT_TRUE(fade.root->isShown());
 }

@@ -29,7 +29,8 @@ TEST_F(TimeTest, ACountdownCountsWholeSecondsFromItsStart) {
 }
 
 TEST(TimeLenString, ShowsMinutesUncapped) {
-    for (auto [seconds, text] : {std::pair{0, "00:00"}, {59, "00:59"}, {3600, "60:00"}, {7500, "125:00"}})
+    for (auto [seconds, text] :
+         {std::pair{0, "00:00"}, {59, "00:59"}, {3600, "60:00"}, {7500, "125:00"}, {-65, "-01:-05"}})
         EXPECT_EQ(TimeLenString::toString(seconds), text);
 }
 

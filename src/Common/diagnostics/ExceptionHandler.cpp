@@ -15,6 +15,9 @@ namespace {
 
 int listener = 0;
 
+/// Fills the text while the panel is hidden, so that its layout is sized for a long entry before the first one comes.
+constexpr size_t PlaceholderLength = 174;
+
 std::string joined() {
     std::string text;
     for (const std::string& entry : entries) text += entry;
@@ -29,6 +32,7 @@ void init() {
     root->setActive(false);
     txt = root->search("Text")->get<Text>();
     Ox::firstButton(root)->onClick.add([] { root->setActive(false); });
+    txt->setText("2" + std::string(PlaceholderLength - 1, '3'));
     listener = Log::addListener([](const Log::Entry& entry) { handler(entry.message, entry.trace, entry.level); });
     root->add<Ox::EventDestroy>(clear);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Common/audio/ButtonClickSoundSetter.h"
 #include "Engine/anim/Animator.h"
 #include "Ox/text/StringTable.h"
 
@@ -25,6 +26,7 @@ Ref<UiDialogue> UiDialogue::create() { return Templates::instantiate(TemplatePat
 
 void UiDialogue::onAttach() {
     root = node();
+    Common::ButtonClickSoundSetter::add(root);
     root->find("Click")->onClick([self = Ref<UiDialogue>(this)] { self->onClick(); });
     text = root->get<Text>("TextArea/Text");
     nameLeft = root->get<Text>("Name/Left/Val");

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "Common/services/AdDialog.h"
+#include "Common/ui/Dialogs.h"
 #include "Engine/core/Random.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/scene/Templates.h"
@@ -20,7 +20,7 @@ constexpr float TickSeconds = 1;
 
 void AdSim::showVideo(Action onComplete) {
     if (Random::global().range(0, 2) == 0) {
-        AdDialog::open(FailedText);
+        UiDialog::createAndShow(FailedText);
         return;
     }
     const NodeRef panel = Templates::instantiate(PanelTemplate, Scenes::find("Canvas"));

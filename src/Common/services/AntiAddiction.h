@@ -20,6 +20,8 @@ namespace AntiAddictionTap {
 inline bool isInit = false;
 /// When the service lets the player play.
 inline Engine::Action onOK;
+/// Nothing calls it: the service keeps its own screens up until the player may play.
+inline Engine::Action onFail;
 
 /// The service behind the adapter: the local stand-in until another is installed.
 AntiAddictionKit& kit();

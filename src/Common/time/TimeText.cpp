@@ -16,6 +16,11 @@ int wholeSeconds(double seconds) {
 
 int wholeSecondsSince(Engine::DateTime start) { return wholeSeconds(Engine::DateTime::now() - start); }
 
-std::string TimeLenString::toString(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
+namespace {
+/// At least two digits, the sign not counted among them: -5 is "-05".
+std::string twoDigits(int value) { return fmt::format("{:0{}}", value, value < 0 ? 3 : 2); }
+} // namespace
+
+std::string TimeLenString::toString(int seconds) { return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60); }
 
 } // namespace Common

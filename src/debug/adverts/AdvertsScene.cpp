@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 
 #include "Common/account/Account.h"
+#include "Common/config/StringTables.h"
 #include "Common/services/Ad.h"
 #include "Common/services/AdDialog.h"
 #include "Engine/scene/Node.h"
+#include "Ox/data/Unzip.h"
 #include "Ox/frame/MainThreadCall.h"
 
 namespace Bistro::Debug {
@@ -16,6 +18,9 @@ void AdvertsScene::onAttach() {
     // Start-up's own steps, for a scene that is opened without it.
     static const bool started = [] {
         Ox::MainThreadCall::ins().init();
+        // The boxes' titles and buttons are string keys.
+        Ox::UnzipStreamingToPersistent{}.Exe();
+        Common::CfgStringTableLoader::exe();
         Common::AccountPersist::load();
         Common::AdInit::exe();
         return true;

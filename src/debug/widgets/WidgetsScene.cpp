@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "Common/InitCommon.h"
 #include "Common/account/Account.h"
 #include "Common/effects/MoneyFly.h"
 #include "Common/scene/Prefab.h"
 #include "Common/ui/Dialogs.h"
 #include "Common/ui/UiSpeak.h"
+#include "Ox/data/Unzip.h"
 
 namespace Bistro::Debug {
 
@@ -17,6 +19,14 @@ constexpr int CoinsFlown = 3;
 constexpr int CoinValue = 10;
 constexpr float CoinSpeed = 900;
 } // namespace
+
+// Opened straight from the command line: the counters' and boxes' texts need the shipped string tables and the chosen
+// language before the first of them starts.
+void WidgetsScene::onAttach() {
+    runEveryFrame();
+    Ox::UnzipStreamingToPersistent{}.Exe();
+    Common::InitCommon::exe();
+}
 
 void WidgetsScene::start() {
     root = node();

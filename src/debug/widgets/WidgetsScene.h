@@ -13,7 +13,7 @@ namespace Bistro::Debug {
 /// On the scene's canvas. Each button opens one piece; coins flown to the counter are paid in as they land.
 class WidgetsScene : public Engine::Component {
 public:
-    void onAttach() override { runEveryFrame(); }
+    void onAttach() override;
     void start() override;
 
 private:

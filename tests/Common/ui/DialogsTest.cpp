@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/config/StringTables.h"
 #include "Common/scene/SceneLayers.h"
 #include "Common/services/AdDialog.h"
+#include "Ox/data/Unzip.h"
+#include "Ox/text/StringTable.h"
 #include "support/GameTest.h"
 
 using namespace Common;
@@ -16,7 +19,12 @@ constexpr double Settle = 0.5;
 
 class DialogsTest : public GameTest {
 protected:
-    void SetUp() override { start("Kit"); }
+    // The boxes' titles and buttons are string keys, which the start-up's string tables give texts.
+    void SetUp() override {
+        start("Kit");
+        Ox::UnzipStreamingToPersistent{}.Exe();
+        CfgStringTableLoader::exe();
+    }
     void TearDown() override { SceneLayers::setPopupLayer({}); }
 
     void tapSettled(const Ref<Button>& button) {
@@ -94,4 +102,19 @@ TEST_F(DialogsTest, AnAdvertsRefusalStandsUnderTheCanvasWithoutPoppingIn) {
     game->tap(box->find("btnOK"));
     game->frame();
     EXPECT_FALSE(box);
+}
+
+TEST_F(DialogsTest, TheBoxesSpeakThePlayersLanguage) {
+    Ox::StringTable::setCurrentTableName("English");
+    const Ref<UiDialogOKCancel> box = UiDialogOKCancel::create(SceneLayers::canvas(), "Sell the oven?");
+    const Ref<UiDialog> notice = UiDialog::createAndShow(SceneLayers::canvas(), "The oven is hot.");
+    const Ref<UIDescription> tip = UIDescription::create();
+    tip->root->setParent(SceneLayers::canvas());
+    game->frame();
+    EXPECT_EQ(box->root->get<Text>("Title")->text(), "Please confirm");
+    EXPECT_EQ(box->btnOK->node()->get<Text>("Text")->text(), "OK");
+    EXPECT_EQ(box->btnCancel->node()->get<Text>("Text")->text(), "Cancel");
+    EXPECT_EQ(notice->root->get<Text>("Title")->text(), "Notice");
+    EXPECT_EQ(notice->btnOK->node()->get<Text>("Text")->text(), "OK");
+    EXPECT_EQ(tip->root->get<Text>("Title")->text(), "Details");
 }

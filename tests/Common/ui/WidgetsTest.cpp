@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Common/account/Account.h"
+#include "Common/config/StringTables.h"
 #include "Common/scene/SceneLayers.h"
 #include "Common/time/Countdown.h"
 #include "Common/time/MuscleRecovery.h"
@@ -12,6 +13,8 @@
 #include "Common/ui/UiProgress.h"
 #include "Common/ui/UiSpeak.h"
 #include "Engine/scene/Templates.h"
+#include "Ox/data/Unzip.h"
+#include "Ox/text/StringTable.h"
 #include "support/GameTest.h"
 
 using namespace Common;
@@ -21,7 +24,12 @@ namespace {
 
 class WidgetsTest : public GameTest {
 protected:
-    void SetUp() override { start("Kit"); }
+    // The full mark is a string key, which the start-up's string tables give a text.
+    void SetUp() override {
+        start("Kit");
+        Ox::UnzipStreamingToPersistent{}.Exe();
+        CfgStringTableLoader::exe();
+    }
 
     NodeRef muscleNode() { return Templates::instantiate("Common/Ui/Muscle", SceneLayers::canvas()); }
 };
@@ -152,4 +160,11 @@ TEST_F(WidgetsTest, AnImageTakesItsPicturesProportions) {
     EXPECT_EQ(image->color, mirrored->color);
     ImageSet::set(image, mirrored);
     EXPECT_EQ(image->node()->scale().x, 1);
+}
+
+TEST_F(WidgetsTest, TheFullMarkSpeaksThePlayersLanguage) {
+    Ox::StringTable::setCurrentTableName("English");
+    const NodeRef node = muscleNode();
+    game->frame();
+    EXPECT_EQ(node->get<Text>("Full/Text")->text(), "Full");
 }
