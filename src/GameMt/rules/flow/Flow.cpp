@@ -17,9 +17,7 @@
 #include "GameMt/rules/hint/HintSearch.h"
 #include "GameMt/rules/hint/Rearrange.h"
 #include "GameMt/rules/snapshot/Record.h"
-#include "GameMt/rules/special/FlyerSys.h"
-#include "GameMt/rules/special/SysBomb.h"
-#include "GameMt/rules/special/SysRainbow.h"
+#include "GameMt/rules/special/SpecialSystems.h"
 #include "GameMt/rules/swap/Swap.h"
 #include "GameMt/view/BoardViews.h"
 #include "GameMt/view/FlowViews.h"
@@ -70,10 +68,8 @@ Flow& Flow::ins() {
 }
 
 void Flow::init() {
+    SpecialSystems::init();
     EliminateFlow::init();
-    SysBomb::init();
-    FlyerSys::init();
-    SysRainbow::init();
     EliminateFlow::onComplete = [] { ins().onComplete_Eliminate(); };
     Flow1::init();
     Fall::ins().onComplete = [](bool moved) { ins().onComplete_Fall(moved); };
