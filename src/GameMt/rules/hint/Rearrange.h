@@ -11,7 +11,7 @@ inline constexpr int maxTries = 100;
 
 /// Every plain piece that can fall trades cells with a random one; obstacles, special pieces and layers stay.
 void random();
-/// Arrangements until one has a move and no ready match; on failure the pieces go back where they stood.
+/// Arrangements until one has a move; on failure the pieces go back where they stood.
 bool exe();
 } // namespace RearrangeRandom
 
