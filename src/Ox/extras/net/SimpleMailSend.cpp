@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "Ox/extras/net/CurlGlobal.h"
 #include "Ox/frame/MainThreadCall.h"
 
 namespace Ox {
@@ -14,11 +15,6 @@ namespace {
 
 /// Never an implicit TLS port or any other scheme: the session starts plain and must be upgraded.
 constexpr const char* MailSchemes = "smtp";
-
-void initCurlOnce() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)ready;
-}
 
 /// A line break would let the text add headers or commands of its own.
 bool spansLines(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
