@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "Engine/core/Signal.h"
+#include "Ox/extras/net/CurlGlobal.h"
 #include "Ox/extras/net/ServiceRoot.h"
 
 namespace Ox {
@@ -11,11 +12,6 @@ namespace {
 
 /// Nothing but the web's own schemes, also after a redirect.
 constexpr const char* FetchedSchemes = "http,https";
-
-void initCurlOnce() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)ready;
-}
 
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* body) {
     auto& bytes = *static_cast<Bytes*>(body);
