@@ -26,9 +26,15 @@ Audio& Audio::Instance() {
     return instance;
 }
 
-Audio::Audio() {
-    root = Node::create("{Audio}");
-    Scenes::keep(root);
+Audio::Audio() { tree(); }
+
+const NodeRef& Audio::tree() {
+    // The newer players share the name and may tear the tree down with theirs.
+    if (!root || root->isDestroyed()) {
+        root = Node::create("{Audio}");
+        Scenes::keep(root);
+    }
+    return root;
 }
 
 void Audio::Play(const std::string& key) {
@@ -40,7 +46,7 @@ void Audio::Play(const AudioClipRef& clip) {
     if (!soundEnabled || !clip) return;
     std::erase_if(sounds, [](const Ref<AudioSource>& source) { return !source; });
     auto idle = std::ranges::find_if(sounds, [](const Ref<AudioSource>& source) { return !source->isPlaying(); });
-    Ref<AudioSource> source = idle != sounds.end() ? *idle : Node::create("{Sound}", root)->add<AudioSource>();
+    Ref<AudioSource> source = idle != sounds.end() ? *idle : Node::create("{Sound}", tree())->add<AudioSource>();
     if (idle == sounds.end()) sounds.push_back(source);
     source->clip = clip;
     source->play();
@@ -50,7 +56,7 @@ void Audio::PlayBackground(const std::string& key, bool loop) {
     if (!musicEnabled) return;
     const AudioClipRef clip = GetAudioClip(key);
     if (!clip) return;
-    if (!music) music = Node::create("{bg}", root)->add<AudioSource>();
+    if (!music) music = Node::create("{bg}", tree())->add<AudioSource>();
     music->stop();
     music->clip = clip;
     music->loop = loop;

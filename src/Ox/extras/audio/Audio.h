@@ -47,6 +47,8 @@ public:
 private:
     Audio();
     Engine::AudioClipRef GetAudioClip(const std::string& key) const;
+    /// "{Audio}", made again when something destroyed it.
+    const Engine::NodeRef& tree();
 
     bool soundEnabled = true;
     Engine::NodeRef root;

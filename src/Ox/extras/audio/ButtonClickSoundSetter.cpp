@@ -24,7 +24,7 @@ void PlayClosePage() {
 void SetupAll(const Engine::NodeRef& root) {
     if (!root) return;
     Traversal::TraverseDfs(root, [](const Engine::NodeRef& node) {
-        const Engine::Ref<Engine::Button> button = node->get<Engine::Button>();
+        const Engine::Ref<Engine::Button> button = node->tryGet<Engine::Button>();
         if (!button) return;
         const Engine::Ref<Wired> wired = node->getOrAdd<Wired>();
         button->onClick.remove(wired->listener);
