@@ -10,8 +10,6 @@
 namespace Engine::Microphone {
 namespace {
 
-/// Room in the device's own ring for this long between two collections, in seconds.
-constexpr int DeviceBufferSeconds = 1;
 constexpr const char* SilentDeviceName = "Silent";
 
 ALCdevice* capture = nullptr;
@@ -28,7 +26,6 @@ void collect() {
     if (count == 0) return;
     alcCaptureSamples(capture, recorded.data() + taken, static_cast<ALCsizei>(count));
     taken += count;
-    if (taken == recorded.size()) end();
 }
 
 } // namespace
@@ -49,8 +46,9 @@ bool start(int seconds, int rate) {
     taken = 0;
     if (recorded.empty()) return false;
     if (silentDevice) return recording = true;
+    // The device holds the whole recording, so that nobody has to collect it while it runs.
     capture = alcCaptureOpenDevice(nullptr, static_cast<ALCuint>(rate), AL_FORMAT_MONO_FLOAT32,
-                                   std::max(rate, 1) * DeviceBufferSeconds);
+                                   static_cast<ALCsizei>(recorded.size()));
     if (!capture) return false;
     alcCaptureStart(capture);
     return recording = true;
@@ -59,11 +57,17 @@ bool start(int seconds, int rate) {
 void end() {
     recording = false;
     if (!capture) return;
+    collect();
     alcCaptureStop(capture);
     alcCaptureCloseDevice(std::exchange(capture, nullptr));
 }
 
-bool isRecording() { return recording; }
+bool isRecording() {
+    // A recording ends by itself once its length is full.
+    collect();
+    if (capture && taken == recorded.size()) end();
+    return recording;
+}
 
 void useSilentDevice(bool use) {
     end();
