@@ -79,7 +79,10 @@ std::string pack(const std::vector<Entry>& entries, const std::string& password,
     return contentOf(memory);
 }
 
-std::string read(std::string_view bytes, const std::string& name, const std::string& password) {
+namespace {
+
+/// The entry of that name, or the first entry when there is no name.
+std::string readEntry(std::string_view bytes, const std::string* name, const std::string& password) {
     // libzip takes no bytes at all for an archive without entries.
     if (bytes.empty()) throw std::runtime_error("not a zip archive: it is empty");
     zip_error_t error;
@@ -93,16 +96,29 @@ std::string read(std::string_view bytes, const std::string& name, const std::str
     }
     zip_error_fini(&error);
 
-    const File file(zip_fopen_encrypted(archive.get(), name.c_str(), 0, password.empty() ? nullptr : password.c_str()),
+    const char* secret = password.empty() ? nullptr : password.c_str();
+    const std::string label = name ? *name : "the first entry";
+    const File file(name ? zip_fopen_encrypted(archive.get(), name->c_str(), 0, secret)
+                         : zip_fopen_index_encrypted(archive.get(), 0, 0, secret),
                     zip_fclose);
-    if (!file) fail("cannot open " + name, archive.get());
+    if (!file) fail("cannot open " + label, archive.get());
     std::string content;
     char chunk[ReadChunkBytes];
     for (zip_int64_t count; (count = zip_fread(file.get(), chunk, sizeof chunk)) != 0;) {
-        if (count < 0) throw std::runtime_error("cannot read " + name + ": " + zip_file_strerror(file.get()));
+        if (count < 0) throw std::runtime_error("cannot read " + label + ": " + zip_file_strerror(file.get()));
         content.append(chunk, static_cast<size_t>(count));
     }
     return content;
+}
+
+} // namespace
+
+std::string read(std::string_view bytes, const std::string& name, const std::string& password) {
+    return readEntry(bytes, &name, password);
+}
+
+std::string readFirst(std::string_view bytes, const std::string& password) {
+    return readEntry(bytes, nullptr, password);
 }
 
 } // namespace Ox::ZipPack

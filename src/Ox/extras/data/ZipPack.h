@@ -23,5 +23,7 @@ std::string pack(const std::vector<Entry>& entries, const std::string& password,
 /// The bytes of the entry `name`. Throws std::runtime_error for bytes that are no archive, a missing entry, a wrong
 /// password or damaged data.
 std::string read(std::string_view archive, const std::string& name, const std::string& password);
+/// The bytes of the first entry, failing as `read` does.
+std::string readFirst(std::string_view archive, const std::string& password);
 
 } // namespace Ox::ZipPack
