@@ -62,3 +62,16 @@ TEST_F(LongPressTest, AMoveOfItsRangeOrMoreStopsIt) {
     runFor(1.1);
     EXPECT_EQ(heard, "S");
 }
+
+TEST_F(LongPressTest, ItsTimerSetsTheHoldTime) {
+    EXPECT_FLOAT_EQ(press.timer.interval, 1);
+    press.timer.interval = 2;
+    Pointer::press({0, 0});
+    runFor(1.5);
+    EXPECT_EQ(heard, "");
+    runFor(0.6);
+    EXPECT_EQ(heard, "S");
+    Pointer::release({0, 0});
+    EXPECT_EQ(heard, "SE");
+    EXPECT_FALSE(press.timer.isRunning);
+}
