@@ -7,7 +7,10 @@ namespace Ox::Ui {
 using namespace Engine;
 
 void EventLongPress::init(const NodeRef& node) {
+    bound = node;
     timer.onTimeout = [this] {
+        // A node gone during the hold took its press with it.
+        if (!bound) return;
         isShowed = true;
         notify(onStart);
     };

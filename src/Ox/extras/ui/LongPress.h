@@ -47,6 +47,7 @@ public:
 
 private:
     void stop();
+    Engine::NodeRef bound;
 };
 
 } // namespace Ui

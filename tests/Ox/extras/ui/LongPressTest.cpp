@@ -11,11 +11,13 @@ class LongPressTest : public UiTest {
 protected:
     LongPressTest() {
         Screen::setPixelSize({750, 1334});
-        press.init(build(R"(<node name="Icon" size="300"/>)")->find("Icon"));
+        icon = build(R"(<node name="Icon" size="300"/>)")->find("Icon");
+        press.init(icon);
         press.onStart = [this] { heard += "S"; };
         press.onEnd = [this] { heard += "E"; };
     }
 
+    NodeRef icon;
     Ox::Ui::EventLongPress press;
 };
 
@@ -74,4 +76,13 @@ TEST_F(LongPressTest, ItsTimerSetsTheHoldTime) {
     Pointer::release({0, 0});
     EXPECT_EQ(heard, "SE");
     EXPECT_FALSE(press.timer.isRunning);
+}
+
+TEST_F(LongPressTest, ANodeGoneDuringTheHoldTakesItsPressWithIt) {
+    Pointer::press({0, 0});
+    runFor(0.5);
+    icon->destroy();
+    runFor(1);
+    EXPECT_EQ(heard, "");
+    EXPECT_FALSE(press.isShowed);
 }
