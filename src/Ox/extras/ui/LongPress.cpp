@@ -8,14 +8,16 @@ using namespace Engine;
 
 void EventLongPress::init(const NodeRef& node) {
     bound = node;
+    timer.onTimeout = [this] {
+        // A node gone during the hold took its press with it.
+        if (!bound) return;
+        isShowed = true;
+        notify(onStart);
+    };
     const auto trigger = node->add<EventTrigger>();
     trigger->onPointerDown = [this](const PointerEvent& e) {
         pos = Screen::toPixel(e.position);
-        if (timer.isRunning()) return;
-        timer = after(bound, HoldTime, [this] {
-            isShowed = true;
-            notify(onStart);
-        });
+        timer.startOnce();
     };
     trigger->onDrag = [this](const PointerEvent& e) {
         const Vec2 moved = Screen::toPixel(e.position) - pos;
@@ -30,7 +32,7 @@ void EventLongPress::setIgnoredMoveRange(int range) {
 }
 
 void EventLongPress::stop() {
-    timer.kill();
+    timer.stop();
     if (isShowed) notify(onEnd);
     isShowed = false;
 }

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "Engine/scene/Node.h"
-#include "Engine/tween/Tween.h"
 #include "Engine/ui/Pointer.h"
+#include "Ox/extras/util/Timer.h"
 
 namespace Ox {
 
@@ -30,11 +30,8 @@ namespace Ui {
 
 class EventLongPress {
 public:
-    /// Seconds a press must be held.
-    static constexpr float HoldTime = 1;
-
-    /// Runs once after the hold time; killed with the node.
-    Engine::Tween timer;
+    /// Runs once per press; its interval, 1 s unless changed, is how long a press must be held.
+    Timer timer;
     Engine::Action onStart, onEnd;
 
     void init(const Engine::NodeRef& node);

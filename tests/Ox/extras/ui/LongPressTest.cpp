@@ -11,11 +11,13 @@ class LongPressTest : public UiTest {
 protected:
     LongPressTest() {
         Screen::setPixelSize({750, 1334});
-        press.init(build(R"(<node name="Icon" size="300"/>)")->find("Icon"));
+        icon = build(R"(<node name="Icon" size="300"/>)")->find("Icon");
+        press.init(icon);
         press.onStart = [this] { heard += "S"; };
         press.onEnd = [this] { heard += "E"; };
     }
 
+    NodeRef icon;
     Ox::Ui::EventLongPress press;
 };
 
@@ -61,4 +63,26 @@ TEST_F(LongPressTest, AMoveOfItsRangeOrMoreStopsIt) {
     Pointer::move({0, 40});
     runFor(1.1);
     EXPECT_EQ(heard, "S");
+}
+
+TEST_F(LongPressTest, ItsTimerSetsTheHoldTime) {
+    EXPECT_FLOAT_EQ(press.timer.interval, 1);
+    press.timer.interval = 2;
+    Pointer::press({0, 0});
+    runFor(1.5);
+    EXPECT_EQ(heard, "");
+    runFor(0.6);
+    EXPECT_EQ(heard, "S");
+    Pointer::release({0, 0});
+    EXPECT_EQ(heard, "SE");
+    EXPECT_FALSE(press.timer.isRunning);
+}
+
+TEST_F(LongPressTest, ANodeGoneDuringTheHoldTakesItsPressWithIt) {
+    Pointer::press({0, 0});
+    runFor(0.5);
+    icon->destroy();
+    runFor(1);
+    EXPECT_EQ(heard, "");
+    EXPECT_FALSE(press.isShowed);
 }
