@@ -28,14 +28,13 @@ using namespace GameMt;
 /// leaves no hook of the flow bound.
 class FlowTest : public SpecialTest {
 protected:
-    /// A hit collector whose copies fly to the goal; the shipped tables have none of the kind that flies.
+    /// The shipped hit collector, whose copies fly to the goal.
     static constexpr const char* collector = "Box_004";
 
     FlowTest() {
         reset();
         Ox::MainThreadCall::ins().init();
         Param::ins().id = "test";
-        CfgEntity::ins().items[collector] = CfgEntity::ins().items.at("Collector_001");
         FlowViews::ins().touch = [this](bool enabled) { touch = enabled; };
         BoardViews::ins().hintStart = [this] { ++hintStarts; };
         SettleViews::ins() = {};
@@ -46,7 +45,6 @@ protected:
         Engine::Workers::waitForAll();
         runFrames(1);
         reset();
-        CfgEntity::ins().items.erase(collector);
         Common::Account::ins().progress.linear1.idx = progress;
         EliminateFlow::onComplete = nullptr;
         FallenVSys::onComplete = nullptr;

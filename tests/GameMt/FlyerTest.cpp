@@ -141,6 +141,20 @@ TEST_F(FlyerTest, ATakeOffWakesANeighbouringFlyerAndSetsABombOffRatherThanHittin
     EXPECT_TRUE(GunTargetAllot::refCount.empty());
 }
 
+TEST_F(FlyerTest, AFlyerLiftedOffItsCellTakesOffThereAndLetsGoOfIt) {
+    // A two-flyer swap empties the flyers' cells and leaves them only the link, to take off from.
+    lay("1..\n"
+        "G..\n"
+        "...");
+    Entity& gun = *at(0, 1).entity;
+    at(0, 1).entity = nullptr;
+    MgrGun::ins().add(gun);
+    EXPECT_EQ(step(), 1);
+    EXPECT_EQ(at(0, 2).entity, nullptr);
+    EXPECT_EQ(gun.cell, nullptr);
+    EXPECT_TRUE(gun.life.isDead());
+}
+
 TEST_F(FlyerTest, ACarriedBombIsQueuedAtTheTargetOrWhereTheFlyerStoodWithoutOne) {
     struct Case {
         std::string grid;

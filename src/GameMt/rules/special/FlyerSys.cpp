@@ -90,6 +90,8 @@ void FlyerSys::update() {
 void FlyerSys::attack(Entity& gun) {
     Cell* takeoff = gun.cell;
     EntityCellRelation::unbind(gun);
+    // A flyer of a two-flyer swap was lifted off its cell before the step and kept only the link.
+    gun.cell = nullptr;
     attackCell(takeoff);
     Entity* target = GunTargetAllot::exe();
     if (!target || !target->cell) {
