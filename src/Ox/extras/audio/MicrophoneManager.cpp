@@ -33,7 +33,10 @@ void MicrophoneManager::StartRecord() {
     }
     Engine::Microphone::end();
     started = std::chrono::steady_clock::now();
-    Engine::Microphone::start(LengthSec, Frequency);
+    if (!Engine::Microphone::start(LengthSec, Frequency)) {
+        Engine::Log::warning("The microphone could not be opened for {} s at {} Hz", LengthSec, Frequency);
+        return;
+    }
 
     // A device that opened and never delivers would otherwise hold the game here for good.
     const auto deadline = started + std::chrono::duration<float>(FirstSampleTimeoutSec);

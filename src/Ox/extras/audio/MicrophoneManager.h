@@ -13,8 +13,8 @@ public:
     /// The one recorder, on the scene object "{MicrophoneManager}", which a scene change takes away.
     static Engine::Ref<MicrophoneManager> GetInstance();
 
-    /// Waits until the microphone has delivered its first sample, or `FirstSampleTimeoutSec` has passed; then the
-    /// recording is ended and the failure logged.
+    /// Logs a device that refuses to open. Waits until the microphone has delivered its first sample, or
+    /// `FirstSampleTimeoutSec` has passed; then the recording is ended and the failure logged.
     void StartRecord();
     void StopRecord();
     /// Every sample of the clip's full length; after `Elapsed` seconds it is silence.

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <stdexcept>
 #include <thread>
 
@@ -28,6 +30,35 @@ void checkAddress(const std::string& address) {
 }
 
 std::string angled(const std::string& address) { return "<" + address + ">"; }
+
+std::string base64(std::string_view bytes) {
+    static constexpr char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        std::uint32_t group = 0;
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - i);
+        for (std::size_t k = 0; k < 3; ++k)
+            group = group << 8 | (k < count ? static_cast<std::uint8_t>(bytes[i + k]) : 0u);
+        for (std::size_t k = 0; k < 4; ++k) text += k <= count ? Digits[group >> (18 - 6 * k) & 0x3F] : '=';
+    }
+    return text;
+}
+
+/// A header travels as ASCII: a text with other characters goes as UTF-8 encoded words, each cut at a character's
+/// start and short enough to stay within a word's 75 characters.
+std::string headerText(const std::string& text) {
+    constexpr std::size_t WordBytes = 45;
+    if (std::ranges::all_of(text, [](char c) { return static_cast<std::uint8_t>(c) < 0x80; })) return text;
+    std::string words;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = std::min(start + WordBytes, text.size());
+        while (end < text.size() && (static_cast<std::uint8_t>(text[end]) & 0xC0) == 0x80) --end;
+        words += (words.empty() ? "=?UTF-8?B?" : " =?UTF-8?B?") +
+                 base64(std::string_view(text).substr(start, end - start)) + "?=";
+        start = end;
+    }
+    return words;
+}
 
 } // namespace
 
@@ -55,7 +86,7 @@ struct SimpleMailSend::Job {
         curl_slist* headers = nullptr;
         headers = curl_slist_append(headers, ("From: " + angled(from)).c_str());
         headers = curl_slist_append(headers, ("To: " + to).c_str());
-        headers = curl_slist_append(headers, ("Subject: " + subject).c_str());
+        headers = curl_slist_append(headers, ("Subject: " + headerText(subject)).c_str());
         curl_mime* mime = curl_mime_init(easy);
         curl_mimepart* part = curl_mime_addpart(mime);
         curl_mime_data(part, body.c_str(), body.size());

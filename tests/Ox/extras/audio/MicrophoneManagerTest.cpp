@@ -54,3 +54,17 @@ TEST_F(MicrophoneManagerTest, AMicrophoneThatDeliversNothingEndsTheWaitAndIsLogg
     EXPECT_EQ(recorder->Elapsed(), 0);
     EXPECT_EQ(recorder->GetData(), std::vector<float>(static_cast<size_t>(recorder->LengthSec * recorder->Frequency)));
 }
+
+TEST_F(MicrophoneManagerTest, AMicrophoneThatRefusesToOpenIsLoggedWithoutWaiting) {
+    Microphone::useSilentDevice(true);
+    const Ref<Ox::MicrophoneManager> recorder = Ox::MicrophoneManager::GetInstance();
+    // A clip of no length is refused by the device.
+    recorder->LengthSec = 0;
+    recorder->FirstSampleTimeoutSec = 0.05f;
+    recorder->StartRecord();
+
+    EXPECT_THAT(said, Contains(HasSubstr("could not be opened")));
+    EXPECT_THAT(said, testing::Not(Contains(HasSubstr("delivered nothing"))));
+    EXPECT_THAT(said, testing::Not(Contains("StartRecord")));
+    EXPECT_FALSE(Microphone::isRecording());
+}

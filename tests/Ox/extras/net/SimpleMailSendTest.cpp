@@ -48,8 +48,9 @@ protected:
 };
 
 TEST_F(MailTest, DeliversOneMessageToEveryRecipientAfterTheTlsLogin) {
-    mail.Send(std::vector<std::string>{"chef@bistro.test", "host@bistro.test"}, "<p>Table 4: Grüße</p>",
-              "Bestellung für Tisch 4");
+    // Long enough to need more than one encoded word, with characters of two and three bytes.
+    const std::string Subject = "Bestellung für Tisch 4: 宫保鸡丁、麻婆豆腐和两碗米饭，请尽快送到";
+    mail.Send(std::vector<std::string>{"chef@bistro.test", "host@bistro.test"}, "<p>Table 4: Grüße</p>", Subject);
     ASSERT_TRUE(completes());
     EXPECT_THAT(*outcome, IsEmpty());
     server.stop();
@@ -58,7 +59,9 @@ TEST_F(MailTest, DeliversOneMessageToEveryRecipientAfterTheTlsLogin) {
     EXPECT_THAT(log, Not(HasSubstr(R"("tls": false)")));
     EXPECT_THAT(log, HasSubstr(R"("mail": "kitchen@bistro.test", "rcpt": ["chef@bistro.test", "host@bistro.test"])"));
     EXPECT_THAT(log, HasSubstr("To: <chef@bistro.test>, <host@bistro.test>"));
-    EXPECT_THAT(log, HasSubstr("Subject: Bestellung für Tisch 4"));
+    EXPECT_THAT(log, HasSubstr(R"("subject": ")" + Subject + "\""));
+    EXPECT_THAT(log, HasSubstr("Subject: =?UTF-8?B?"));
+    EXPECT_THAT(log, Not(HasSubstr("Subject: Bestellung")));
     EXPECT_THAT(log, HasSubstr("text/html; charset=utf-8"));
     EXPECT_THAT(log, HasSubstr("Gr=C3=BC=C3=9Fe"));
 }

@@ -16,7 +16,7 @@ namespace NetTest {
 
 /// The server takes a login in the clear as readily as one over TLS, so that only the client keeps it private.
 inline constexpr const char* SmtpPeerScript = R"(
-import json, ssl, sys, threading, warnings
+import email, email.policy, json, ssl, sys, threading, warnings
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult, LoginPassword
 
@@ -36,7 +36,8 @@ def authenticate(server, session, envelope, mechanism, data):
 class Handler:
     async def handle_DATA(self, server, session, envelope):
         record({"mail": envelope.mail_from, "rcpt": envelope.rcpt_tos, "tls": session.ssl is not None,
-                "content": envelope.content.decode("utf-8", "replace")})
+                "content": envelope.content.decode("utf-8", "replace"),
+                "subject": str(email.message_from_bytes(envelope.content, policy=email.policy.default)["Subject"])})
         return "250 OK"
 
 context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
