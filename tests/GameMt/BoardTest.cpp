@@ -83,6 +83,15 @@ TEST_F(BoardTest, TheFactoryReadsEveryColumnOfTheRow) {
     EXPECT_EQ(EntityFactory::create("Missing"), nullptr);
 }
 
+// Goal icons show the kind's view; a kind without one, or an id the table lacks, has no icon rather than an error.
+TEST_F(BoardTest, AKindWithoutAViewHasNoTemplate) {
+    writeEntities("Unseen\tfalse\n");
+
+    EXPECT_FALSE(EntityFactory::getPretentationPrefab("Unseen"));
+    EXPECT_FALSE(EntityFactory::getPretentationPrefab("Missing"));
+    EXPECT_TRUE(takeErrors().empty());
+}
+
 TEST_F(BoardTest, AFaultyRowIsATableErrorNamingItsPlace) {
     writeEntities(
         "NoFall\t\n"

@@ -4,11 +4,14 @@
 #include <set>
 
 #include "GameMt/MtTest.h"
+#include "GameMt/rules/Param.h"
 #include "GameMt/rules/board/EntityFactory.h"
 #include "GameMt/rules/config/CfgEntity.h"
 #include "GameMt/rules/config/ConfigLoader.h"
 #include "GameMt/rules/config/Gameplay.h"
+#include "GameMt/rules/config/PropBlock.h"
 #include "GameMt/view/GuideData.h"
+#include "GameMt/view/UiMain.h"
 #include "Ox/table/Record.h"
 
 using namespace GameMt;
@@ -173,4 +176,30 @@ TEST_F(MtConfigTest, EveryShippedKindIsBuiltAndEveryFormedPieceIsAKind) {
     }
     for (const char* special : {"BombH", "BombV", "BombCross", "BombArea", "BombFull", "Gun", "Rainbow"})
         EXPECT_TRUE(CfgEntity::ins().items.contains(special)) << special;
+}
+
+namespace {
+
+struct FakePropButton : Ui::UiPropButton {
+    explicit FakePropButton(PropType type) : type(type) {}
+    PropType propType() const override { return type; }
+    void showBlockade(const std::string& text) override { blockade = text; }
+
+    PropType type;
+    std::optional<std::string> blockade;
+};
+
+} // namespace
+
+TEST(PropBlockTest, OnlyTheNamedButtonsAreCoveredWithTheirText) {
+    FakePropButton hammer(PropType::Hammer), rollback(PropType::Rollback);
+    Ui::UiMain::ins().propButtons = {&hammer, &rollback};
+    Param::ins().propBlock = {{PropType::Rollback, "Later"}};
+
+    PropBlock::exe();
+
+    EXPECT_FALSE(hammer.blockade);
+    EXPECT_EQ(rollback.blockade, "Later");
+    Ui::UiMain::ins().propButtons.clear();
+    Param::ins().propBlock.clear();
 }

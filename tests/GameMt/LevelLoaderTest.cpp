@@ -8,6 +8,7 @@
 #include "GameMt/rules/goal/Player.h"
 #include "GameMt/rules/level/LevelLoader.h"
 #include "GameMt/rules/match/MatchFind.h"
+#include "GameMt/view/BoardViews.h"
 
 using namespace GameMt;
 using testing::ElementsAre;
@@ -131,6 +132,8 @@ TEST_F(LevelLoaderTest, OptionsAndEveryLayerFillTheBoard) {
                                      {{"Cover", "1"}},
                                      {{"Pad", "1"}},
                                      {{"Mode", "M2"}, {"Base_1", "2"}, {"Base_5", "0"}}};
+    std::vector<std::string> appeared;
+    BoardViews::ins().appear = [&](Entity& entity) { appeared.push_back(entity.kindId); };
     LevelLoader_Tilemap::load(tmx(tiles, {layer("0", {{0, 10, 1}, {2, 10, 2}, {5, 5, 3}, {6, 5, 4}}, options),
                                           layer("1", {{0, 10, 5}, {1, 10, 4}, {3, 10, 6}}), layer("-1", {{5, 5, 7}}),
                                           layer("Emitter", {{4, 0, 8}})}));
@@ -146,6 +149,9 @@ TEST_F(LevelLoaderTest, OptionsAndEveryLayerFillTheBoard) {
         EXPECT_EQ(kindAt(at.x, at.y), "BigBox_001");
     EXPECT_EQ(kindAt(5, 5), "Base_4");
     EXPECT_EQ(kindAt(6, 5), "");
+    // Only the main pieces appear, from the top line down; the entities above and below them are drawn with them.
+    EXPECT_THAT(appeared, ElementsAre("Base_4", "Base_1", "BigBox_001"));
+    BoardViews::ins().appear = nullptr;
 
     // The lock is counted into the piece below it; a kind the table lacks ends the layer.
     ASSERT_EQ(cellAt(0, 0).entityLayers.size(), 1u);

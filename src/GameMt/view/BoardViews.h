@@ -14,7 +14,7 @@ struct BoardViews {
         return views;
     }
 
-    /// A piece put back on the board shows its hit points and plays its appear animation.
+    /// A piece laid on the board, by the level file or an undo, shows its hit points and plays its appear animation.
     std::function<void(Entity& entity)> appear;
     /// A piece shows its hit points only (a coalition member).
     std::function<void(Entity& entity)> showHp;

@@ -2,6 +2,11 @@
 // makes the panels and hangs them here for the length of the level.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "Common/account/PropType.h"
+
 namespace GameMt::Ui {
 
 class UiGoal {
@@ -11,6 +16,14 @@ public:
     virtual void refresh() = 0;
 };
 
+class UiPropButton {
+public:
+    virtual ~UiPropButton() = default;
+    virtual PropType propType() const = 0;
+    /// Covers the button with its blockade, whose first text says why the prop cannot be used.
+    virtual void showBlockade(const std::string& text) = 0;
+};
+
 struct UiMain {
     static UiMain& ins() {
         static UiMain ui;
@@ -18,6 +31,8 @@ struct UiMain {
     }
     /// None while no level's view is up.
     UiGoal* goal = nullptr;
+    /// The level's prop bar.
+    std::vector<UiPropButton*> propButtons;
 };
 
 } // namespace GameMt::Ui

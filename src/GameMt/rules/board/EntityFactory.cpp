@@ -4,6 +4,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Strings.h"
+#include "Engine/scene/Templates.h"
 #include "Engine/tween/Tween.h"
 #include "GameMt/rules/board/Map.h"
 #include "GameMt/rules/config/CfgEntity.h"
@@ -128,6 +129,17 @@ Entity* EntityFactory::create(const std::string& id) {
         }
     }
     return &entity;
+}
+
+Engine::NodeRef EntityFactory::getPretentationPrefab(const std::string& id) {
+    const Ox::RecordMap& table = CfgEntity::ins().items;
+    const auto row = table.find(mapped(id));
+    return row == table.end() ? Engine::NodeRef{} : getPretentationPrefab(row->second);
+}
+
+Engine::NodeRef EntityFactory::getPretentationPrefab(const Ox::Record& row) {
+    const std::string path = row.text("LoadPath", "");
+    return path.empty() ? Engine::NodeRef{} : Engine::Templates::get(path);
 }
 
 void EntityFactory::configNode(const Entity& entity) {

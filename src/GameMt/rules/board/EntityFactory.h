@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/scene/Node.h"
 #include "GameMt/rules/board/Entity.h"
 #include "Ox/table/Record.h"
 
@@ -18,6 +19,10 @@ std::string mapped(const std::string& id);
 /// A new entity owned by the level, or null when the table has no row for the (mapped) id. The row is trusted: a
 /// value that does not parse throws `Ox::TableError`.
 Entity* create(const std::string& id);
+/// The template of the kind's view ("LoadPath"), as the goal icons show it; none for a (mapped) id that the table
+/// lacks or a kind without a view.
+Engine::NodeRef getPretentationPrefab(const std::string& id);
+Engine::NodeRef getPretentationPrefab(const Ox::Record& row);
 /// Looks for the kind's death effect among the level's effect templates; the view plays effects by path, so the
 /// answer is not kept.
 void configNode(const Entity& entity);

@@ -58,8 +58,11 @@ int ElimEvaluate::level(int count) {
 }
 
 void ElimEvaluate::exe() const {
-    const int praise = level(count);
-    if (praise > 0 && FlowViews::ins().praise) FlowViews::ins().praise(praise);
+    if (const int praise = level(count); praise > 0) pretentaion(praise);
+}
+
+void ElimEvaluate::pretentaion(int level) {
+    if (FlowViews::ins().praise) FlowViews::ins().praise(level);
 }
 
 Flow& Flow::ins() {

@@ -39,6 +39,8 @@ struct ElimEvaluate {
     void add(int n) { count += n; }
     void reset() { count = 0; }
     void exe() const;
+    /// The praise sound and banner of a level from 1 to 3.
+    static void pretentaion(int level);
 
     int count = 0;
 };

@@ -45,4 +45,9 @@ namespace HintSort {
 void exe(std::vector<HintCalcRetItem>& list);
 } // namespace HintSort
 
+/// The developer's command for a search on demand; the panels call `HintCalc::exe` themselves.
+namespace HintCmd {
+inline void calc() {}
+} // namespace HintCmd
+
 } // namespace GameMt

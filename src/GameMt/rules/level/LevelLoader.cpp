@@ -15,6 +15,7 @@
 #include "GameMt/rules/board/LockLower.h"
 #include "GameMt/rules/board/Map.h"
 #include "GameMt/rules/goal/Player.h"
+#include "GameMt/view/BoardViews.h"
 #include "Ox/data/FileStringIO.h"
 #include "Ox/table/SimpleParsers.h"
 #include "Ox/util/WeightRandom.h"
@@ -138,6 +139,7 @@ void layer0(const TilemapParserRet& map) {
         if (entity && !cell.entity) {
             EntityCellRelation::bind(*entity, cell);
             EntityCellRelation2::bind(*entity);
+            if (BoardViews::ins().appear) BoardViews::ins().appear(*entity);
         }
         return true;
     });
