@@ -25,17 +25,7 @@ Cell& cellAt(int x, int y) { return *MapHelper::getCell(x, y); }
 
 } // namespace
 
-class BoardTest : public MtTest {
-protected:
-    void writeEntities(const std::string& rows) {
-        writeTable("config/game/entity.xml",
-                   "[Entity]\n"
-                   "id\tcanFall\tcanFallBevel\tmatch\tswapRule\tHpMax\tcanBeHurt\tcanBeHurtBySputter\tcanBlockHurt\t"
-                   "skill\tEffect\tSound\tLoadPath\tcanBePush\thitAnim\tconfig\n" +
-                       rows);
-        ConfigLoader::entity();
-    }
-};
+class BoardTest : public MtTest {};
 
 TEST_F(BoardTest, TheFactoryReadsEveryColumnOfTheRow) {
     writeEntities(

@@ -81,15 +81,6 @@ protected:
         runFor(Combine::glideSeconds + 0.1);
         return completed;
     }
-
-    void writeEntities(const std::string& rows) const {
-        writeTable("config/game/entity.xml",
-                   "[Entity]\n"
-                   "id\tcanFall\tcanFallBevel\tmatch\tswapRule\tHpMax\tcanBeHurt\tcanBeHurtBySputter\tcanBlockHurt\t"
-                   "skill\tEffect\tSound\tLoadPath\tcanBePush\thitAnim\tconfig\n" +
-                       rows);
-        ConfigLoader::entity();
-    }
 };
 
 TEST_F(EliminateTest, APlainMatchOfThreeRemovesItsPiecesAndCountsThem) {

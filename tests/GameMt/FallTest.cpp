@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Engine/scene/Node.h"
-#include "GameMt/MtTest.h"
+#include "GameMt/FallLoopTest.h"
 #include "GameMt/rules/board/EntityFactory.h"
 #include "GameMt/rules/board/Feeders.h"
 #include "GameMt/rules/fall/EntityPush.h"
@@ -14,29 +14,7 @@
 
 using namespace GameMt;
 
-class FallTest : public MtTest {
-protected:
-    FallTest() {
-        Fall::ins().onComplete = [this](bool fell) { results.push_back(fell); };
-    }
-
-    /// Runs one fall loop to its end; what it called back lands in `results`.
-    void settle() {
-        const size_t before = results.size();
-        Fall::ins().exe();
-        for (int frame = 0; frame < maxFrames && results.size() == before; ++frame) runFrames(1);
-    }
-
-    static void reset() {
-        Map::ins().clear();
-        Map::ins().init();
-        PortalMgr::ins().data.clear();
-    }
-
-    /// Far more than the steps an 11-row board can take.
-    static constexpr int maxFrames = 600;
-    std::vector<bool> results;
-};
+class FallTest : public FallLoopTest {};
 
 TEST_F(FallTest, AColumnOverAGapMovesDownTogetherOneCellAStep) {
     lay("5\n4\n3\n2\n1\n.\n.\n.");

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Engine/scene/Node.h"
-#include "GameMt/MtTest.h"
+#include "GameMt/FallLoopTest.h"
 #include "GameMt/rules/Rnd.h"
 #include "GameMt/rules/board/Feeders.h"
 #include "GameMt/rules/board/MapNode.h"
@@ -13,12 +13,8 @@
 
 using namespace GameMt;
 
-class FeedTest : public MtTest {
+class FeedTest : public FallLoopTest {
 protected:
-    FeedTest() {
-        Fall::ins().onComplete = [this](bool fell) { results.push_back(fell); };
-    }
-
     static Emitter& addEmitter(Coord at, const tsl::ordered_map<std::string, std::string>& properties) {
         std::unique_ptr<Emitter>& emitter = Map::ins().emitter.emplace_back(EmitterFactory::create());
         emitter->coord = at;
@@ -30,22 +26,6 @@ protected:
         PortalMgr::ins().data.push_back(
             std::make_unique<Portal>(Portal{MapHelper::getCell(entry), MapHelper::getCell(exit)}));
     }
-
-    void settle() {
-        const size_t before = results.size();
-        Fall::ins().exe();
-        for (int frame = 0; frame < maxFrames && results.size() == before; ++frame) runFrames(1);
-    }
-
-    static void reset() {
-        Map::ins().clear();
-        Map::ins().init();
-        PortalMgr::ins().data.clear();
-        ConveyorMgr::ins().data.clear();
-    }
-
-    static constexpr int maxFrames = 600;
-    std::vector<bool> results;
 };
 
 namespace {

@@ -19,6 +19,15 @@ void MtTest::writeTable(const std::string& path, const std::string& tsv) const {
     writeData(path, Assets::toSpreadsheet(tsv, path));
 }
 
+void MtTest::writeEntities(const std::string& rows) const {
+    writeTable("config/game/entity.xml",
+               "[Entity]\n"
+               "id\tcanFall\tcanFallBevel\tmatch\tswapRule\tHpMax\tcanBeHurt\tcanBeHurtBySputter\tcanBlockHurt\t"
+               "skill\tEffect\tSound\tLoadPath\tcanBePush\thitAnim\tconfig\n" +
+                   rows);
+    ConfigLoader::entity();
+}
+
 namespace {
 
 constexpr std::pair<char, std::string_view> specials[] = {{'H', "BombH"},    {'V', "BombV"},    {'C', "BombCross"},

@@ -19,6 +19,8 @@ protected:
 
     /// Puts a table of the test's own in place of a shipped one, as the asset build would build it.
     void writeTable(const std::string& path, const std::string& tsv) const;
+    /// An entity table of these rows, in every column the factory reads, loaded in place of the shipped one.
+    void writeEntities(const std::string& rows) const;
 
     /// Lines from the top row down, one character a cell from x = 0: '1' to '5' a plain piece of that colour, 'a' a
     /// red piece under a lock, 'X' a blocker, and the special pieces 'H' row bomb, 'V' column bomb, 'C' cross bomb,

@@ -121,6 +121,42 @@ struct Pair {
 
 constexpr float untilDone = -1;
 
+/// Every piece gone.
+constexpr const char* clearedBoard =
+    ".........\n"
+    ".........\n"
+    ".........\n"
+    ".........\n"
+    ".........\n"
+    ".........\n"
+    ".........\n"
+    ".........\n"
+    ".........\n";
+
+/// A colour turned into line bombs: one piece left standing.
+constexpr const char* colourLeftBoard =
+    ".....1...\n"
+    ".........\n"
+    ".........\n"
+    ".........\n"
+    ".........\n"
+    ".........\n"
+    ".........\n"
+    ".........\n"
+    ".........\n";
+
+/// A row and a column cleared through the swapped cell.
+constexpr const char* crossBoard =
+    "2312.1231\n"
+    "3123.2312\n"
+    "1231.3123\n"
+    "2312.1231\n"
+    ".........\n"
+    "1231.3123\n"
+    "2312.1231\n"
+    "3123.2312\n"
+    "1231.3123\n";
+
 void PrintTo(const Pair& pair, std::ostream* out) { *out << pair.first << '+' << pair.second; }
 
 // clang-format off
@@ -138,59 +174,19 @@ const Pair pairs[] = {
       "1.31.31.3\n"},
     {'R', 'R', SwapType::Rainbow_Raibow, untilDone,
      "bomb:BombFull@4,4 ",
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"},
+     clearedBoard},
     {'H', 'R', SwapType::Rainbow_BombH, untilDone,
      "bomb:BombH@3,4 bomb:BombV@1,0 bomb:BombV@0,8 +25 ",
-      ".....1...\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"},
+     colourLeftBoard},
     {'R', 'V', SwapType::Rainbow_BombV, untilDone,
      "bomb:BombV@4,4 bomb:BombV@1,0 bomb:BombV@0,8 +25 ",
-      ".....1...\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"},
+     colourLeftBoard},
     {'R', 'A', SwapType::Rainbow_BombArea, untilDone,
      "bomb:BombArea@4,4 bomb:BombArea@1,0 bomb:BombArea@0,8 +25 ",
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"},
+     clearedBoard},
     {'G', 'R', SwapType::Rainbow_Gun, untilDone,
      "gun:Gun@3,4 gun:Gun@1,0 gun:Gun@0,8 +25 ",
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"
-      ".........\n"},
+     clearedBoard},
     {'G', 'G', SwapType::Gun_Gun, SysSwapSpecial::gunGunSeconds,
      "gun:Gun@3,4 gun:Gun@4,4 gun:Gun@- ",
       "231231231\n"
@@ -270,37 +266,13 @@ const Pair pairs[] = {
       "123...123\n"},
     {'H', 'V', SwapType::BombH_BombV, 0,
      "BombCross@4,4 ",
-      "2312.1231\n"
-      "3123.2312\n"
-      "1231.3123\n"
-      "2312.1231\n"
-      ".........\n"
-      "1231.3123\n"
-      "2312.1231\n"
-      "3123.2312\n"
-      "1231.3123\n"},
+     crossBoard},
     {'H', 'H', SwapType::BombH_BombH, 0,
      "BombCross@4,4 ",
-      "2312.1231\n"
-      "3123.2312\n"
-      "1231.3123\n"
-      "2312.1231\n"
-      ".........\n"
-      "1231.3123\n"
-      "2312.1231\n"
-      "3123.2312\n"
-      "1231.3123\n"},
+     crossBoard},
     {'V', 'V', SwapType::BombV_BombV, 0,
      "BombCross@4,4 ",
-      "2312.1231\n"
-      "3123.2312\n"
-      "1231.3123\n"
-      "2312.1231\n"
-      ".........\n"
-      "1231.3123\n"
-      "2312.1231\n"
-      "3123.2312\n"
-      "1231.3123\n"},
+     crossBoard},
     {'1', 'V', SwapType::BombV_Base, 0,
      "bomb:BombV@4,4 ",
       "2312.1231\n"
