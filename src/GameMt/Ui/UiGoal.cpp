@@ -1,10 +1,10 @@
 #include "GameMt/Ui/UiGoal.h"
 
 #include "Common/ui/ImageSet.h"
-#include "Engine/tween/Tween.h"
-#include "Engine/ui/Layout.h"
 #include "Engine/anim/Animator.h"
 #include "Engine/render/Sprite.h"
+#include "Engine/tween/Tween.h"
+#include "Engine/ui/Layout.h"
 #include "GameMt/rules/goal/Player.h"
 #include "GameMt/view/ResMgr.h"
 #include "GameMt/view/Sound.h"
