@@ -65,6 +65,7 @@ struct PortalMgr {
 
 struct ConveyorElem {
     Cell* cell = nullptr;
+    ConveyorCellPresentation presentation;
 };
 
 /// Pieces travel from element i to i + 1, and from the last to element 0.
@@ -73,6 +74,7 @@ struct Conveyor {
 
     Type type = Type::None;
     std::vector<ConveyorElem> elems;
+    ConveyorPresentation presentation;
 };
 
 struct ConveyorMgr {
