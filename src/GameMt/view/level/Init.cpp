@@ -9,6 +9,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/tween/Tween.h"
+#include "GameMt/Ui/UiGoal.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/board/EntityFactory.h"
 #include "GameMt/rules/board/Map.h"
@@ -21,6 +22,7 @@
 #include "GameMt/view/FlowViews.h"
 #include "GameMt/view/Prefab.h"
 #include "GameMt/view/ResourcesCache.h"
+#include "GameMt/view/UiMain.h"
 #include "GameMt/view/board/MapDraw.h"
 #include "GameMt/view/board/MapLayout.h"
 #include "GameMt/view/level/CanvasMgr.h"
@@ -67,6 +69,7 @@ void Init::exe() {
 
     CanvasMgr::mainRt = Engine::Scenes::find("Canvas");
     CanvasMgr::main = CanvasMgr::mainRt->get<Engine::Canvas>();
+    Ui::UiMain::ins().init(CanvasMgr::mainRt);
     // The move flow switches input on once the board first stands still.
     setTouch(false);
     Common::ScreenAdaptation::exe();
@@ -89,6 +92,7 @@ void Init::gameStart() {
 }
 
 void Init::gameStart2() {
+    Ui::UiGoalPrompt::createAndShow();
     // With no boosters carried in, the first move flow follows the delay at once.
     Engine::after({}, StartDelaySeconds, [] { Flow::ins().exe(); });
 }

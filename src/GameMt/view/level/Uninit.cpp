@@ -23,7 +23,7 @@
 namespace GameMt {
 
 void Uninit::exe() {
-    Ui::UiMain::ins() = {};
+    Ui::UiMain::reset();
     if (const auto hintStop = BoardViews::ins().hintStop) hintStop();
     // A search under way hands nothing back to the next level's board.
     Flow::ins().release();
