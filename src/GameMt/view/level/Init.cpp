@@ -29,6 +29,7 @@
 #include "GameMt/view/level/GameLayout.h"
 #include "GameMt/view/level/LevelSounds.h"
 #include "GameMt/view/level/Uninit.h"
+#include "GameMt/view/special/SpecialViews.h"
 
 namespace GameMt {
 
@@ -78,6 +79,7 @@ void Init::exe() {
 
     Flow::ins().init();
     LevelSounds::bind();
+    SpecialViews::bind();
     EffectEmitter::parent = MapNode::ins().effect;
     GameRet::ins().reset();
     Preload::exe();

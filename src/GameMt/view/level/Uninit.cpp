@@ -19,6 +19,7 @@
 #include "GameMt/view/ResourcesCache.h"
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/level/LevelSounds.h"
+#include "GameMt/view/special/SpecialViews.h"
 
 namespace GameMt {
 
@@ -48,6 +49,7 @@ void Uninit::exe() {
     Engine::killAllTweens();
     ImageCache::ins().clear();
     LevelSounds::unbind();
+    SpecialViews::clear();
     EffectEmitter::parent = nullptr;
     ResourcesCache::ins().clear();
 }
