@@ -25,6 +25,8 @@ void UiSettle::init(const Engine::NodeRef& node) {
     root = node->find("Settle");
     root->setActive(true);
     skip.init(root);
+    money2.init(root->find("Money2"));
+    money2.root->setActive(false);
 }
 
 } // namespace GameMt::Ui

@@ -157,6 +157,9 @@ TEST_F(HudTest, TheReleaseLeavesAnUnboundHudAndNoHooks) {
     // The scene left the popup layer hidden.
     EXPECT_TRUE(ui().popup.root->isActive());
     EXPECT_FALSE(ui().settle.skip.root->isActive());
+    // Bound, so it shows the account's value, but hidden.
+    EXPECT_FALSE(ui().settle.money2.root->isActive());
+    EXPECT_FALSE(ui().settle.money2.val->text().empty());
 
     Ui::UiMain::reset();
     EXPECT_NE(&ui(), during);
