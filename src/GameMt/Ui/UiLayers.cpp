@@ -1,6 +1,7 @@
 #include "GameMt/Ui/UiLayers.h"
 
 #include "Engine/ui/Button.h"
+#include "GameMt/view/UiMain.h"
 
 namespace GameMt::Ui {
 
@@ -12,7 +13,9 @@ void UiPopup::init(const Engine::NodeRef& node) {
 void UiSkip::init(const Engine::NodeRef& trans) {
     root = trans->find("Skip");
     root->setActive(false);
-    for (const auto& button : root->allBelow<Engine::Button>(true)) button->node()->onClick([this] { onClick(); });
+    // Through the HUD of the moment: a released level's HUD is gone, though its scene may still be up.
+    for (const auto& button : root->allBelow<Engine::Button>(true))
+        button->node()->onClick([] { UiMain::ins().settle.skip.onClick(); });
 }
 
 void UiSkip::show() { root->setActive(true); }
@@ -25,6 +28,8 @@ void UiSettle::init(const Engine::NodeRef& node) {
     root = node->find("Settle");
     root->setActive(true);
     skip.init(root);
+    money2.init(root->find("Money2"));
+    money2.root->setActive(false);
 }
 
 } // namespace GameMt::Ui

@@ -1,6 +1,7 @@
 // The HUD's layers: the popup layer that every level popup goes under, and the settlement layer of a won level.
 #pragma once
 
+#include "Common/ui/UiMoney.h"
 #include "Engine/scene/Node.h"
 
 namespace GameMt::Ui {
@@ -32,6 +33,8 @@ public:
 
     Engine::NodeRef root;
     UiSkip skip;
+    /// Hidden until the settlement pays the second currency.
+    Common::UiMoney2 money2;
 };
 
 } // namespace GameMt::Ui

@@ -157,6 +157,9 @@ TEST_F(HudTest, TheReleaseLeavesAnUnboundHudAndNoHooks) {
     // The scene left the popup layer hidden.
     EXPECT_TRUE(ui().popup.root->isActive());
     EXPECT_FALSE(ui().settle.skip.root->isActive());
+    // Bound, so it shows the account's value, but hidden.
+    EXPECT_FALSE(ui().settle.money2.root->isActive());
+    EXPECT_FALSE(ui().settle.money2.val->text().empty());
 
     Ui::UiMain::reset();
     EXPECT_NE(&ui(), during);
@@ -165,4 +168,33 @@ TEST_F(HudTest, TheReleaseLeavesAnUnboundHudAndNoHooks) {
     EXPECT_FALSE(FlowViews::ins().stepRefresh);
     EXPECT_FALSE(FlowViews::ins().praise);
     EXPECT_FALSE(HitViews::ins().starMeter);
+}
+
+TEST_F(HudTest, TheGoalPromptShowsTheGoalsAsTheyStandForFourSeconds) {
+    PlayerMgr::ins().local.passTarget.collection["Base_5"] = 0;
+    Ui::UiGoalPrompt::createAndShow();
+    const NodeRef prompt = ui().root->find("GoalPrompt");
+    const std::vector<NodeRef> entries = prompt->find("Items")->children();
+    ASSERT_GE(entries.size(), 4u);
+    EXPECT_TRUE(entries[0]->isActive());
+    EXPECT_EQ(text(entries[0]->find("Count")), "18");
+    EXPECT_FALSE(entries[0]->find("Flag")->isActive());
+    EXPECT_TRUE(entries[1]->find("Flag")->isActive());
+    EXPECT_EQ(entries[2]->get<Image>("Icon")->sprite, Sprites::get("Game/Entity/Icon/Box_011_Colorful"));
+    EXPECT_FALSE(entries[3]->isActive());
+
+    game->wait(3.9);
+    EXPECT_FALSE(prompt->isDestroyed());
+    game->wait(0.2);
+    EXPECT_FALSE(ui().root->tryFind("GoalPrompt"));
+}
+
+TEST_F(HudTest, ACollectedPieceLightsUpItsGoal) {
+    const Ui::UiPassTargetItem& donuts = ui().goal->items.at("Base_5");
+    ui().goal->showCollectAnim("Base_5");
+    const NodeRef anim = ui().goal->collectAnim;
+    EXPECT_TRUE(anim->isActive());
+    EXPECT_EQ(Vec2(anim->worldPosition()), Vec2(donuts.root->worldPosition()));
+    EXPECT_EQ(anim->get<Animator>()->current(), "Show");
+    EXPECT_EQ(donuts.root->get<Animator>()->current(), "Show");
 }

@@ -6,6 +6,7 @@
 #include "GameMt/view/Effect.h"
 #include "GameMt/view/ImageCache.h"
 #include "GameMt/view/Sound.h"
+#include "GameMt/view/board/BorderFind.h"
 
 namespace GameMt::RainbowPresentationCtrl {
 
@@ -79,9 +80,9 @@ void playEffect1(Engine::Vec3 pt1, Engine::Vec3 pt2) {
     effect->root->moveToFront();
     const Engine::Vec2 reach = Engine::Vec2(pt2 - pt1);
     Engine::Vec3 scale = effect->root->scale();
-    scale.x = glm::length(reach) / beamLength;
+    scale.x = LineReach::getScale(reach, beamLength);
     effect->root->setScale(scale);
-    effect->root->setAngle(glm::degrees(std::atan2(reach.y, reach.x)));
+    effect->root->setAngle(LineReach::getAngle(reach));
 }
 
 void playEffect2(Engine::Vec3 pt) { emitAt("Game/Effect/Combine/Rainbow_2", pt); }
