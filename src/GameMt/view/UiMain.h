@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Common/account/PropType.h"
+#include "Engine/scene/Component.h"
 
 namespace GameMt::Ui {
 
@@ -14,6 +15,10 @@ public:
     virtual ~UiGoal() = default;
     /// Shows every goal's count from the local player's goals.
     virtual void refresh() = 0;
+    /// The icon of the goal for this kind, where collected pieces fly; none when the kind is no goal.
+    virtual Engine::NodeRef icon(const std::string& /*kindId*/) const { return {}; }
+    /// A collected piece of the kind has reached its icon.
+    virtual void showCollectAnim(const std::string& /*kindId*/) {}
 };
 
 class UiPropButton {
@@ -29,6 +34,10 @@ struct UiMain {
         static UiMain ui;
         return ui;
     }
+    /// The level's HUD, with the board's touch layer "Touch"; none while no level's view is up.
+    Engine::NodeRef root;
+    /// The text of the moves left.
+    Engine::NodeRef stepText;
     /// None while no level's view is up.
     UiGoal* goal = nullptr;
     /// The level's prop bar.

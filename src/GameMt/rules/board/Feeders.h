@@ -73,6 +73,7 @@ struct Conveyor {
 
     Type type = Type::None;
     std::vector<ConveyorElem> elems;
+    ConveyorPresentation presentation;
 };
 
 struct ConveyorMgr {
