@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Components.h"
+#include "Engine/platform/App.h"
+#include "Engine/scene/Scenes.h"
+#include "Engine/ui/Pointer.h"
+#include "GameMt/SpecialTest.h"
+#include "GameMt/rules/Param.h"
+#include "GameMt/rules/board/EntityFactory.h"
+#include "GameMt/rules/board/MapNode.h"
+#include "GameMt/rules/elim/EliminateFlow.h"
+#include "GameMt/rules/fall/Fall.h"
+#include "GameMt/rules/fall/FallenVSys.h"
+#include "GameMt/rules/feed/ConveyorSys.h"
+#include "GameMt/rules/flow/Flights.h"
+#include "GameMt/rules/flow/Flow.h"
+#include "GameMt/rules/goal/Player.h"
+#include "GameMt/rules/hint/HintCalc.h"
+#include "GameMt/rules/hint/Rearrange.h"
+#include "GameMt/rules/snapshot/Record.h"
+#include "GameMt/rules/swap/Swap.h"
+#include "GameMt/view/BoardViews.h"
+#include "GameMt/view/Effect.h"
+#include "GameMt/view/FlowViews.h"
+#include "GameMt/view/HitViews.h"
+#include "GameMt/view/PieceViews.h"
+#include "GameMt/view/SettleViews.h"
+#include "GameMt/view/UiMain.h"
+#include "GameMt/view/touch/UiTouch.h"
+#include "Ox/frame/MainThreadCall.h"
+
+using namespace GameMt;
+using Engine::Vec2;
+using Engine::Vec3;
+
+namespace {
+
+/// Every kind that the boards below lay.
+constexpr const char* kinds[] = {"Base_1", "Base_2", "Base_3", "Base_4", "Base_5", "BombH", "Block"};
+
+/// A level's board and HUD with the pieces' real views bound to the rules, drawn nowhere.
+class PieceViewsTest : public SpecialTest {
+protected:
+    PieceViewsTest() {
+        Engine::registerEngineComponents();
+        ship("scenes/Test.xml", R"(<scene><canvas name="Canvas">
+            <node name="World" stretch="0"><node name="Board">
+              <node name="bg"/><node name="Hint"/><node name="EffectFloor"/>
+              <node name="Entity"><node name="0"/></node><node name="Effect"/><node name="Effect2"/>
+            </node></node>
+            <node name="Ui" stretch="0"><node name="Touch" stretch="0"/></node>
+          </canvas></scene>)");
+        for (const char* kind : kinds)
+            ship(std::string("templates/Game/Entity/") + kind + ".xml", R"(<node><node name="Main">
+                <Animator default="Idle"><clip name="Idle" length="1" loop="true"/>
+                  <clip name="Fall" length="0.1"/><clip name="Landing" length="0.2" next="Idle"/></Animator>
+              </node></node>)");
+        Engine::Scenes::load("Test");
+        runFrames(1);
+        MapNodeInit::exe();
+        EffectEmitter::parent = MapNode::ins().effect;
+        Ui::UiMain::ins().root = Engine::Scenes::find("Canvas/Ui");
+
+        Ox::MainThreadCall::ins().init();
+        Param::ins().id = "test";
+        PlayerMgr::ins().local = {};
+        GameRet::ins().reset();
+        RecordData::ins().data.clear();
+        Flow::ins().init();
+        PieceViews::bind();
+    }
+    ~PieceViewsTest() override {
+        Flow::ins().release();
+        Engine::Workers::waitForAll();
+        runFrames(1);
+        PieceViews::release();
+        Ui::UiMain::ins() = {};
+        FlowViews::ins() = {};
+        BoardViews::ins() = {};
+        MoveHooks::ins() = {};
+        SwapMemory::ins().clear();
+        HintCalc::ins().result.clear();
+        EliminateFlow::onComplete = nullptr;
+        FallenVSys::onComplete = nullptr;
+        Flow1::onComplete = nullptr;
+        Fall::ins().onComplete = nullptr;
+        ConveyorSys::onComplete = nullptr;
+        Rearrange::onComplete = nullptr;
+    }
+
+    /// Laid as a level file lays it: each piece is drawn on its cell.
+    static void layDrawn(std::string_view grid) {
+        MapTraversal::allCells(
+            [](Cell& cell) { cell.presentation.localPos = Vec3(MapCoordCalc::toPos(cell.coord), 0); });
+        lay(grid);
+        MapTraversal::allEntities([](Entity& e) { BoardViews::ins().appear(e); });
+    }
+    /// A board at rest, waiting for the player.
+    static void idleLevel(int movesLeft, tsl::ordered_map<std::string, int> goals = {}) {
+        Player& player = PlayerMgr::ins().local;
+        player.step.initial = 20;
+        player.step.current = movesLeft;
+        player.passTarget.collection = std::move(goals);
+        FlowState::ins().isComplete = true;
+        touch().setEnabled(true);
+    }
+    static UiTouch& touch() { return UiTouch::ins(); }
+    static bool touchOn() { return touch().root->isActive(); }
+
+    static Entity* piece(int x, int y) { return at(x, y).entity; }
+    static Vec2 screenOf(int x, int y) {
+        return Vec2(MapNode::ins().entityLayer0->toWorld(at(x, y).presentation.localPos));
+    }
+    static Vec3 viewAt(const Entity* e) { return e->presentation.root->position(); }
+
+    /// A finger drawn from one cell toward another over a few frames, as a player swipes.
+    static void swipe(Coord from, Coord to) {
+        const Vec2 start = screenOf(from.x, from.y), end = screenOf(to.x, to.y);
+        Engine::Pointer::press(start);
+        runFrames(1);
+        for (int step = 1; step <= swipeFrames; ++step) {
+            Engine::Pointer::move(glm::mix(start, end, static_cast<float>(step) / swipeFrames));
+            runFrames(1);
+        }
+        Engine::Pointer::release(end);
+    }
+    static void tapCell(int x, int y) {
+        Engine::Pointer::press(screenOf(x, y));
+        runFrames(1);
+        Engine::Pointer::release(screenOf(x, y));
+    }
+    void settle() {
+        runFor(moveSeconds);
+        Engine::Workers::waitForAll();
+        runFrames(1);
+    }
+    /// Every piece on the board is drawn at the centre of its cell, in the piece layer.
+    static void expectViewsOnTheirCells() {
+        MapTraversal::allCells([](Cell& cell) {
+            if (!cell.entity || !cell.entity->presentation.root) return;
+            const Engine::NodeRef& view = cell.entity->presentation.root;
+            EXPECT_EQ(view->parent(), MapNode::ins().entityLayer0) << cell.coord.toString();
+            EXPECT_NEAR(glm::distance(view->position(), cell.presentation.localPos), 0, 0.01f) << cell.coord.toString();
+        });
+    }
+
+    static constexpr int swipeFrames = 4;
+    static constexpr double moveSeconds = 3;
+    static constexpr float tolerance = 0.01f;
+};
+
+} // namespace
+
+TEST_F(PieceViewsTest, ASwipeThatMatchesSwapsThePiecesAndSpendsAMoveWhenTheirAnimationEnds) {
+    layDrawn("123\n211..5545");
+    idleLevel(10, {{"Base_1", 5}});
+    Entity* dragged = piece(0, 0);
+    Entity* other = piece(0, 1);
+    ASSERT_TRUE(dragged->presentation.root && other->presentation.root);
+
+    swipe({0, 0}, {0, 1});
+    EXPECT_EQ(piece(0, 1), dragged);
+    EXPECT_EQ(piece(0, 0), other);
+    EXPECT_EQ(SwapMemory::ins().data, (std::vector<Entity*>{other, dragged}));
+    EXPECT_EQ(SwapMemory::ins().type, SwapType::None);
+    EXPECT_FALSE(touchOn());
+    // Mid-way the dragged piece is on its way up and drawn in front.
+    EXPECT_GT(viewAt(dragged).y, at(0, 0).presentation.localPos.y);
+    EXPECT_LT(viewAt(dragged).y, at(0, 1).presentation.localPos.y);
+    EXPECT_EQ(PlayerMgr::ins().local.step.current, 10);
+
+    runFor(UiTouch::swapSeconds);
+    EXPECT_EQ(PlayerMgr::ins().local.step.current, 9);
+    settle();
+    EXPECT_EQ(drawn(9, 2), ".........\n223..5545\n");
+    EXPECT_EQ(PlayerMgr::ins().local.passTarget.collection.at("Base_1"), 2);
+    // The pieces above the match fell into its row, and every view came to rest on its cell.
+    expectViewsOnTheirCells();
+    EXPECT_TRUE(touchOn());
+}
+
+TEST_F(PieceViewsTest, ARefusedSwipeGoesAndComesBackAndInputReturnsOnlyOnAnIdleBoard) {
+    for (const bool idleAfter : {true, false}) {
+        fresh();
+        layDrawn("1212");
+        idleLevel(10);
+        Entity* dragged = piece(0, 0);
+        Entity* other = piece(1, 0);
+        const Vec3 home1 = viewAt(dragged), home2 = viewAt(other);
+
+        swipe({0, 0}, {1, 0});
+        EXPECT_EQ(drawn(4, 1), "1212\n");
+        EXPECT_FALSE(touchOn());
+        runFor(0.2);
+        // Near the far end of the outward trip, both pieces have crossed.
+        EXPECT_GT(viewAt(dragged).x, (home1.x + home2.x) / 2);
+        EXPECT_LT(viewAt(other).x, (home1.x + home2.x) / 2);
+        FlowState::ins().isComplete = idleAfter;
+        runFor(0.35);
+        EXPECT_NEAR(glm::distance(viewAt(dragged), home1), 0, tolerance);
+        EXPECT_NEAR(glm::distance(viewAt(other), home2), 0, tolerance);
+        EXPECT_FALSE(touchOn());
+        runFor(0.1);
+        EXPECT_EQ(touchOn(), idleAfter) << (idleAfter ? "idle" : "busy");
+        EXPECT_EQ(PlayerMgr::ins().local.step.current, 10);
+    }
+}
+
+TEST_F(PieceViewsTest, ATapFiresASpecialPieceAndATapOnAPlainPieceDoesNothing) {
+    layDrawn("2.\n1H3\n45");
+    idleLevel(10);
+
+    tapCell(0, 1);
+    runFrames(1);
+    EXPECT_TRUE(touchOn());
+    EXPECT_EQ(PlayerMgr::ins().local.step.current, 10);
+
+    tapCell(1, 1);
+    runFrames(1);
+    EXPECT_FALSE(touchOn());
+    EXPECT_EQ(PlayerMgr::ins().local.step.current, 9);
+    settle();
+    // The row bomb cleared its row; the piece above fell into it.
+    EXPECT_EQ(piece(1, 1), nullptr);
+    EXPECT_NE(piece(0, 1), nullptr);
+    expectViewsOnTheirCells();
+}
+
+TEST_F(PieceViewsTest, ACollectedGoalPieceCountsOnlyWhenItsFlightLands) {
+    lay("1");
+    idleLevel(10, {{"Base_2", 3}});
+    for (const char* kind : {"Base_2", "Base_2"}) {
+        Entity& e = *EntityCache::ins().get(kind);
+        SettleViews::ins().collectFly(e);
+    }
+    EXPECT_EQ(Flights::inAir(), 2);
+    runFor(0.9);
+    EXPECT_EQ(PlayerMgr::ins().local.passTarget.collection.at("Base_2"), 3);
+    runFor(0.2);
+    EXPECT_EQ(PlayerMgr::ins().local.passTarget.collection.at("Base_2"), 1);
+    EXPECT_EQ(Flights::inAir(), 0);
+    EXPECT_EQ(EntityCache::ins().data["Base_2"].size(), 2u);
+}
