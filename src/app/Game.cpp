@@ -6,8 +6,10 @@
 #include "debug/lobby/SceneDoor.h"
 #include "debug/widgets/WidgetsScene.h"
 
+#include "GameMt/rules/Param.h"
 #include "GameMt/rules/config/ConfigLoader.h"
 #include "GameMt/view/ResMgr.h"
+#include "GameMt/view/level/EntryGame.h"
 #include "GameSim/ResMgr.h"
 #include "Loading/Init.h"
 
@@ -40,6 +42,7 @@ void registerComponents() {
     Ox::registerOxComponents();
     Templates::registerComponent<EntryLoading>("EntryLoading");
     Templates::registerComponent<EntrySceneChange>("EntrySceneChange");
+    Templates::registerComponent<GameMt::EntryGame>("EntryGame");
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
     Templates::registerComponent<Debug::SceneDoor>("SceneDoor");
@@ -55,6 +58,13 @@ void start(const Options& options) {
     if (options.size) Screen::setPixelSize(*options.size);
     if (options.debug) Common::CfgGeneral::ins().debug();
     registerComponents();
+    if (!options.level.empty()) {
+        // Started straight into a level, past the title screen that installs the resources; the player leaves the
+        // level for where the game goes once it has started.
+        Loading::InitRes::unzipRes();
+        GameMt::Param::ins().id = options.level;
+        GameMt::Param::ins().sceneId = Loading::Init::FirstScene;
+    }
     Common::InitCommon::loadModeTables = GameMt::ConfigLoader::exe;
     Common::InitCommon::initModeResources = [] {
         GameSim::ResMgr::init();

@@ -1,5 +1,5 @@
-// What the views of emitters and portals hold: the clipping windows that new and carried pieces pass through, and
-// the portals' images. The emitter's factory makes its window; the level's view fills the portals'.
+// What the views of emitters, portals and belts hold: the clipping windows that new and carried pieces pass through,
+// and the portals' images and belt tiles. The emitter's factory makes its window; the level's view fills the rest.
 #pragma once
 
 #include "Engine/core/Math.h"
@@ -22,12 +22,18 @@ struct PortalPresentation {
     Port port1, port2;
 };
 
-/// A one-way belt's clipping windows, where pieces leave its end and come back in at its start.
+/// A one-way belt's windows: pieces leave through the first cell's and come in through the last cell's, each offset one
+/// cell beyond its end of the belt.
 struct ConveyorPresentation {
-    /// Over the first element and over the last.
-    Engine::NodeRef mask1, mask2;
-    /// In the windows' local units: one cell before the start, and one cell past the end.
-    Engine::Vec3 pos1{0}, pos2{0};
+    Engine::NodeRef mask1;
+    Engine::Vec3 pos1{0.0f};
+    Engine::NodeRef mask2;
+    Engine::Vec3 pos2{0.0f};
+};
+
+struct ConveyorCellPresentation {
+    /// The belt tile of the element's cell.
+    Engine::NodeRef root;
 };
 
 } // namespace GameMt

@@ -65,6 +65,7 @@ struct PortalMgr {
 
 struct ConveyorElem {
     Cell* cell = nullptr;
+    ConveyorCellPresentation presentation;
 };
 
 /// Pieces travel from element i to i + 1, and from the last to element 0.

@@ -1,0 +1,11 @@
+// Ties the rules' sound events to the level's sounds for the length of a level.
+#pragma once
+
+namespace GameMt::LevelSounds {
+
+/// At the level's start-up.
+void bind();
+/// At its release: the rules fall silent again.
+void unbind();
+
+} // namespace GameMt::LevelSounds
