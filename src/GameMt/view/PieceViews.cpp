@@ -84,9 +84,12 @@ void bind() {
     bindBoard();
     bindSettle();
     bindStepTransition();
+    FlowViews::ins().touch = [](bool enabled) { UiTouch::ins().setEnabled(enabled); };
+}
+
+void bindTouch() {
     ScreenToLocal::ins().init();
     UiTouch::ins().init();
-    FlowViews::ins().touch = [](bool enabled) { UiTouch::ins().setEnabled(enabled); };
 }
 
 void release() {

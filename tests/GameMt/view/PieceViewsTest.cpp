@@ -68,6 +68,7 @@ protected:
         RecordData::ins().data.clear();
         Flow::ins().init();
         PieceViews::bind();
+        PieceViews::bindTouch();
     }
     ~PieceViewsTest() override {
         Flow::ins().release();

@@ -19,6 +19,7 @@
 #include "GameMt/rules/settle/StepTransition.h"
 #include "GameMt/view/Effect.h"
 #include "GameMt/view/FlowViews.h"
+#include "GameMt/view/PieceViews.h"
 #include "GameMt/view/Prefab.h"
 #include "GameMt/view/ResourcesCache.h"
 #include "GameMt/view/board/MapDraw.h"
@@ -61,9 +62,11 @@ void Init::exe() {
     Common::BgMusic::ins().game();
     IdGen::ins().reset();
     Prefab::ins().init();
+    PieceViews::bind();
     if (!loadBoard()) return;
     MapLayout::center();
     MapDraw::exe();
+    PieceViews::bindTouch();
 
     CanvasMgr::mainRt = Engine::Scenes::find("Canvas");
     CanvasMgr::main = CanvasMgr::mainRt->get<Engine::Canvas>();

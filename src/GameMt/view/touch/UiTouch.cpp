@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Engine/scene/Scenes.h"
 #include "Engine/tween/Tween.h"
 #include "Engine/ui/Canvas.h"
 #include "GameMt/rules/Param.h"
@@ -27,6 +28,18 @@ void hintStop() {
 
 void hintStart() {
     if (BoardViews::ins().hintStart) BoardViews::ins().hintStart();
+}
+
+/// The HUD's touch layer; while the level has no HUD, a layer straight over the board.
+Engine::NodeRef layerNode() {
+    const Engine::NodeRef& hud = Ui::UiMain::ins().root;
+    const Engine::NodeRef parent = hud ? hud : Engine::Scenes::tryFind("Canvas");
+    if (!parent) return {};
+    if (Engine::NodeRef found = parent->tryFind("Touch")) return found;
+    const Engine::NodeRef layer = Engine::Node::create("Touch", parent);
+    layer->stretch();
+    if (hud) layer->moveToBack();
+    return layer;
 }
 
 Cell* cellAt(Engine::Vec2 canvasPoint) { return CellHitTest::exe(ScreenToLocal::ins().exe(canvasPoint)); }
@@ -62,8 +75,7 @@ UiTouch& UiTouch::ins() {
 void UiTouch::init() {
     state = 0;
     cellSelected = nullptr;
-    const Engine::NodeRef& hud = Ui::UiMain::ins().root;
-    root = hud ? hud->tryFind("Touch") : Engine::NodeRef();
+    root = layerNode();
     if (!root) return;
     root->hit = true;
     const auto drag = root->getOrAdd<Ox::EventTriggerDrag>();

@@ -42,7 +42,8 @@ public:
     /// Seconds that input stays off after a refused swap.
     static constexpr float denySeconds = 0.61f;
 
-    /// Binds the node "Touch" of the level's HUD; the layer starts switched off.
+    /// Binds the node "Touch" of the level's HUD, which covers the screen above the board and under the HUD's own
+    /// widgets; a HUD without one gets one. The layer starts switched off.
     void init();
     void setEnabled(bool val);
 
