@@ -4,6 +4,7 @@
 #include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
 #include "debug/lobby/SceneDoor.h"
+#include "debug/pieces/PieceShelf.h"
 #include "debug/widgets/WidgetsScene.h"
 
 #include "GameMt/rules/Param.h"
@@ -45,6 +46,7 @@ void registerComponents() {
     Templates::registerComponent<GameMt::EntryGame>("EntryGame");
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
+    Templates::registerComponent<Debug::PieceShelf>("PieceShelf");
     Templates::registerComponent<Debug::SceneDoor>("SceneDoor");
     Templates::registerComponent<Debug::TalkBench>("TalkBench");
     Templates::registerComponent<Debug::WidgetsScene>("WidgetsScene");
