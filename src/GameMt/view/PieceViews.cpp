@@ -20,6 +20,12 @@ namespace GameMt::PieceViews {
 
 namespace {
 
+/// Only the hooks that these views set: the HUD and the effects clear their own.
+template <class... Hooks>
+void unset(Hooks&... hooks) {
+    ((hooks = nullptr), ...);
+}
+
 void forgetMotion() {
     LandingPresentation::ins().reset();
     LandingPresentation::ins().clearAdd();
@@ -94,31 +100,13 @@ void bindTouch() {
 
 void release() {
     BoardViews& board = BoardViews::ins();
-    board.createView = nullptr;
-    board.reuseView = nullptr;
-    board.appear = nullptr;
-    board.showHp = nullptr;
-    board.rearrange = nullptr;
-    HitViews::ins().underattack = nullptr;
-    HitViews::ins().activate = nullptr;
-
+    unset(board.createView, board.reuseView, board.appear, board.showHp, board.rearrange);
+    unset(HitViews::ins().underattack, HitViews::ins().activate);
     SettleViews& settle = SettleViews::ins();
-    settle.fallReset = nullptr;
-    settle.fallStep = nullptr;
-    settle.emit = nullptr;
-    settle.emitOne = nullptr;
-    settle.landing = nullptr;
-    settle.landAll = nullptr;
-    settle.conveyor = nullptr;
-    settle.collectFly = nullptr;
-    settle.sound = nullptr;
-
+    unset(settle.fallReset, settle.fallStep, settle.emit, settle.emitOne, settle.landing, settle.landAll,
+          settle.conveyor, settle.collectFly, settle.sound);
     StepTransitionViews& steps = StepTransitionViews::ins();
-    steps.fly = nullptr;
-    steps.replace = nullptr;
-    steps.clearAll = nullptr;
-    steps.landSound = nullptr;
-
+    unset(steps.fly, steps.replace, steps.clearAll, steps.landSound);
     FlowViews::ins().touch = nullptr;
     forgetMotion();
     UiTouch::ins().root = {};
