@@ -19,10 +19,13 @@ EffectRef EffectCache::get(const std::string& name) {
 
 EffectRef EffectCache::getFromCache(const std::string& name) {
     std::vector<EffectRef>& idle = data[name];
-    if (idle.empty()) return nullptr;
-    EffectRef effect = std::move(idle.back());
-    idle.pop_back();
-    return effect;
+    // A caller may have left an effect under a node that has gone since; its copy went with it.
+    while (!idle.empty()) {
+        EffectRef effect = std::move(idle.back());
+        idle.pop_back();
+        if (effect->root) return effect;
+    }
+    return nullptr;
 }
 
 void EffectCache::put(const EffectRef& effect) {

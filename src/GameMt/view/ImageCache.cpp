@@ -7,6 +7,8 @@ namespace GameMt {
 
 Engine::Ref<Engine::Image> ImageCache::get(const std::string& id) {
     Engine::Ref<Engine::Image> image = pool.get(id);
+    // An image that went with a parent destroyed since is dead in the pool, not empty: it is passed over.
+    while (!image && image.identity()) image = pool.get(id);
     if (!image) image = create(id);
     if (!image) return nullptr;
     image->node()->setScale(1.0f);

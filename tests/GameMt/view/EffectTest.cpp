@@ -104,3 +104,21 @@ TEST_F(EffectTest, ClearingThePoolForgetsIdleEffects) {
     EffectCache::ins().clear();
     EXPECT_TRUE(EffectCache::ins().data.empty());
 }
+
+TEST_F(EffectTest, AnEffectThatWentWithItsNodeIsPassedOverInThePool) {
+    const EffectRef first = EffectEmitter::emit("Test/Plain", false);
+    const EffectRef second = EffectEmitter::emit("Test/Plain", false);
+    ASSERT_TRUE(first && second);
+    first->root->setActive(false);
+    second->root->setActive(false);
+    EffectCache::ins().put(first);
+    EffectCache::ins().put(second);
+    second->root->destroy();
+    runFrames(1);
+
+    EXPECT_EQ(EffectEmitter::emit("Test/Plain", false), first);
+    const EffectRef fresh = EffectEmitter::emit("Test/Plain", false);
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, second);
+    EXPECT_TRUE(fresh->root->isShown());
+}
