@@ -107,7 +107,9 @@ void EntityView::create(Entity& e, const std::string& loadPath) {
     const Engine::NodeRef prefab = ResMgr::getGo(loadPath);
     if (!prefab) return;
     EntityPresentation& view = e.presentation;
-    view.root = prefab->copy(MapNode::ins().entityLayer0);
+    // While a level loads, the layer may still be the last level's; the board's drawing places the view.
+    const Engine::NodeRef& layer = MapNode::ins().entityLayer0;
+    view.root = prefab->copy(layer ? layer : Engine::NodeRef());
     view.root->setScale(1.0f);
     view.main = view.root->tryFind("Main");
     if (view.main) {
