@@ -17,6 +17,7 @@
 #include "GameMt/rules/goal/Player.h"
 #include "GameMt/rules/hint/HintCalc.h"
 #include "GameMt/rules/hint/Rearrange.h"
+#include "GameMt/rules/settle/StepTransition.h"
 #include "GameMt/rules/snapshot/Record.h"
 #include "GameMt/rules/swap/Swap.h"
 #include "GameMt/view/BoardViews.h"
@@ -24,8 +25,10 @@
 #include "GameMt/view/FlowViews.h"
 #include "GameMt/view/HitViews.h"
 #include "GameMt/view/PieceViews.h"
+#include "GameMt/view/Prefab.h"
 #include "GameMt/view/SettleViews.h"
 #include "GameMt/view/UiMain.h"
+#include "GameMt/view/move/SwapPresentation.h"
 #include "GameMt/view/touch/UiTouch.h"
 #include "Ox/frame/MainThreadCall.h"
 
@@ -36,19 +39,22 @@ using Engine::Vec3;
 namespace {
 
 /// Every kind that the boards below lay.
-constexpr const char* kinds[] = {"Base_1", "Base_2", "Base_3", "Base_4", "Base_5", "BombH", "Block"};
+constexpr const char* kinds[] = {"Base_1", "Base_2", "Base_3",   "Base_4", "Base_5",
+                                 "BombH",  "BombV",  "BombArea", "Gun",    "Block"};
 
 /// A level's board and HUD with the pieces' real views bound to the rules, drawn nowhere.
 class PieceViewsTest : public SpecialTest {
 protected:
     PieceViewsTest() {
         Engine::registerEngineComponents();
+        // Shipped art is not what these tests look at: every kind gets a plain view.
         ship("scenes/Test.xml", R"(<scene><canvas name="Canvas">
             <node name="World" stretch="0"><node name="Board">
               <node name="bg"/><node name="Hint"/><node name="EffectFloor"/>
               <node name="Entity"><node name="0"/></node><node name="Effect"/><node name="Effect2"/>
             </node></node>
-            <node name="Ui" stretch="0"><node name="Touch" stretch="0"/></node>
+            <node name="Ui" stretch="0"><node name="Touch" stretch="0"/>
+              <text name="Step" anchor="topRight" pos="-100,-100" size="100,60" text="3"/></node>
           </canvas></scene>)");
         for (const char* kind : kinds)
             ship(std::string("templates/Game/Entity/") + kind + ".xml", R"(<node><node name="Main">
@@ -60,6 +66,8 @@ protected:
         MapNodeInit::exe();
         EffectEmitter::parent = MapNode::ins().effect;
         Ui::UiMain::ins().root = Engine::Scenes::find("Canvas/Ui");
+        Ui::UiMain::ins().stepText = Engine::Scenes::find("Canvas/Ui/Step");
+        Prefab::ins().init();
 
         Ox::MainThreadCall::ins().init();
         Param::ins().id = "test";
@@ -87,6 +95,8 @@ protected:
         Fall::ins().onComplete = nullptr;
         ConveyorSys::onComplete = nullptr;
         Rearrange::onComplete = nullptr;
+        StepTransition::stop();
+        StepTransition::onComplete = nullptr;
     }
 
     /// Laid as a level file lays it: each piece is drawn on its cell.
@@ -241,4 +251,75 @@ TEST_F(PieceViewsTest, ACollectedGoalPieceCountsOnlyWhenItsFlightLands) {
     EXPECT_EQ(PlayerMgr::ins().local.passTarget.collection.at("Base_2"), 1);
     EXPECT_EQ(Flights::inAir(), 0);
     EXPECT_EQ(EntityCache::ins().data["Base_2"].size(), 2u);
+}
+
+TEST_F(PieceViewsTest, SpecialSwapsMoveOnlyTheDraggedPieceWherePlainOnesCross) {
+    struct Case {
+        std::string pair;
+        SwapType type;
+        /// Where the dragged piece ends, from the other piece's place; whether the other moves.
+        Vec3 offset;
+        bool otherMoves;
+        bool quarterTurn;
+    };
+    const std::vector<Case> cases = {
+        {"12", SwapType::None, {0, 0, 0}, true, false},
+        {"HH", SwapType::BombH_BombH, {0, 0, 0}, false, true},
+        {"GA", SwapType::Gun_BombArea, {0, 40, 0}, false, false},
+        {"AG", SwapType::Gun_BombArea, {0, -40, 0}, false, false},
+        {"HV", SwapType::BombH_BombV, {0, 0, 0}, false, false},
+    };
+    for (const Case& test : cases) {
+        fresh();
+        layDrawn(test.pair);
+        Entity& e1 = *piece(0, 0);
+        Entity& e2 = *piece(1, 0);
+        const Vec3 p1 = viewAt(&e1), p2 = viewAt(&e2);
+        SwapPresentation::exe(e1, e2, SwapPresentation::swapSeconds, test.type);
+        runFor(0.25);
+        EXPECT_NEAR(glm::distance(viewAt(&e1), p2 + test.offset), 0, tolerance) << test.pair;
+        EXPECT_NEAR(glm::distance(viewAt(&e2), test.otherMoves ? p1 : p2), 0, tolerance) << test.pair;
+        EXPECT_NEAR(std::abs(e1.presentation.root->rotation().z), test.quarterTurn ? 90 : 0, tolerance) << test.pair;
+        // A flyer dragged onto a bomb sits on it, so the bomb is drawn above.
+        if (test.pair == "GA") {
+            EXPECT_GT(e2.presentation.root->siblingIndex(), e1.presentation.root->siblingIndex());
+        }
+    }
+}
+
+TEST_F(PieceViewsTest, LeftoverMovesFlyFromTheStepCounterAndTurnPiecesIntoSpecials) {
+    const auto trails = [] {
+        int flying = 0;
+        for (const Engine::NodeRef& child : Ui::UiMain::ins().root->children())
+            flying += child->name.starts_with("StepTransition") && child->isActive();
+        return flying;
+    };
+    const auto specials = [] {
+        int count = 0;
+        MapTraversal::allEntities([&count](Entity& e) { count += e.skill.type != SkillType::Base; });
+        return count;
+    };
+    layDrawn("1234512345");
+    idleLevel(3);
+    StepTransition::exe();
+    runFrames(1);
+    EXPECT_EQ(trails(), 1);
+    runFor(2 * StepTransition::intervalSeconds);
+    EXPECT_EQ(trails(), 3);
+    EXPECT_EQ(PlayerMgr::ins().local.step.current, 0);
+    runFor(1);
+    EXPECT_EQ(specials(), 3);
+    EXPECT_EQ(trails(), 0);
+
+    // Skipped while the trails fly: they are gone at once and no further piece changes.
+    fresh();
+    layDrawn("1234512345");
+    idleLevel(3);
+    StepTransition::exe();
+    runFor(StepTransition::intervalSeconds * 1.5);
+    StepTransition::stop();
+    runFrames(1);
+    EXPECT_EQ(trails(), 0);
+    runFor(1);
+    EXPECT_EQ(specials(), 0);
 }
