@@ -217,6 +217,24 @@ TEST_F(PieceViewsTest, ARefusedSwipeGoesAndComesBackAndInputReturnsOnlyOnAnIdleB
     }
 }
 
+TEST_F(PieceViewsTest, ASwipeAgainstAFixedPieceNudgesOnlyTheDraggedOne) {
+    layDrawn("1X");
+    idleLevel(10);
+    Entity* dragged = piece(0, 0);
+    const Vec3 home = viewAt(dragged);
+
+    swipe({0, 0}, {1, 0});
+    runFor(0.1 - swipeFrames / 60.0);
+    // Towards the blocker by a little, tilted, and then back upright where it was.
+    EXPECT_NEAR(viewAt(dragged).x - home.x, 10, 1.5f);
+    EXPECT_NEAR(viewAt(dragged).y, home.y, tolerance);
+    EXPECT_GE(std::abs(dragged->presentation.root->rotation().z), 4);
+    runFor(0.15);
+    EXPECT_NEAR(glm::distance(viewAt(dragged), home), 0, tolerance);
+    EXPECT_NEAR(dragged->presentation.root->rotation().z, 0, tolerance);
+    EXPECT_EQ(drawn(2, 1), "1X\n");
+}
+
 TEST_F(PieceViewsTest, ATapFiresASpecialPieceAndATapOnAPlainPieceDoesNothing) {
     layDrawn("2.\n1H3\n45");
     idleLevel(10);
