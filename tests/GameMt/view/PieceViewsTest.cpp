@@ -7,6 +7,7 @@
 #include "GameMt/SpecialTest.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/board/EntityFactory.h"
+#include "GameMt/rules/board/Feeders.h"
 #include "GameMt/rules/board/MapNode.h"
 #include "GameMt/rules/elim/EliminateFlow.h"
 #include "GameMt/rules/fall/Fall.h"
@@ -340,4 +341,33 @@ TEST_F(PieceViewsTest, LeftoverMovesFlyFromTheStepCounterAndTurnPiecesIntoSpecia
     EXPECT_EQ(trails(), 0);
     runFor(1);
     EXPECT_EQ(specials(), 0);
+}
+
+TEST_F(PieceViewsTest, AOneWayBeltCarriesItsLastPieceOutAndBackInAtItsStart) {
+    for (const std::string grid : {"123", "12."}) {
+        fresh();
+        layDrawn(grid);
+        Conveyor belt;
+        belt.type = Conveyor::Type::Oneway;
+        for (int x = 0; x < 3; ++x) belt.elems.push_back({&at(x, 0), {}});
+        const Engine::NodeRef& board = MapNode::ins().root;
+        belt.presentation.mask1 = Engine::Node::create("Entry", board);
+        belt.presentation.mask2 = Engine::Node::create("Exit", board);
+        belt.presentation.mask1->setPosition(at(0, 0).presentation.localPos);
+        belt.presentation.mask2->setPosition(at(2, 0).presentation.localPos);
+        belt.presentation.pos1 = {-MapInfo::tileWidth, 0, 0};
+        belt.presentation.pos2 = {MapInfo::tileWidth, 0, 0};
+        const size_t pooled = EntityCache::ins().data["Base_3"].size();
+
+        ConveyorSys::handle(belt);
+        runFor(0.1);
+        const bool wraps = grid == "123";
+        EXPECT_EQ(belt.presentation.mask1->childCount(), wraps ? 1 : 0) << grid;
+        EXPECT_EQ(belt.presentation.mask2->childCount(), wraps ? 1 : 0) << grid;
+        runFor(0.15);
+        expectViewsOnTheirCells();
+        // The piece that left through the end is a pooled double, back in its pool.
+        EXPECT_EQ(EntityCache::ins().data["Base_3"].size(), pooled + (wraps ? 1 : 0)) << grid;
+        EXPECT_EQ(belt.presentation.mask2->childCount(), 0) << grid;
+    }
 }
