@@ -29,6 +29,7 @@
 #include "GameMt/view/Prefab.h"
 #include "GameMt/view/SettleViews.h"
 #include "GameMt/view/UiMain.h"
+#include "GameMt/view/board/BoardReactions.h"
 #include "GameMt/view/move/SwapPresentation.h"
 #include "GameMt/view/touch/UiTouch.h"
 #include "Ox/frame/MainThreadCall.h"
@@ -369,5 +370,27 @@ TEST_F(PieceViewsTest, AOneWayBeltCarriesItsLastPieceOutAndBackInAtItsStart) {
         // The piece that left through the end is a pooled double, back in its pool.
         EXPECT_EQ(EntityCache::ins().data["Base_3"].size(), pooled + (wraps ? 1 : 0)) << grid;
         EXPECT_EQ(belt.presentation.mask2->childCount(), 0) << grid;
+    }
+}
+
+TEST_F(PieceViewsTest, TheBoardShakesAndJoltsAndComesBackToRest) {
+    const Engine::NodeRef nodes[] = {MapNode::ins().bg, MapNode::ins().entityRoot};
+    for (const Engine::NodeRef& node : nodes) node->setScale(0.9f);
+    const auto atRest = [&](const std::string& what) {
+        for (const Engine::NodeRef& node : nodes) {
+            EXPECT_NEAR(glm::distance(node->position(), Vec3(0)), 0, tolerance) << what;
+            EXPECT_NEAR(glm::distance(node->scale(), Vec3(0.9f)), 0, tolerance) << what;
+        }
+    };
+    BoardHit::exe();
+    runFrames(3);
+    EXPECT_GT(glm::distance(nodes[0]->position(), Vec3(0)), 1);
+    EXPECT_LT(nodes[1]->scale().x, 0.9f);
+    runFor(0.3);
+    atRest("the hammer's jolt");
+    for (const auto& pattern : {BoardShake::exe1, BoardShake::exe2, BoardShake::exe3}) {
+        pattern();
+        runFor(0.6);
+        atRest("a shake");
     }
 }
