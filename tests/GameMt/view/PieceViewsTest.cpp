@@ -91,12 +91,7 @@ protected:
         MoveHooks::ins() = {};
         SwapMemory::ins().clear();
         HintCalc::ins().result.clear();
-        EliminateFlow::onComplete = nullptr;
-        FallenVSys::onComplete = nullptr;
-        Flow1::onComplete = nullptr;
-        Fall::ins().onComplete = nullptr;
-        ConveyorSys::onComplete = nullptr;
-        Rearrange::onComplete = nullptr;
+        unbindFlow();
         StepTransition::stop();
         StepTransition::onComplete = nullptr;
     }
