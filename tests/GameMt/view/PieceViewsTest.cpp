@@ -389,3 +389,22 @@ TEST_F(PieceViewsTest, TheBoardShakesAndJoltsAndComesBackToRest) {
         atRest("a shake");
     }
 }
+
+TEST_F(PieceViewsTest, NewPiecesDropInThroughTheirEmitterAndComeToRestOnTheirCells) {
+    layDrawn("");
+    Emitter& emitter = *Map::ins().emitter.emplace_back(EmitterFactory::create());
+    emitter.coord = {0, 2};
+    EmitterFactory::config(emitter, {{"Base_1", "1"}, {"Base_2", "1"}});
+    emitter.presentation.mask->setParent(MapNode::ins().root);
+    emitter.presentation.mask->setPosition(at(0, 2).presentation.localPos);
+
+    Fall::ins().exe();
+    runFrames(2);
+    // The first piece is on its way in from above its cell, inside the emitter's window.
+    ASSERT_NE(piece(0, 2), nullptr);
+    EXPECT_EQ(piece(0, 2)->presentation.root->parent(), emitter.presentation.mask);
+    EXPECT_GT(viewAt(piece(0, 2)).y, 0);
+    runFor(2);
+    for (int y = 0; y <= 2; ++y) EXPECT_NE(piece(0, y), nullptr) << y;
+    expectViewsOnTheirCells();
+}
