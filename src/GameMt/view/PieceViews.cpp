@@ -6,7 +6,6 @@
 #include "GameMt/view/FlowViews.h"
 #include "GameMt/view/HitViews.h"
 #include "GameMt/view/SettleViews.h"
-#include "GameMt/view/Sound.h"
 #include "GameMt/view/StepTransitionViews.h"
 #include "GameMt/view/board/BoardReactions.h"
 #include "GameMt/view/move/FallPresentation.h"
@@ -20,7 +19,7 @@ namespace GameMt::PieceViews {
 
 namespace {
 
-/// Only the hooks that these views set: the HUD and the effects clear their own.
+/// Only the hooks that these views set: the HUD, the effects and the level's sounds clear their own.
 template <class... Hooks>
 void unset(Hooks&... hooks) {
     ((hooks = nullptr), ...);
@@ -65,7 +64,6 @@ void bindSettle() {
     settle.landAll = [] { LandingPresentation::ins().end(); };
     settle.conveyor = ConveyorPresentationCtrl::exe;
     settle.collectFly = UiCollectFly::exe;
-    settle.sound = [](const std::vector<std::string>& clips) { Sound::ins().play(clips); };
 }
 
 void bindStepTransition() {
@@ -80,7 +78,6 @@ void bindStepTransition() {
     };
     steps.replace = StepTransitionPresentation::replace;
     steps.clearAll = StepTransitionPresentation::clearAll;
-    steps.landSound = [] { Sound::ins().settleStepTransition(); };
 }
 
 } // namespace
@@ -104,9 +101,9 @@ void release() {
     unset(HitViews::ins().underattack, HitViews::ins().activate);
     SettleViews& settle = SettleViews::ins();
     unset(settle.fallReset, settle.fallStep, settle.emit, settle.emitOne, settle.landing, settle.landAll,
-          settle.conveyor, settle.collectFly, settle.sound);
+          settle.conveyor, settle.collectFly);
     StepTransitionViews& steps = StepTransitionViews::ins();
-    unset(steps.fly, steps.replace, steps.clearAll, steps.landSound);
+    unset(steps.fly, steps.replace, steps.clearAll);
     FlowViews::ins().touch = nullptr;
     forgetMotion();
     UiTouch::ins().root = {};
