@@ -408,3 +408,20 @@ TEST_F(PieceViewsTest, NewPiecesDropInThroughTheirEmitterAndComeToRestOnTheirCel
     for (int y = 0; y <= 2; ++y) EXPECT_NE(piece(0, y), nullptr) << y;
     expectViewsOnTheirCells();
 }
+
+TEST_F(PieceViewsTest, FallingPiecesLandInTheFirstStepInWhichTheyDoNotMove) {
+    layDrawn("1\n2\n3\n.\n.");
+    std::vector<Entity*> column{piece(0, 4), piece(0, 3), piece(0, 2)};
+    const auto states = [&column] {
+        std::string all;
+        for (const Entity* e : column) all += std::string(e->presentation.animator->current()) + " ";
+        return all;
+    };
+    Fall::ins().exe();
+    runFor(0.15);
+    EXPECT_EQ(states(), "Fall Fall Fall ");
+    runFor(0.1);
+    EXPECT_EQ(states(), "Landing Landing Landing ");
+    EXPECT_EQ(drawn(1, 5), ".\n.\n1\n2\n3\n");
+    expectViewsOnTheirCells();
+}
