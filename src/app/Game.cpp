@@ -60,18 +60,19 @@ void start(const Options& options) {
     if (options.size) Screen::setPixelSize(*options.size);
     if (options.debug) Common::CfgGeneral::ins().debug();
     registerComponents();
-    if (!options.level.empty()) {
-        // Started straight into a level, past the title screen that installs the resources; the player leaves the
-        // level for where the game goes once it has started.
-        Loading::InitRes::unzipRes();
-        GameMt::Param::ins().id = options.level;
-        GameMt::Param::ins().sceneId = Loading::Init::FirstScene;
-    }
     Common::InitCommon::loadModeTables = GameMt::ConfigLoader::exe;
     Common::InitCommon::initModeResources = [] {
         GameSim::ResMgr::init();
         GameMt::ResMgr::init();
     };
+    if (!options.level.empty()) {
+        // Straight into a level, past the title screen: the resources are installed and the texts loaded before the
+        // level's HUD asks for them, and the player leaves the level for where the game goes once it has started.
+        Loading::InitRes::unzipRes();
+        Common::InitCommon::exe();
+        GameMt::Param::ins().id = options.level;
+        GameMt::Param::ins().sceneId = Loading::Init::FirstScene;
+    }
     Scenes::load(scene);
 }
 

@@ -1,25 +1,18 @@
-// The level's UI as far as the rules reach it: the panels that they ask to show a changed value. The level's view
-// makes the panels and hangs them here for the length of the level.
+// The level's HUD: the one object through which the rules and the level's views reach its widgets and layers. The
+// level start binds it to the scene; the release puts a fresh, unbound one in its place.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Common/account/PropType.h"
-#include "Engine/scene/Component.h"
+#include "Engine/scene/Node.h"
+#include "GameMt/Ui/UiGoal.h"
+#include "GameMt/Ui/UiLayers.h"
+#include "GameMt/Ui/UiStarRating.h"
 
 namespace GameMt::Ui {
-
-class UiGoal {
-public:
-    virtual ~UiGoal() = default;
-    /// Shows every goal's count from the local player's goals.
-    virtual void refresh() = 0;
-    /// The icon of the goal for this kind, where collected pieces fly; none when the kind is no goal.
-    virtual Engine::NodeRef icon(const std::string& /*kindId*/) const { return {}; }
-    /// A collected piece of the kind has reached its icon.
-    virtual void showCollectAnim(const std::string& /*kindId*/) {}
-};
 
 class UiPropButton {
 public:
@@ -30,16 +23,23 @@ public:
 };
 
 struct UiMain {
-    static UiMain& ins() {
-        static UiMain ui;
-        return ui;
-    }
-    /// The level's HUD, with the board's touch layer "Touch"; none while no level's view is up.
+    static UiMain& ins();
+    /// The level release: nothing after it reaches the widgets of the released level.
+    static void reset();
+
+    /// Binds the HUD under the canvas node `node`, after the board is drawn.
+    void init(const Engine::NodeRef& node);
+
+    /// "Ui": the parent of the goal prompt and of what covers the board.
     Engine::NodeRef root;
-    /// The text of the moves left.
-    Engine::NodeRef stepText;
-    /// None while no level's view is up.
+    UiPopup popup;
+    UiStep step;
+    /// The goal bar while a level's view is up, else none.
     UiGoal* goal = nullptr;
+    UiGoal goalBar;
+    UiEvaluate evaluate;
+    UiStarRating starRating;
+    UiSettle settle;
     /// The level's prop bar.
     std::vector<UiPropButton*> propButtons;
 };

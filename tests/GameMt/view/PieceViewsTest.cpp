@@ -4,6 +4,7 @@
 #include "Engine/platform/App.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/Pointer.h"
+#include "Engine/ui/Text.h"
 #include "GameMt/SpecialTest.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/board/EntityFactory.h"
@@ -68,7 +69,7 @@ protected:
         MapNodeInit::exe();
         EffectEmitter::parent = MapNode::ins().effect;
         Ui::UiMain::ins().root = Engine::Scenes::find("Canvas/Ui");
-        Ui::UiMain::ins().stepText = Engine::Scenes::find("Canvas/Ui/Step");
+        Ui::UiMain::ins().step.txt = Engine::Scenes::find("Canvas/Ui/Step")->get<Engine::Text>();
         Prefab::ins().init();
 
         Ox::MainThreadCall::ins().init();
@@ -85,7 +86,7 @@ protected:
         Engine::Workers::waitForAll();
         runFrames(1);
         PieceViews::release();
-        Ui::UiMain::ins() = {};
+        Ui::UiMain::reset();
         FlowViews::ins() = {};
         BoardViews::ins() = {};
         MoveHooks::ins() = {};

@@ -79,6 +79,10 @@ void MapDraw::exe() {
     MapDrawConveyor::exe();
 }
 
+Engine::Vec3 MapDraw::tilePos(const Cell& cell) {
+    return cell.presentation.root ? cell.presentation.root->position() : cell.presentation.localPos;
+}
+
 std::optional<Region> MapSearch::exe(Map& map, Coord start, bool isBeset) {
     Region result;
     std::vector<Coord> stack{start};

@@ -21,6 +21,8 @@ using Region = std::vector<Cell*>;
 
 namespace MapDraw {
 void exe();
+/// Where the cell's tile stands, or its place where it has none.
+Engine::Vec3 tilePos(const Cell& cell);
 } // namespace MapDraw
 
 namespace MapSearch {

@@ -4,12 +4,9 @@
 
 namespace GameMt {
 
-namespace {
+using MapDraw::tilePos;
 
-/// The cell's tile, or its place where it has none.
-Engine::Vec3 tilePos(const Cell& cell) {
-    return cell.presentation.root ? cell.presentation.root->position() : cell.presentation.localPos;
-}
+namespace {
 
 void placeLayers(const std::vector<Entity*>& pieces, const std::vector<Engine::NodeRef>& layers, const Cell& cell) {
     for (size_t k = 0; k < pieces.size(); ++k) {

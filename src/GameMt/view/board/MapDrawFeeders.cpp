@@ -11,6 +11,8 @@
 
 namespace GameMt {
 
+using MapDraw::tilePos;
+
 namespace {
 
 constexpr float Half = MapInfo::tileHeightHalf;
@@ -19,10 +21,6 @@ constexpr float Tile = MapInfo::tileHeight;
 constexpr Engine::Vec3 EmitterMaskOffset{0, -5, 0};
 
 enum Step { None, Up, Right, Down, Left };
-
-Engine::Vec3 tilePos(const Cell& cell) {
-    return cell.presentation.root ? cell.presentation.root->position() : cell.presentation.localPos;
-}
 
 Engine::NodeRef oneCellMask(const char* name, Engine::Vec3 pos) {
     const Engine::NodeRef mask = MaskFactory::create();

@@ -9,6 +9,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/tween/Tween.h"
+#include "GameMt/Ui/UiGoal.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/board/EntityFactory.h"
 #include "GameMt/rules/board/Map.h"
@@ -22,12 +23,14 @@
 #include "GameMt/view/PieceViews.h"
 #include "GameMt/view/Prefab.h"
 #include "GameMt/view/ResourcesCache.h"
+#include "GameMt/view/UiMain.h"
 #include "GameMt/view/board/MapDraw.h"
 #include "GameMt/view/board/MapLayout.h"
 #include "GameMt/view/level/CanvasMgr.h"
 #include "GameMt/view/level/GameLayout.h"
 #include "GameMt/view/level/LevelSounds.h"
 #include "GameMt/view/level/Uninit.h"
+#include "GameMt/view/special/SpecialViews.h"
 
 namespace GameMt {
 
@@ -66,10 +69,11 @@ void Init::exe() {
     if (!loadBoard()) return;
     MapLayout::center();
     MapDraw::exe();
-    PieceViews::bindTouch();
 
     CanvasMgr::mainRt = Engine::Scenes::find("Canvas");
     CanvasMgr::main = CanvasMgr::mainRt->get<Engine::Canvas>();
+    Ui::UiMain::ins().init(CanvasMgr::mainRt);
+    PieceViews::bindTouch();
     // The move flow switches input on once the board first stands still.
     setTouch(false);
     Common::ScreenAdaptation::exe();
@@ -78,6 +82,7 @@ void Init::exe() {
 
     Flow::ins().init();
     LevelSounds::bind();
+    SpecialViews::bind();
     EffectEmitter::parent = MapNode::ins().effect;
     GameRet::ins().reset();
     Preload::exe();
@@ -92,6 +97,7 @@ void Init::gameStart() {
 }
 
 void Init::gameStart2() {
+    Ui::UiGoalPrompt::createAndShow();
     // With no boosters carried in, the first move flow follows the delay at once.
     Engine::after({}, StartDelaySeconds, [] { Flow::ins().exe(); });
 }

@@ -20,11 +20,12 @@
 #include "GameMt/view/ResourcesCache.h"
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/level/LevelSounds.h"
+#include "GameMt/view/special/SpecialViews.h"
 
 namespace GameMt {
 
 void Uninit::exe() {
-    Ui::UiMain::ins() = {};
+    Ui::UiMain::reset();
     if (const auto hintStop = BoardViews::ins().hintStop) hintStop();
     // A search under way hands nothing back to the next level's board.
     Flow::ins().release();
@@ -50,6 +51,7 @@ void Uninit::exe() {
     Engine::killAllTweens();
     ImageCache::ins().clear();
     LevelSounds::unbind();
+    SpecialViews::clear();
     EffectEmitter::parent = nullptr;
     ResourcesCache::ins().clear();
 }

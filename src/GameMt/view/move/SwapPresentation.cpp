@@ -7,6 +7,7 @@
 #include "GameMt/view/Bezier.h"
 #include "GameMt/view/Sound.h"
 #include "GameMt/view/piece/EntityAnim.h"
+#include "GameMt/view/special/AxisWhirl.h"
 
 namespace GameMt {
 
@@ -14,7 +15,6 @@ namespace {
 
 /// How far crossing pieces bow apart, in board units.
 constexpr float CrossBow = 30;
-constexpr int CrossPoints = 5;
 constexpr float FrontScale = 1.3f, BackScale = 0.7f;
 /// A flyer sits this far above (or below) the bomb it is swapped with, in board units.
 constexpr float FlyerLift = 40;
@@ -40,8 +40,8 @@ void cross(Entity& e1, Entity& e2, float duration) {
     const Engine::NodeRef& t2 = e2.presentation.root;
     const Engine::Vec3 bow = bowOf(e1, e2);
     const Engine::Vec3 p1 = t1->position(), p2 = t2->position();
-    SwapCross::presentation(t1, SwapCross::path(p1, p2, bow), duration, FrontScale);
-    SwapCross::presentation(t2, SwapCross::path(p2, p1, -bow), duration, BackScale);
+    AxisWhirl2::presentation(t1, AxisWhirl2::path(p1, p2, bow), duration, FrontScale);
+    AxisWhirl2::presentation(t2, AxisWhirl2::path(p2, p1, -bow), duration, BackScale);
 }
 
 void nudge(Entity& e1, Entity& e2) {
@@ -61,23 +61,6 @@ void nudge(Entity& e1, Entity& e2) {
 }
 
 } // namespace
-
-std::vector<Engine::Vec3> SwapCross::path(Engine::Vec3 from, Engine::Vec3 to, Engine::Vec3 offset) {
-    return Bezier::Bezier2Path(from, (from + to) / 2.0f + offset, to, CrossPoints);
-}
-
-Engine::Sequence SwapCross::presentation(const Engine::NodeRef& node, const std::vector<Engine::Vec3>& path,
-                                         float seconds, float scale) {
-    Engine::Sequence pulse = Engine::sequence(node)
-                                 .then(Engine::scaleTo(node, scale, seconds / 2))
-                                 .then(Engine::scaleTo(node, 1.0f, seconds / 2));
-    return Engine::sequence(node)
-        .call([node, scale] {
-            if (scale > 1 && node) node->moveToFront();
-        })
-        .then(Engine::moveAlong(node, path, seconds).ease(Engine::Ease::Linear))
-        .with(pulse);
-}
 
 void SwapPresentation::exe(Entity& e1, Entity& e2, float duration, SwapType type) {
     const Engine::NodeRef& t1 = e1.presentation.root;
@@ -128,15 +111,11 @@ void SwapPresentation::deny2(Entity& e1, Entity& e2) {
     t2->moveToFront();
     const Engine::Vec3 bow = bowOf(e1, e2);
     const Engine::Vec3 p1 = t1->position(), p2 = t2->position();
-    const std::vector<Engine::Vec3> out1 = SwapCross::path(p1, p2, bow);
-    const std::vector<Engine::Vec3> out2 = SwapCross::path(p2, p1, -bow);
+    const std::vector<Engine::Vec3> out1 = AxisWhirl2::path(p1, p2, bow);
+    const std::vector<Engine::Vec3> out2 = AxisWhirl2::path(p2, p1, -bow);
     const float duration = BezierHelper::getPathLen(out1) / denySpeed;
-    Engine::sequence(t1)
-        .then(SwapCross::presentation(t1, out1, duration, FrontScale))
-        .then(SwapCross::presentation(t1, out2, duration, BackScale));
-    Engine::sequence(t2)
-        .then(SwapCross::presentation(t2, out2, duration, BackScale))
-        .then(SwapCross::presentation(t2, out1, duration, FrontScale));
+    AxisWhirl2::presentation(t1, out1, duration, FrontScale, out2, duration, BackScale);
+    AxisWhirl2::presentation(t2, out2, duration, BackScale, out1, duration, FrontScale);
 }
 
 int SwapPresentation::orien(const Entity& e1, const Entity& e2) {

@@ -1,10 +1,6 @@
 // The swap as the player sees it: the two pieces change places, or try to and come back.
 #pragma once
 
-#include <vector>
-
-#include "Engine/core/Math.h"
-#include "Engine/tween/Tween.h"
 #include "GameMt/rules/swap/SwapType.h"
 
 namespace GameMt {
@@ -26,14 +22,5 @@ void deny2(Entity& e1, Entity& e2);
 /// 1 `e1` left of `e2`, 2 right of it, 3 above, 4 below.
 int orien(const Entity& e1, const Entity& e2);
 } // namespace SwapPresentation
-
-/// Two pieces crossing: each follows a short curve bowed away from the other, and the one that grows passes in front.
-namespace SwapCross {
-/// Five points from `from` to `to` through their midpoint shifted by `offset`.
-std::vector<Engine::Vec3> path(Engine::Vec3 from, Engine::Vec3 to, Engine::Vec3 offset);
-/// A linear move along the path in `seconds`, with a pulse to `scale` and back.
-Engine::Sequence presentation(const Engine::NodeRef& node, const std::vector<Engine::Vec3>& path, float seconds,
-                              float scale);
-} // namespace SwapCross
 
 } // namespace GameMt

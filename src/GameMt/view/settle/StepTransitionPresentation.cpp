@@ -30,11 +30,11 @@ constexpr float PopRiseSeconds = 0.3f, PopSettleSeconds = 0.2f;
 
 Engine::Tween StepTransitionPresentation::fly(Engine::Vec3 target) {
     const Ui::UiMain& ui = Ui::UiMain::ins();
-    if (!ui.root || !ui.stepText) return {};
+    if (!ui.root || !ui.step.txt) return {};
     const Engine::Ref<Engine::Image> image = ImageCache::ins().get(trailImage);
     if (!image) return {};
     const Engine::NodeRef trail = image->node();
-    const Engine::Vec3 start = ui.root->toLocal(ui.stepText->worldPosition());
+    const Engine::Vec3 start = ui.root->toLocal(ui.step.txt->node()->worldPosition());
     const Engine::Vec3 end = ui.root->toLocal(target);
     trail->setParent(ui.root, Engine::Keep::Local);
     trail->setPosition(start);
