@@ -46,12 +46,7 @@ protected:
         runFrames(1);
         reset();
         Common::Account::ins().progress.linear1.idx = progress;
-        EliminateFlow::onComplete = nullptr;
-        FallenVSys::onComplete = nullptr;
-        Flow1::onComplete = nullptr;
-        Fall::ins().onComplete = nullptr;
-        ConveyorSys::onComplete = nullptr;
-        Rearrange::onComplete = nullptr;
+        unbindFlow();
     }
 
     static void reset() {

@@ -4,6 +4,11 @@
 #include "GameMt/rules/board/LockLower.h"
 #include "GameMt/rules/elim/ActivateCombine.h"
 #include "GameMt/rules/elim/EliminateFlow.h"
+#include "GameMt/rules/fall/Fall.h"
+#include "GameMt/rules/fall/FallenVSys.h"
+#include "GameMt/rules/feed/ConveyorSys.h"
+#include "GameMt/rules/flow/Flow.h"
+#include "GameMt/rules/hint/Rearrange.h"
 #include "GameMt/rules/special/SysBomb.h"
 #include "GameMt/rules/special/SysRainbow.h"
 #include "GameMt/view/HitViews.h"
@@ -21,6 +26,15 @@ void SpecialTest::fresh() {
     HitViews::ins() = {};
     RainbowViews::ins() = {};
     EliminateFlow::Systems::ins() = {};
+}
+
+void SpecialTest::unbindFlow() {
+    EliminateFlow::onComplete = nullptr;
+    FallenVSys::onComplete = nullptr;
+    Flow1::onComplete = nullptr;
+    Fall::ins().onComplete = nullptr;
+    ConveyorSys::onComplete = nullptr;
+    Rearrange::onComplete = nullptr;
 }
 
 void SpecialTest::cover(int x, int y) {

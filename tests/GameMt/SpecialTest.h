@@ -11,6 +11,8 @@ protected:
     SpecialTest() { fresh(); }
 
     static void fresh();
+    /// Unbinds what the move flow binds between its steps, so that no later test reaches a finished one.
+    static void unbindFlow();
     static GameMt::Cell& at(int x, int y) { return *GameMt::MapHelper::getCell(x, y); }
     /// A blocking cover over the cell's piece.
     static void cover(int x, int y);

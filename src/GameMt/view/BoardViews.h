@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace GameMt {
 
@@ -13,6 +14,11 @@ struct BoardViews {
         static BoardViews views;
         return views;
     }
+
+    /// A new entity gets its view, a copy of the template at `loadPath` (empty for a kind that has none).
+    std::function<void(Entity& entity, const std::string& loadPath)> createView;
+    /// An idle entity is taken from the pool again: its view starts over.
+    std::function<void(Entity& entity)> reuseView;
 
     /// A piece laid on the board, by the level file or an undo, shows its hit points and plays its appear animation.
     std::function<void(Entity& entity)> appear;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/anim/Animator.h"
 #include "Engine/scene/Component.h"
 
 namespace GameMt {
@@ -33,6 +34,10 @@ struct EntityPresentation {
     Engine::NodeRef root;
     /// The child "Main" of `root`.
     Engine::NodeRef main;
+    /// The animator on "Main", when it has one.
+    Engine::Ref<Engine::Animator> animator;
+    /// The bones' player, on the child "Skeleton" of "Main", for kinds drawn on a skeleton.
+    Engine::Ref<Engine::Animator> skeletonGraphic;
     bool canBePushed = true;
     bool hitAnim = false;
     /// Kinds without effects or sounds share one empty set.

@@ -8,6 +8,7 @@
 #include "Engine/tween/Tween.h"
 #include "GameMt/rules/board/Map.h"
 #include "GameMt/rules/config/CfgEntity.h"
+#include "GameMt/view/BoardViews.h"
 #include "GameMt/view/Prefab.h"
 #include "Ox/table/SimpleParsers.h"
 
@@ -72,6 +73,8 @@ void configTable(Entity& entity, const Ox::Record& row) {
     entity.life.canBeHurtBySputter = row.flag("canBeHurtBySputter", entity.life.canBeHurtBySputter);
     entity.life.canBlockHurt = row.flag("canBlockHurt", entity.life.canBlockHurt);
     if (row.filled("skill")) entity.skill.type = row.choice<SkillType>("skill", SkillTypeNames);
+    entity.presentation.canBePushed = row.flag("canBePush", entity.presentation.canBePushed);
+    entity.presentation.hitAnim = row.flag("hitAnim", entity.presentation.hitAnim);
     entity.presentation.effect = effectsOf(row);
     entity.presentation.sound = soundsOf(row);
 }
@@ -114,7 +117,7 @@ Entity* EntityFactory::create(const std::string& id) {
     Entity& entity = *Map::ins().entities.emplace_back(std::make_unique<Entity>());
     entity.kindId = kind;
     configTable(entity, row->second);
-    // The view of the kind ("LoadPath") is made by the level's view.
+    if (BoardViews::ins().createView) BoardViews::ins().createView(entity, row->second.text("LoadPath", ""));
     if (entity.skill.type == SkillType::MultiCell_01) entity.cellsExpanded.emplace();
     if (entity.skill.type == SkillType::Coalition_01) {
         entity.coalition = std::make_shared<ComCoalition>();
@@ -178,6 +181,7 @@ Entity* EntityCache::get(const std::string& id) {
     Entity* entity = pool->second.back();
     pool->second.pop_back();
     EntityReset::exe(*entity);
+    if (BoardViews::ins().reuseView) BoardViews::ins().reuseView(*entity);
     return entity;
 }
 

@@ -20,6 +20,7 @@
 #include "GameMt/rules/settle/StepTransition.h"
 #include "GameMt/view/Effect.h"
 #include "GameMt/view/FlowViews.h"
+#include "GameMt/view/PieceViews.h"
 #include "GameMt/view/Prefab.h"
 #include "GameMt/view/ResourcesCache.h"
 #include "GameMt/view/UiMain.h"
@@ -64,6 +65,7 @@ void Init::exe() {
     Common::BgMusic::ins().game();
     IdGen::ins().reset();
     Prefab::ins().init();
+    PieceViews::bind();
     if (!loadBoard()) return;
     MapLayout::center();
     MapDraw::exe();
@@ -71,6 +73,7 @@ void Init::exe() {
     CanvasMgr::mainRt = Engine::Scenes::find("Canvas");
     CanvasMgr::main = CanvasMgr::mainRt->get<Engine::Canvas>();
     Ui::UiMain::ins().init(CanvasMgr::mainRt);
+    PieceViews::bindTouch();
     // The move flow switches input on once the board first stands still.
     setTouch(false);
     Common::ScreenAdaptation::exe();

@@ -16,6 +16,7 @@
 #include "GameMt/view/BoardViews.h"
 #include "GameMt/view/Effect.h"
 #include "GameMt/view/ImageCache.h"
+#include "GameMt/view/PieceViews.h"
 #include "GameMt/view/ResourcesCache.h"
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/level/LevelSounds.h"
@@ -28,6 +29,7 @@ void Uninit::exe() {
     if (const auto hintStop = BoardViews::ins().hintStop) hintStop();
     // A search under way hands nothing back to the next level's board.
     Flow::ins().release();
+    PieceViews::release();
 
     Map::ins().clear();
     PlayerMgr::ins().local = {};
