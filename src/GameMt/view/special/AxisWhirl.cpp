@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Common/effects/Bezier.h"
-#include "GameMt/view/special/FlightCurve.h"
 
 namespace GameMt {
 
@@ -70,7 +69,7 @@ void AxisWhirl::pathV(Engine::Vec3 center, float offset, float offset2, std::vec
 void AxisWhirl::presentation(const Engine::NodeRef& trans1, const Engine::NodeRef& trans2,
                              const std::vector<Engine::Vec3>& path1, const std::vector<Engine::Vec3>& path2,
                              float speed, float scaleOffset) {
-    const float d = FlightCurve::length(path1) / speed;
+    const float d = Common::BezierHelper::getPathLen(path1) / speed;
     const float half = d / 2;
     Engine::moveTo(trans1, path1.front(), reachStartSeconds).ease(Engine::Ease::Linear).onComplete([=] {
         Engine::sequence(trans1)

@@ -1,5 +1,6 @@
 #include "GameMt/view/special/GunPresentation.h"
 
+#include "Common/effects/Bezier.h"
 #include "GameMt/rules/Rnd.h"
 #include "GameMt/rules/board/Entity.h"
 #include "GameMt/rules/board/Map.h"
@@ -7,7 +8,6 @@
 #include "GameMt/view/Effect.h"
 #include "GameMt/view/ImageCache.h"
 #include "GameMt/view/Sound.h"
-#include "GameMt/view/special/FlightCurve.h"
 
 namespace GameMt {
 
@@ -50,9 +50,10 @@ void GunPresentation::move(Entity& e, Engine::Vec3 pos, const Engine::Action& on
     const Engine::Vec3 d = pos - start;
     const float rise1 = static_cast<float>(Rnd2::ins().range(flyerRiseMin, flyerRiseEnd));
     const float rise2 = static_cast<float>(Rnd2::ins().range(flyerRiseMin, flyerRiseEnd));
-    const auto path = FlightCurve::cubic(start, start + control1At * d + Engine::Vec3(0, rise1, 0),
-                                         start + control2At * d + Engine::Vec3(0, rise2, 0), pos, flyerPathPoints);
-    const float duration = FlightCurve::length(path) / flySpeed;
+    const auto path =
+        Common::Bezier::Bezier3Path(start, start + control1At * d + Engine::Vec3(0, rise1, 0),
+                                    start + control2At * d + Engine::Vec3(0, rise2, 0), pos, flyerPathPoints);
+    const float duration = Common::BezierHelper::getPathLen(path) / flySpeed;
 
     follow(view, path, duration).ease(Engine::Ease::InSine).onComplete([onComplete, view, flySound, flyClip] {
         if (onComplete) onComplete();
@@ -101,9 +102,9 @@ void GunPresentation::handleCarried1(Entity& gun) {
 Engine::Tween CarrierPresentationCtrl::move(const Engine::NodeRef& trans, Engine::Vec3 pos1, Engine::Vec3 pos2) {
     const Engine::Vec3 d = pos2 - pos1;
     const auto path =
-        FlightCurve::cubic(pos1, pos1 + control1At * d + Engine::Vec3(0, carrierRise1, 0),
-                           pos1 + control2At * d + Engine::Vec3(0, carrierRise2, 0), pos2, carrierPathPoints);
-    const float duration = FlightCurve::length(path) / flySpeed;
+        Common::Bezier::Bezier3Path(pos1, pos1 + control1At * d + Engine::Vec3(0, carrierRise1, 0),
+                                    pos1 + control2At * d + Engine::Vec3(0, carrierRise2, 0), pos2, carrierPathPoints);
+    const float duration = Common::BezierHelper::getPathLen(path) / flySpeed;
     const Engine::Tween flight = follow(trans, path, duration);
     Engine::sequence(MapNode::ins().entityLayer0)
         .then(Engine::scaleTo(trans, carrierGrowScale, (growPart + holdPart) * duration))
