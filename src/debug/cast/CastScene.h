@@ -1,0 +1,33 @@
+// Every role of the restaurant on one floor, each walking a small square and stopping at the corners to play its
+// clips in turn: for the eye and for play tests of the people's content.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Engine.h"
+#include "Engine/anim/Animator.h"
+
+namespace Bistro::Debug {
+
+/// On a node of the scene ("Floor"); the roles stand in rows below it.
+class CastScene : public Engine::Component {
+public:
+    void onAttach() override { runEveryFrame(); }
+    void start() override;
+
+private:
+    struct Walker {
+        Engine::NodeRef root, main;
+        Engine::Ref<Engine::Animator> animator;
+        Engine::Vec2 home;
+        std::vector<std::string> clips;
+        int corner = 0, clip = 0;
+    };
+
+    void walkOn(Walker& walker);
+
+    std::vector<Walker> walkers;
+};
+
+} // namespace Bistro::Debug
