@@ -13,13 +13,16 @@
 #include "GameSim/world/roles/RoleCmd.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/roles/RoleMove.h"
+#include "GameSim/world/roles/RoleSpeak.h"
 #include "GameSim/world/scene/WorldNode.h"
+#include "Ox/text/StringTable.h"
 
 namespace GameSim {
 
 namespace {
 
 constexpr float TurnSeconds = 0.2f;
+constexpr float SpeechSeconds = 1.5f;
 /// Of a hundred customers who have paid, how many go straight home.
 constexpr float LeaveAtOnceChance = 30;
 constexpr int KindCount = 5;
@@ -94,6 +97,8 @@ bool settle(Role& role) {
     return true;
 }
 
+void say(Role& role, const char* key) { RoleSpeak::exe(role, Ox::StringTable::get(key), SpeechSeconds); }
+
 void turnTo(Role& role, Vec3 spot) { RoleAnim::playRotation(role, Vec2(spot - role.position()), TurnSeconds); }
 
 void at(Role& role, float seconds, Action action) { after(role.presentation.root, seconds, std::move(action)); }
@@ -140,6 +145,7 @@ void moveComplete(Role& role, Action onComplete) {
     if (!settle(role)) return;
     if (const Ref<Article> article = findArticle(AirConditioner))
         if (Vertex* cell = VertexFind::pos(article->presentation.root->position())) turnTo(role, cell->pos);
+    say(role, "RoleSpeak#EnvAirConditioner");
     const Ref<Role> user = &role;
     at(role, randomSeconds(0, 2), [user] { RoleAnim::playShoulderRubbing(*user); });
     at(role, randomSeconds(4, 8), onComplete);
@@ -160,6 +166,7 @@ std::vector<Ref<Vertex>> getVerts(const Article& article) { return standCells(Aq
 void moveComplete(Role& role, Action onComplete) {
     if (!settle(role)) return;
     RoleAnim::playRotation(role, Orien::DownLeft, TurnSeconds);
+    say(role, "RoleSpeak#EnvAquarium");
     at(role, randomSeconds(4, 8), onComplete);
 }
 
@@ -179,6 +186,7 @@ void moveComplete(Role& role, Action onComplete) {
     if (!settle(role)) return;
     if (const Ref<Article> article = role.data.userData.envInteractionArticle)
         turnTo(role, article->presentation.root->position());
+    say(role, "RoleSpeak#EnvMusicPlayer");
     const Ref<Role> user = &role;
     at(role, 1, [user] { playAnim(*user); });
     at(role, 10, onComplete);
@@ -206,6 +214,7 @@ std::vector<Ref<Vertex>> getVerts(const Article& article) { return standCells(Fo
 void moveComplete(Role& role, Action onComplete) {
     if (!settle(role)) return;
     RoleAnim::playRotation(role, Orien::UpLeft, TurnSeconds);
+    say(role, "RoleSpeak#EnvFoodCabinet");
     const Ref<Role> user = &role;
     at(role, 1, [user] { RoleAnim::playTakeFood(*user); });
     at(role, 1.5f, addCoins);

@@ -8,6 +8,8 @@
 #include "GameSim/world/roles/RoleCmd.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/roles/RoleMove.h"
+#include "GameSim/world/roles/RoleSpeak.h"
+#include "Ox/text/StringTable.h"
 
 namespace GameSim {
 
@@ -16,6 +18,9 @@ namespace {
 constexpr const char* PlacesPath = "Canvas/World/Cfg/Queue";
 constexpr float FaceAheadSeconds = 0.2f;
 constexpr float MoveUpSpacingSeconds = 0.2f;
+constexpr float TurnedAwaySpeechSeconds = 2;
+constexpr std::array TurnedAwayLines = {"RoleSpeak#RoleQueueLeave_001", "RoleSpeak#RoleQueueLeave_002",
+                                        "RoleSpeak#RoleQueueLeave_003"};
 
 using State = RoleQueueDataItem::State;
 
@@ -31,6 +36,8 @@ void arrive(const Ref<Role>& customer, size_t idx) {
     RoleQueueDataItem& item = items[idx];
     if (isLast(item)) {
         customer->data.userData.queue = false;
+        const char* line = TurnedAwayLines[static_cast<size_t>(Random::global().range(0, std::ssize(TurnedAwayLines)))];
+        RoleSpeak::exe(*customer, Ox::StringTable::get(line), TurnedAwaySpeechSeconds);
         RoleCmd::leaveWorld(*customer);
         return;
     }
