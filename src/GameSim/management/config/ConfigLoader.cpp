@@ -27,7 +27,7 @@ int optionalInt(const Record& row, std::string_view column) { return tryParseInt
 
 template <class Item>
 void addUnique(tsl::ordered_map<std::string, Item>& table, const Record& row, const Item& item) {
-    if (!table.emplace(item.id, item).second) row.fail("id", "is used twice");
+    if (!table.emplace(item.id, item).second) row.fail("id", "\"" + item.id + "\" is used twice");
 }
 
 std::vector<int> parseInts(const std::string& text, size_t count) {
