@@ -1,4 +1,4 @@
-// The restaurant's people on a small floor of their own, strolling round a bed of plants and behind one another on the
+// The restaurant's people on a small floor of their own, strolling round a pond and behind one another on the
 // real walking, pool and depth order: for the eye, and for play tests of how they move.
 #pragma once
 
@@ -15,13 +15,18 @@ public:
     void onAttach() override { runEveryFrame(); }
     void load(const Engine::Element& element) override;
     void start() override;
+    void update(float seconds) override;
     void onDestroy() override;
 
 private:
     /// The two colours of the floor's checks.
     Engine::Color floor{1}, floor2{1};
+    /// The water in the middle, which nobody walks on.
+    Engine::Color pond{1};
     /// Who strolls about.
     std::vector<std::string> roles;
+    /// String-table keys of what they say.
+    std::vector<std::string> lines;
 };
 
 } // namespace Bistro::Debug

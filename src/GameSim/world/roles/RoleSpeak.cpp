@@ -40,9 +40,10 @@ void exe(Role& role, const std::string& str, float duration) {
     Ref<Common::UiSpeak>& bubble = role.presentation.speak;
     if (!bubble) bubble = takeBubble();
     const NodeRef root = bubble->root;
+    // The hiding of an earlier speech goes, and the pop-in of this one stays.
+    killTweens(root);
     root->setActive(true);
     bubble->show();
-    killTweens(root);
     UiFollowCtrl::data()[root] = &role;
     UiFollowCtrl::update();
     bubble->text->setText(str);
