@@ -2,16 +2,23 @@
 
 #include <array>
 
+#include "Common/config/StringTables.h"
+#include "Engine/Components.h"
+#include "GameSim/management/articles/Article.h"
 #include "GameSim/management/config/ConfigLoader.h"
+#include "GameSim/ui/UiMain.h"
 #include "GameSim/world/map/Isometric.h"
 #include "GameSim/world/map/WalkMap.h"
+#include "GameSim/world/roles/EnvInteraction.h"
 #include "GameSim/world/roles/RoleAnim.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/roles/RoleMove.h"
 #include "GameSim/world/roles/RoleQueue.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "GameSim/world/scene/WorldNode.h"
+#include "Ox/Components.h"
 #include "Ox/data/Unzip.h"
+#include "Ox/text/StringTable.h"
 
 using namespace Engine;
 using namespace GameSim;
@@ -45,6 +52,10 @@ protected:
     RolesTest() {
         Ox::ZipHelper::ExtractAll(Ox::StreamingAssetReader::read("PersistentData.zip").value(), data.string());
         ConfigLoader::loadTable();
+        registerEngineComponents();
+        Ox::registerOxComponents();
+        Common::CfgStringTableLoader::exe();
+        Ox::StringTable::setCurrentTableName("English");
         // A stand-in for a person: the bones that the code looks up, and nothing drawn.
         const NodeRef person = Node::create("Person");
         Node::create("HandR", Node::create("Main", person));
@@ -52,9 +63,11 @@ protected:
         for (const char* id : {"Female_001", "Male_001", "Male_002"}) PrefabRole::ins().data[id] = person;
         PrefabRole::ins().addition["ShoppingBag"] = Node::create("ShoppingBag");
         WorldNode::ins().ground = Node::create("Ground");
+        UiMain::ins().bubble = Node::create("Bubble");
     }
 
     ~RolesTest() override {
+        ArticleMgr::data.clear();
         RoleMgr::ins().all.clear();
         RolePool::ins().clear();
         RoleMove::astar().reset();
@@ -198,4 +211,32 @@ TEST_F(RolesTest, TheLineMovesUpFrontFirstAndOnlyWalksThoseStillInPlace) {
     EXPECT_EQ(cellOf(*customers[1]), Vec2i(1, 0));
     EXPECT_EQ(cellOf(*customers[2]), Vec2i(5, 0));
     items.clear();
+}
+
+TEST_F(RolesTest, TwoCustomersNeverShareTheAquariumsOneStandCell) {
+    buildGraph({"######", "######", "######"});
+    const NodeRef aquarium = Node::create("Article#Aquarium_001", WorldNode::ins().ground);
+    aquarium->setPosition(VertexFind::coord(1, 1)->pos);
+    const Ref<Article> article = aquarium->add<Article>();
+    article->data.id = "Aquarium_001";
+    article->presentation.root = aquarium;
+    ArticleMgr::data.push_back(article);
+    const Vec2i standCell(3, 1);
+
+    Role& first = place("Female_001", {4, 1});
+    Role& second = place("Male_001", {0, 0});
+    std::string done;
+    EnvInteraction::handleCom(first);
+    EnvInteraction::handleCom(second);
+    EnvInteraction_Aquarium::exe(first, [&] { done += "first "; });
+    EnvInteraction_Aquarium::exe(second, [&] { done += "second "; });
+    EXPECT_EQ(VertexFind::posToCoord(second.data.envInteraction->vert->pos), standCell)
+        << "a cell is not taken until somebody stands on it";
+
+    runFor(3);
+    EXPECT_EQ(done, "second ") << "the later comer finds the cell taken and no other";
+    EXPECT_EQ(cellOf(first), standCell);
+    EXPECT_TRUE(EnvInteractionLocationSys::list().empty());
+    runFor(8);
+    EXPECT_EQ(done, "second first ");
 }
