@@ -6,6 +6,7 @@
 #include "debug/fixture/FixtureScene.h"
 #include "debug/lobby/SceneDoor.h"
 #include "debug/people/PeopleScene.h"
+#include "debug/walkmap/WalkMapOverlay.h"
 #include "debug/widgets/WidgetsScene.h"
 
 #include "GameMt/rules/config/ConfigLoader.h"
@@ -52,6 +53,7 @@ void registerComponents() {
     Templates::registerComponent<Debug::PeopleScene>("PeopleScene");
     Templates::registerComponent<Debug::SceneDoor>("SceneDoor");
     Templates::registerComponent<Debug::TalkBench>("TalkBench");
+    Templates::registerComponent<Debug::WalkMapOverlay>("WalkMapOverlay");
     Templates::registerComponent<Debug::WidgetsScene>("WidgetsScene");
 }
 
