@@ -13,7 +13,7 @@ bool ComFoodWorktop::holdsFood() const {
 }
 
 bool ComDiningTable::isOccupied() const {
-    return std::ranges::any_of(seats, [](const auto& entry) { return static_cast<bool>(entry.second.role); });
+    return std::ranges::any_of(seats, [](const auto& entry) { return static_cast<bool>(entry.second->role); });
 }
 
 Article::Article() = default;
