@@ -35,4 +35,9 @@ namespace DiningTableMgr {
 inline Articles data;
 } // namespace DiningTableMgr
 
+namespace DiningTableHelper {
+/// The seats nobody holds, on the tables that take customers now.
+int getFreeSeatCount();
+} // namespace DiningTableHelper
+
 } // namespace GameSim

@@ -20,8 +20,7 @@ bool standsInTheWay(const Article& obstacle, const CfgBuildLocItem& loc, int idx
     const auto& articleIds = loc.grade(idx).articleIds;
     for (size_t slot = 0; slot < loc.posList.size() && slot < articleIds.size(); ++slot)
         for (const Vertex* wanted : ArticlePlace::tilesUnder(articleIds[slot], loc.posList[slot]))
-            if (std::ranges::any_of(covered, [&](const VertexRef& tile) { return tile.ptr() == wanted; }))
-                return true;
+            if (std::ranges::any_of(covered, [&](const VertexRef& tile) { return tile.ptr() == wanted; })) return true;
     return false;
 }
 

@@ -44,8 +44,7 @@ void loadBuildLocation(const std::string& classification, const NodeRef& node) {
     CfgBuildLocItem& loc = CfgBuildLoc::data[id];
     loc.id = id;
     loc.build = &row->second;
-    loc.posList =
-        node->children().empty() ? std::vector{node->position()} : childPositions(node, node->position());
+    loc.posList = node->children().empty() ? std::vector{node->position()} : childPositions(node, node->position());
     CfgBuildLoc::classification[classification].push_back(&loc);
 }
 
@@ -53,8 +52,7 @@ void loadBuildLocations(const NodeRef& build) {
     build->setActive(false);
     for (const NodeRef& classification : build->children()) {
         CfgBuildLoc::classification[classification->name].clear();
-        for (const NodeRef& location : classification->children())
-            loadBuildLocation(classification->name, location);
+        for (const NodeRef& location : classification->children()) loadBuildLocation(classification->name, location);
     }
 }
 
