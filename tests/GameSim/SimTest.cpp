@@ -4,6 +4,19 @@
 #include "Ox/data/Unzip.h"
 #include "assets/tables/Spreadsheet.h"
 
+SimTest::SimTest() {
+    listener = Engine::Log::addListener([this](const Engine::Log::Entry& entry) { entries.push_back(entry); });
+}
+
+SimTest::~SimTest() { Engine::Log::removeListener(listener); }
+
+std::vector<std::string> SimTest::logged(Engine::Log::Level level) const {
+    std::vector<std::string> messages;
+    for (const Engine::Log::Entry& entry : entries)
+        if (entry.level == level) messages.push_back(entry.message);
+    return messages;
+}
+
 void SimTest::loadShippedTables() {
     Ox::ZipHelper::ExtractAll(Ox::StreamingAssetReader::read("PersistentData.zip").value(), data.string());
     GameSim::ConfigLoader::loadTable();

@@ -13,7 +13,16 @@ bool ComFoodWorktop::holdsFood() const {
 }
 
 bool ComDiningTable::isOccupied() const {
-    return std::ranges::any_of(seats, [](const auto& entry) { return static_cast<bool>(entry.second.role); });
+    return std::ranges::any_of(seats, [](const auto& entry) { return static_cast<bool>(entry.second->role); });
+}
+
+int DiningTableHelper::getFreeSeatCount() {
+    int free = 0;
+    for (const Ref<Article>& table : DiningTableMgr::data) {
+        if (!table || !table->data.dineTable || !table->data.dineTable->enabled) continue;
+        for (const auto& [orien, seat] : table->data.dineTable->seats) free += !seat->role;
+    }
+    return free;
 }
 
 Article::Article() = default;

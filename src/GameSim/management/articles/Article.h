@@ -52,7 +52,8 @@ struct ArticleData {
     std::unique_ptr<ComDiningTable> dineTable;
     std::unique_ptr<ComMakeFood> makeFood;
     std::unique_ptr<ComFoodWorktop> foodWorktop;
-    /// The row's "CustomData" as texts, and the views that stand over the article by the keys below.
+    /// The row's "CustomData" as texts, and by the keys below what belongs to the article: its obstacle row, and the
+    /// views over it as `NodeRef`s, which go when it goes.
     std::unordered_map<std::string, std::any> userData;
 };
 

@@ -62,9 +62,13 @@ void ArticleCfgParser::exe(const Ref<Article>& article, const CfgArticleItem& cf
     article->presentation.orientation = row.integer("Orientation", 0);
     if (row.filled("DineSeat")) {
         data.dineTable = std::make_unique<ComDiningTable>();
-        for (int orien : row.integers("DineSeat"))
-            if (!data.dineTable->seats.emplace(orien, DiningTableSeat{article, orien, {}}).second)
+        for (int orien : row.integers("DineSeat")) {
+            auto seat = std::make_unique<DiningTableSeat>();
+            seat->table = article;
+            seat->orien = orien;
+            if (!data.dineTable->seats.emplace(orien, std::move(seat)).second)
                 row.fail("DineSeat", fmt::format("the orientation {} has two seats", orien));
+        }
     }
     data.occupiedTile->offset = cfgItem.tileScope;
     data.type = tryParseEnum<ArticleType>(row.text("Type", "")).value_or(ArticleType::None);

@@ -85,6 +85,9 @@ void ArticlePlace::remove(const Ref<Article>& article) {
 }
 
 void ArticlePlace::removeView(const Ref<Article>& article) {
+    // The views that stand over it, such as a device's cooking bar, go with it.
+    for (const auto& [key, value] : article->data.userData)
+        if (const NodeRef* view = std::any_cast<NodeRef>(&value); view && *view) (*view)->destroy();
     OcclusionCtrl::remove(article->presentation.root);
     killTweens(article->presentation.root);
     article->presentation.root->destroy();

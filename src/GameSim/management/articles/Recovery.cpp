@@ -6,7 +6,12 @@
 #include "GameSim/management/articles/ArticlePlace.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
+#include "GameSim/world/map/PointHelper.h"
 #include "GameSim/world/map/Vertex.h"
+#include "GameSim/world/roles/Orientation.h"
+#include "GameSim/world/roles/RoleFactory.h"
+#include "GameSim/world/roles/RoleMgr.h"
+#include "GameSim/world/scene/WorldNode.h"
 
 namespace GameSim::Recovery {
 namespace {
@@ -34,6 +39,25 @@ void obstacle(const CfgObstacle::CfgItem& row) {
     article->data.userData[std::string(ArticleUserData::ObstacleCfg)] = &row;
 }
 
+Vertex* freeCellFor(AiType type) {
+    if (type == AiType::Chef) return PointHelper::kitchenRndEmpty();
+    if (type == AiType::Sales) return PointHelper::salesRndEmpty();
+    return PointHelper::hallRndEmpty();
+}
+
+void employee(const std::string& roleId, int grade) {
+    Role& role = RolePool::ins().get(roleId);
+    RoleMgr::ins().all.emplace_back(&role);
+    role.presentation.root->setParent(WorldNode::ins().ground);
+    OcclusionCtrl::addRole(role.presentation.root);
+    RoleGradeSet::set(role, grade);
+    role.data.ai.enabled = true;
+    // An area without a free cell leaves the role where the pool had it, rather than nowhere.
+    if (const Vertex* cell = freeCellFor(role.data.ai.type)) role.presentation.root->setPosition(cell->pos);
+    const int orien = Random::global().range(Orien::Up, Orien::UpLeft + 1);
+    role.presentation.main->setRotation(OrientationHelper::getRotation(orien));
+}
+
 } // namespace
 
 bool canPlaceObstacle(const CfgObstacle::CfgItem& row) {
@@ -47,6 +71,7 @@ void exe() {
     for (const auto& [id, saved] : player.build) building(saved);
     for (const auto& [id, row] : CfgObstacle::data)
         if (!player.obstacleCleared.contains(id) && canPlaceObstacle(row)) obstacle(row);
+    for (const auto& [roleId, grade] : player.employee) employee(roleId, grade);
     OcclusionCtrl::exe();
 }
 

@@ -5,7 +5,7 @@
 
 namespace GameSim::Recovery {
 
-/// The saved buildings, then the obstacles that are not cleared and have room.
+/// The saved buildings, then the obstacles that are not cleared and have room, then the hired staff.
 void exe();
 bool canPlaceObstacle(const CfgObstacle::CfgItem& row);
 

@@ -4,16 +4,15 @@
 #include <vector>
 
 #include "Engine/core/Math.h"
+#include "GameSim/world/map/Vertex.h"
 
 namespace GameSim {
 using namespace Engine;
 
-struct Vertex;
-
 namespace CfgLoc {
-/// Null when no vertex lies under the marked point; cleared with the scene's vertices.
-inline const Vertex* cashierDesk = nullptr;
-inline const Vertex* task = nullptr;
+// None when no vertex lies under the marked point, and dead once the scene's map is let go.
+inline VertexRef cashierDesk;
+inline VertexRef task;
 } // namespace CfgLoc
 
 struct CfgBornPoint {

@@ -10,11 +10,16 @@ namespace GameSim {
 using namespace Engine;
 
 namespace ConfigLoader {
+/// Where the scene carries its fixed points, spawn points, build locations and obstacle positions.
+constexpr const char* CfgNodePath = "Canvas/World/Cfg";
+
 /// Set once the file tables were read, or tried.
 inline bool flag = false;
 /// The files under "config/game_sim/": read once per process.
 void loadTable();
-/// Reads "Canvas/World/Cfg". Needs the walk map and the file tables.
+/// The walk map from the scene, then the file tables, then the scene's nodes.
+void load();
+/// Reads `CfgNodePath`, at every entry of the scene. Needs the walk map and the file tables.
 void loadNode();
 } // namespace ConfigLoader
 

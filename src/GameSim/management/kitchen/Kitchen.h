@@ -44,8 +44,6 @@ bool put(const std::string& foodId);
 Ref<Article> getFree(int& idx);
 /// The lowest free slot, or -1.
 int getFreeIdx(const Ref<Article>& article);
-/// The player sends the dish of a slot to whoever waits for it; with nobody waiting it is cleared away.
-void get(const Ref<Article>& article, int idx);
 /// Frees the slot and hands over its dish, which still stands on the counter.
 Ref<Food> get2(const Ref<Article>& article, int idx);
 /// Where a dish stands in a counter's own space, by the counter's orientation (4 or 6).

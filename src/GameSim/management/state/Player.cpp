@@ -4,7 +4,9 @@
 #include "Common/account/XmlHelper.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Strings.h"
+#include "Engine/tween/Tween.h"
 #include "GameSim/management/config/EnumNames.h"
+#include "GameSim/world/scene/WorldNode.h"
 #include "Ox/data/XmlFile.h"
 
 namespace GameSim {
@@ -113,6 +115,11 @@ void PlayerPersist::load() {
 }
 
 void PlayerPersist::save() { Ox::XmlFile::save(SavePath, write, RootName); }
+
+void PlayerPersist::startAutoSave() {
+    isAutoSaving = true;
+    every(WorldNode::ins().root, AutoSaveSeconds, save);
+}
 
 void PlayerPersist::stopAutoSave() {
     if (std::exchange(isAutoSaving, false)) save();

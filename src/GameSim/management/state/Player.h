@@ -57,6 +57,8 @@ constexpr float AutoSaveSeconds = 10;
 /// Lays the file over the model. An unreadable file is set aside and changes nothing.
 void load();
 void save();
+/// Every `AutoSaveSeconds` until the scene's tweens are killed.
+void startAutoSave();
 /// For the scene's release: saves once more if the autosave was running.
 void stopAutoSave();
 } // namespace PlayerPersist
