@@ -1,5 +1,6 @@
-// The restaurant's people on a small floor of their own, strolling round a pond and behind one another on the
-// real walking, pool and depth order: for the eye, and for play tests of how they move.
+// The restaurant's people on a small floor of their own, strolling round a bed of plants and behind one
+// another, and stopping at the decorations, on the real walking, pool and depth order: for the eye, and for play tests
+// of how they move.
 #pragma once
 
 #include <string>
@@ -21,10 +22,10 @@ public:
 private:
     /// The two colours of the floor's checks.
     Engine::Color floor{1}, floor2{1};
-    /// The water in the middle, which nobody walks on.
-    Engine::Color pond{1};
     /// Who strolls about.
     std::vector<std::string> roles;
+    /// Article ids and the cells they stand on.
+    std::vector<std::pair<std::string, Engine::Vec2i>> articles;
     /// String-table keys of what they say.
     std::vector<std::string> lines;
 };
