@@ -3,7 +3,9 @@
 #include <array>
 
 #include "Common/config/StringTables.h"
+#include "Common/ui/UiSpeak.h"
 #include "Engine/Components.h"
+#include "Engine/ui/Text.h"
 #include "GameSim/management/articles/Article.h"
 #include "GameSim/management/config/ConfigLoader.h"
 #include "GameSim/ui/UiMain.h"
@@ -14,6 +16,7 @@
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/roles/RoleMove.h"
 #include "GameSim/world/roles/RoleQueue.h"
+#include "GameSim/world/roles/RoleSpeak.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "GameSim/world/scene/WorldNode.h"
 #include "Ox/Components.h"
@@ -239,4 +242,22 @@ TEST_F(RolesTest, TwoCustomersNeverShareTheAquariumsOneStandCell) {
     EXPECT_TRUE(EnvInteractionLocationSys::list().empty());
     runFor(8);
     EXPECT_EQ(done, "second first ");
+}
+
+TEST_F(RolesTest, ASpeechStaysUntilHiddenOrUntilALaterOneRunsOut) {
+    buildGraph({"#"});
+    Role& role = place("Female_001", {0, 0});
+    RoleSpeak::exe(role, "Hello", RoleSpeak::UntilHidden);
+    runFor(5);
+    const Ref<Common::UiSpeak> bubble = role.presentation.speak;
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(bubble->root->isShown());
+    EXPECT_FLOAT_EQ(bubble->root->alpha, 1) << "it has faded in";
+
+    RoleSpeak::exe(role, "Goodbye", 1);
+    EXPECT_EQ(role.presentation.speak, bubble) << "one bubble a role";
+    EXPECT_EQ(bubble->text->text(), "Goodbye");
+    runFor(1.2);
+    EXPECT_FALSE(role.presentation.speak);
+    EXPECT_FALSE(bubble->root->isActive());
 }
