@@ -77,3 +77,17 @@ TEST_P(UiTouchTest, TheViewIsRememberedWhileTheGameRuns) {
 INSTANTIATE_TEST_SUITE_P(WindowShapes, UiTouchTest,
                          testing::Values(Vec2i(540, 960), Vec2i(1080, 2340), Vec2i(1280, 800)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+TEST_P(UiTouchTest, AWindowThatChangesShapeKeepsTheLimitToTheNewCanvas) {
+    enter();
+    // Turning a phone-shaped window into a wide one widens the canvas after the scene has started.
+    Screen::setPixelSize(GetParam().x < GetParam().y ? Vec2i(1280, 800) : Vec2i(540, 960));
+    game->wait(0.2);
+    const Vec2 half = Screen::canvasSize() * 0.5f;
+    dragFar({1, 1});
+    EXPECT_NEAR(scrollArea().min.x, -half.x, 0.5f);
+    EXPECT_NEAR(scrollArea().min.y, -half.y, 0.5f);
+    dragFar({-1, -1});
+    EXPECT_NEAR(scrollArea().max.x, half.x, 0.5f);
+    EXPECT_NEAR(scrollArea().max.y, half.y, 0.5f);
+}
