@@ -91,3 +91,26 @@ TEST_P(UiTouchTest, AWindowThatChangesShapeKeepsTheLimitToTheNewCanvas) {
     EXPECT_NEAR(scrollArea().max.x, half.x, 0.5f);
     EXPECT_NEAR(scrollArea().max.y, half.y, 0.5f);
 }
+
+TEST_P(UiTouchTest, ATapReachesWhatStandsInTheWorldAndADragDoesNot) {
+    enter();
+    const NodeRef stand = Node::create("Stand", Scenes::find("Canvas/World/Ground"));
+    // Where the first view looks, so in the middle of the screen.
+    stand->setPosition(GameSim::ViewPersist::FirstView);
+    stand->setSize({120, 160});
+    stand->hit = true;
+    int taps = 0;
+    stand->add<PointerArea>()->onClick.add([&](const PointerEvent&) { ++taps; });
+    const Vec2 at = Vec2(stand->worldPosition());
+
+    game->tap(at);
+    game->wait(0.1);
+    EXPECT_EQ(taps, 1);
+    const NodeRef mark = Scenes::find("Canvas/Ui/ClickAnim");
+    EXPECT_TRUE(mark->isShown());
+    EXPECT_EQ(Vec2(mark->worldPosition()), at);
+
+    game->drag(at + Vec2(200, 0), at, 0.3);
+    game->wait(0.1);
+    EXPECT_EQ(taps, 1);
+}
