@@ -1,9 +1,8 @@
 #include "GameSim/world/map/spare/OlderGrid.h"
 
-#include <array>
-
 #include <fmt/format.h>
 
+#include "GameMt/rules/Coord.h"
 #include "GameSim/world/map/Isometric.h"
 #include "GameSim/world/map/WalkMap.h"
 
