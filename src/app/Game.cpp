@@ -11,7 +11,6 @@
 
 #include "GameMt/rules/config/ConfigLoader.h"
 #include "GameMt/view/ResMgr.h"
-#include "GameSim/world/map/OccupiedTile.h"
 #include "GameSim/world/scene/Init.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "Loading/Init.h"
@@ -46,7 +45,6 @@ void registerComponents() {
     Templates::registerComponent<EntryLoading>("EntryLoading");
     Templates::registerComponent<EntrySceneChange>("EntrySceneChange");
     Templates::registerComponent<GameSim::EntryGame2>("EntryGame2");
-    Templates::registerComponent<GameSim::ComOccupiedTile>("OccupiedTile");
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::CastScene>("CastScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
