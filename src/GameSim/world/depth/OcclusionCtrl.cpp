@@ -80,7 +80,10 @@ void addArticle(const Engine::NodeRef& trans, DepthRule method) {
     if (registered(trans)) return;
     const Vec2i origin = fineCell(*trans);
     std::vector<Vec2i> cells;
-    for (const Vec2i offset : trans->get<ComOccupiedTile>()->offset) cells.push_back(origin + offset * FineSteps);
+    if (const auto tiles = trans->tryGet<ComOccupiedTile>())
+        for (const Vec2i offset : tiles->offset) cells.push_back(origin + offset * FineSteps);
+    // A wall or a hanging covers no cell; it is sorted as a point where it stands.
+    if (cells.empty()) cells.push_back(origin);
     auto& v = lists().all.emplace_back(std::make_unique<Vertex>());
     v->item = {CoordHelper::getBoundingRect(cells), trans, method, false};
 }

@@ -2,20 +2,8 @@
 
 #include "GameSim/world/map/WalkMap.h"
 
-#include "Engine/core/Markup.h"
-#include "Engine/core/Strings.h"
 
 namespace GameSim {
-
-void ComOccupiedTile::load(const Engine::Element& element) {
-    if (!element.has("offset")) return;
-    offset.clear();
-    for (const std::string& cell : Engine::splitNonEmpty(element.string("offset"))) {
-        const auto numbers = Engine::tryParseNumbers(cell);
-        if (!numbers || numbers->size() != 2) element.fail("an offset is a cell such as 1,-1, not " + cell);
-        offset.emplace_back(static_cast<int>((*numbers)[0]), static_cast<int>((*numbers)[1]));
-    }
-}
 
 namespace TileObstacleHelper {
 

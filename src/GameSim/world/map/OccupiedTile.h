@@ -10,12 +10,11 @@
 
 namespace GameSim {
 
-/// On an article's root. In content: `<OccupiedTile offset="0,0 1,0 0,1"/>`, cells relative to the one under it.
+/// On an article's root.
 class ComOccupiedTile : public Engine::Copyable<ComOccupiedTile> {
 public:
-    void load(const Engine::Element& element) override;
-
-    std::vector<Vec2i> offset{{0, 0}};
+    /// The footprint: cells relative to the one under the article. Floors and walls have none.
+    std::vector<Vec2i> offset;
     /// The cell under the article when it was last marked.
     Vec2i coordOrig{0};
     /// What it marked, which is all that removing it may free.
