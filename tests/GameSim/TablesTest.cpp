@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <set>
 
+#include "Common/config/CfgGeneral.h"
+#include "Engine/scene/Scenes.h"
 #include "GameSim/SimTest.h"
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/management/config/CfgFood.h"
 #include "GameSim/management/config/CfgNarrate.h"
+#include "GameSim/management/config/CfgPoints.h"
 #include "GameSim/management/config/CfgRole.h"
 #include "GameSim/management/config/CfgStore.h"
 #include "GameSim/management/config/ConfigLoader.h"
 #include "GameSim/management/config/EnumNames.h"
+#include "Ox/data/Unzip.h"
 #include "Ox/table/Record.h"
 
+using namespace Engine;
 using namespace GameSim;
 using testing::AllOf;
 using testing::ElementsAre;
@@ -197,4 +202,28 @@ TEST_F(TablesTest, TheFilesAreReadOnceAProcess) {
     EXPECT_EQ(first[1].command, "Wait");
     EXPECT_EQ(first[1].params, "2");
     EXPECT_EQ(CfgEmployee::data.size(), 18u);
+}
+
+class SceneTablesTest : public GameTest {};
+
+TEST_F(SceneTablesTest, TheSceneMarksEveryLocationAndObstacleThatTheTablesName) {
+    Ox::UnzipStreamingToPersistent installed;
+    installed.Version = Common::CfgGeneral::ins().resVer;
+    installed.Exe();
+    start("GameSim").wait(0.2);
+    ConfigLoader::loadTable();
+    ConfigLoader::loadNode();
+
+    for (const auto& [id, location] : CfgBuild::data) {
+        ASSERT_TRUE(CfgBuildLoc::data.contains(id)) << id;
+        EXPECT_FALSE(CfgBuildLoc::data.at(id).posList.empty()) << id;
+    }
+    for (const auto& [id, obstacle] : CfgObstacle::data) {
+        EXPECT_NE(obstacle.pos, Vec2(0)) << id;
+        EXPECT_TRUE(CfgArticle::ins().data.contains(obstacle.articleId)) << id;
+    }
+    EXPECT_TRUE(CfgLoc::cashierDesk);
+    EXPECT_TRUE(CfgLoc::task);
+    EXPECT_EQ(CfgBornPoint::ins().groups.size(), 2u);
+    EXPECT_FALSE(Scenes::find(ConfigLoader::CfgNodePath)->isActive());
 }

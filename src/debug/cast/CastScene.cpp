@@ -8,6 +8,7 @@ using namespace Engine;
 
 namespace {
 constexpr const char* RoleTemplates = "Game2/Misc/Role";
+constexpr const char* Hand = "Figure/Hips/Torso/ArmR/HandR";
 constexpr int Columns = 5;
 constexpr float CellWidth = 146, CellHeight = 212;
 // The square each role walks, from its home spot: a cell of the restaurant on screen, 100 by 50.
@@ -41,7 +42,10 @@ const std::vector<std::string> PersonClips{"Idle",
                                            "Idle3",
                                            "Idle4",
                                            "Idle5",
-                                           "Idle6"};
+                                           "Idle6",
+                                           "Act1",
+                                           "Act2",
+                                           "Act3"};
 const std::vector<std::string> CatClips{"Idle", "Idle2", "Idle3", "Idle4", "Idle5"};
 } // namespace
 
@@ -60,11 +64,27 @@ void CastScene::start() {
             walker.clips = walker.animator->has("Cook") ? PersonClips : CatClips;
             walker.clip = index % static_cast<int>(walker.clips.size());
             walker.corner = index % static_cast<int>(Corners.size());
+            walker.shopper = index % 2 == 1;
+            if (const NodeRef hand = walker.main->tryFind(Hand)) {
+                const NodeRef additions = library->find("Addition");
+                walker.plate = additions->find("Plate")->copy(hand);
+                walker.fork = additions->find("Fork")->copy(hand);
+                walker.bag = additions->find("ShoppingBag")->copy(hand);
+                showProps(walker, "Walk");
+            }
             walkers.push_back(walker);
             ++index;
         }
     }
     for (Walker& walker : walkers) walkOn(walker);
+    library->find("Addition/Selected")->copy(walkers.front().root)->moveToBack();
+}
+
+void CastScene::showProps(const Walker& walker, const std::string& clip) {
+    if (!walker.plate) return;
+    walker.plate->setActive(clip == "WalkBringFood");
+    walker.fork->setActive(clip == "SitEat");
+    walker.bag->setActive(walker.shopper && clip == "Walk");
 }
 
 // One side of the square, then a pause with the next clip. The walker is found again by its root, since the list
@@ -74,6 +94,7 @@ void CastScene::walkOn(Walker& walker) {
     walker.corner = (corner + 1) % static_cast<int>(Corners.size());
     const bool carries = walker.clip % 3 == 1 && walker.animator->has("WalkBringFood");
     walker.animator->setTrigger(carries ? "WalkBringFood" : "Walk");
+    showProps(walker, carries ? "WalkBringFood" : "Walk");
     walker.main->setRotation({0, Facings[corner], 0});
     const std::string& clip = walker.clips[walker.clip];
     walker.clip = (walker.clip + 1) % static_cast<int>(walker.clips.size());
@@ -83,6 +104,7 @@ void CastScene::walkOn(Walker& walker) {
         .call([self, clip] {
             self->main->setRotation({0, 150, 0});
             self->animator->play(clip);
+            showProps(*self, clip);
         })
         .wait(PauseSeconds)
         .call([this, self] { walkOn(*self); });

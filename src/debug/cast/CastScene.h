@@ -1,5 +1,5 @@
 // Every role of the restaurant on one floor, each walking a small square and stopping at the corners to play its
-// clips in turn: for the eye and for play tests of the people's content.
+// clips in turn, with the props in hand that go with them: for the eye and for play tests of the people's content.
 #pragma once
 
 #include <string>
@@ -19,6 +19,9 @@ public:
 private:
     struct Walker {
         Engine::NodeRef root, main;
+        /// Props in the right hand, shown with the clips that use them; none for the cats.
+        Engine::NodeRef plate, fork, bag;
+        bool shopper = false;
         Engine::Ref<Engine::Animator> animator;
         Engine::Vec2 home;
         std::vector<std::string> clips;
@@ -26,6 +29,7 @@ private:
     };
 
     void walkOn(Walker& walker);
+    static void showProps(const Walker& walker, const std::string& clip);
 
     std::vector<Walker> walkers;
 };
