@@ -36,14 +36,13 @@ constexpr float FaceSeconds = 2;
 constexpr int StrollsBetweenVisits = 2;
 
 /// An article standing on a cell, blocking it, in the depth order, and known to the decorations' users.
-void placeArticle(const std::string& id, Vec2i cell, const std::vector<Vec2i>& footprint) {
+void placeArticle(const std::string& id, Vec2i cell) {
     const NodeRef view = ResMgr::getGo("Game2/Article/" + id)->copy(WorldNode::ins().ground);
     view->name = "Article#" + id;
     view->setPosition(VertexFind::coord(cell)->pos);
     const Ref<Article> article = view->add<Article>();
     article->data.id = id;
     article->data.occupiedTile = view->getOrAdd<ComOccupiedTile>();
-    if (!footprint.empty()) article->data.occupiedTile->offset = footprint;
     article->presentation.root = view;
     article->presentation.main = view->search("Main");
     TileObstacleHelper::set(*view, true);
@@ -74,21 +73,13 @@ void PeopleScene::load(const Element& element) {
     floor = element.color("floor");
     floor2 = element.color("floor2");
     roles = splitNonEmpty(element.string("roles"));
-    // "Id@x,y", or "Id@x,y/x,y;x,y" with the cells it covers, relative to its own.
-    const auto cellOf = [&](std::string_view text) {
-        const std::vector<std::string> parts = split(text, ',');
-        if (parts.size() != 2) element.fail("a cell reads like 3,2, not " + std::string(text));
-        return Vec2i(parseInt(parts[0]), parseInt(parts[1]));
-    };
     for (const std::string& entry : splitNonEmpty(element.string("articles"))) {
         const auto at = entry.find('@');
-        if (at == std::string::npos) element.fail("an article is placed like Plant_001@3,2, not " + entry);
-        const auto slash = entry.find('/', at);
-        Placed placed{.id = entry.substr(0, at), .cell = cellOf(entry.substr(at + 1, slash - at - 1))};
-        if (slash != std::string::npos)
-            for (const std::string& covered : splitNonEmpty(entry.substr(slash + 1), ";"))
-                placed.footprint.push_back(cellOf(covered));
-        articles.push_back(std::move(placed));
+        const auto comma = entry.find(',', at);
+        if (at == std::string::npos || comma == std::string::npos)
+            element.fail("an article is placed like Plant_001@3,2, not " + entry);
+        articles.push_back(
+            {entry.substr(0, at), {parseInt(entry.substr(at + 1, comma - at - 1)), parseInt(entry.substr(comma + 1))}});
     }
     lines = splitNonEmpty(element.string("lines"));
 }
@@ -114,7 +105,7 @@ void PeopleScene::start() {
         }
     }
 
-    for (const Placed& placed : articles) placeArticle(placed.id, placed.cell, placed.footprint);
+    for (const auto& [id, cell] : articles) placeArticle(id, cell);
 
     for (size_t i = 0; i < roles.size(); ++i) {
         Role& role = RolePool::ins().get(roles[i]);

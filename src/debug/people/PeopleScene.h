@@ -24,13 +24,8 @@ private:
     Engine::Color floor{1}, floor2{1};
     /// Who strolls about.
     std::vector<std::string> roles;
-    struct Placed {
-        std::string id;
-        Engine::Vec2i cell{0};
-        /// The cells it covers, relative to its own; none is its own alone.
-        std::vector<Engine::Vec2i> footprint;
-    };
-    std::vector<Placed> articles;
+    /// Article ids and the cells they stand on.
+    std::vector<std::pair<std::string, Engine::Vec2i>> articles;
     /// String-table keys of what they say.
     std::vector<std::string> lines;
 };
