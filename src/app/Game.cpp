@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "debug/adverts/AdvertsScene.h"
+#include "debug/cast/CastScene.h"
 #include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
 #include "debug/lobby/SceneDoor.h"
@@ -44,6 +45,7 @@ void registerComponents() {
     Templates::registerComponent<EntrySceneChange>("EntrySceneChange");
     Templates::registerComponent<GameSim::EntryGame2>("EntryGame2");
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
+    Templates::registerComponent<Debug::CastScene>("CastScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
     Templates::registerComponent<Debug::SceneDoor>("SceneDoor");
     Templates::registerComponent<Debug::TalkBench>("TalkBench");
