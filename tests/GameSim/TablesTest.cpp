@@ -17,8 +17,11 @@
 #include "GameSim/management/config/CfgStore.h"
 #include "GameSim/management/config/ConfigLoader.h"
 #include "GameSim/management/config/EnumNames.h"
+#include "GameSim/management/customers/Promotion.h"
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/world/map/WalkMap.h"
+#include "GameSim/world/roles/RoleMgr.h"
 #include "Ox/data/Unzip.h"
 #include "Ox/table/Record.h"
 
@@ -255,4 +258,26 @@ TEST_F(SceneTablesTest, ANewRestaurantStandsOnItsFirstRooms) {
         std::ranges::count_if(ArticleMgr::data,
                               [](const Ref<Article>& article) { return article->data.type == ArticleType::Obstacle; }),
         4);
+}
+
+TEST_F(SceneTablesTest, APromoterWhoseOfferIsRefusedLeavesAndSaysItIsOver) {
+    Ox::UnzipStreamingToPersistent installed;
+    installed.Version = Common::CfgGeneral::ins().resVer;
+    installed.Exe();
+    Play::Driver& driver = start("GameSim");
+    driver.wait(0.2);
+    ConfigLoader::loadTable();
+    ConfigLoader::loadNode();
+    int answered = 0;
+    Promotion::onComplete = [&] { ++answered; };
+    Promotion::exe();
+    driver.wait(8);
+    const Ref<Role> promoter = RoleMgr::ins().findById("Male_001");
+    ASSERT_TRUE(promoter);
+    EXPECT_EQ(VertexFind::posToCoord(promoter->position()), VertexFind::posToCoord(Vec3(-300, 135, 0)));
+
+    Promotion::onClick(*promoter);
+    driver.wait(0.5);
+    driver.run("tap DialogOkCancel/btnCancel\ngone DialogOkCancel");
+    EXPECT_EQ(answered, 1);
 }
