@@ -4,9 +4,11 @@
 #include <set>
 
 #include "Common/config/CfgGeneral.h"
+#include "Common/config/StringTables.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/scene/Templates.h"
 #include "GameSim/SimTest.h"
+#include "GameSim/management/articles/ArticleFactory.h"
 #include "GameSim/management/articles/ArticlePlace.h"
 #include "GameSim/management/articles/Recovery.h"
 #include "GameSim/management/config/CfgArticle.h"
@@ -24,6 +26,7 @@
 #include "GameSim/world/roles/RoleMgr.h"
 #include "Ox/data/Unzip.h"
 #include "Ox/table/Record.h"
+#include "Ox/text/StringTable.h"
 
 using namespace Engine;
 using namespace GameSim;
@@ -86,6 +89,13 @@ TEST_F(TablesTest, TheShippedTablesFurnishTheFirstHalfHour) {
     EXPECT_EQ(kinds.size(), namesOf(ArticleType{}).size());
     for (const auto& [id, article] : CfgArticle::ins().data)
         EXPECT_TRUE(Templates::exists(article.presentaionId)) << id << " " << article.presentaionId;
+    Common::CfgStringTableLoader::exe();
+    for (const auto& [language, texts] : Ox::StringTable::data()) {
+        for (const auto& [id, article] : CfgArticle::ins().data)
+            EXPECT_TRUE(texts.contains(ArticleStringHelper::getNameKey(id))) << language << " " << id;
+        for (const auto& [id, location] : CfgBuild::data)
+            EXPECT_TRUE(texts.contains(BuildStringHelper::getBuildLocationId(id))) << language << " " << id;
+    }
     EXPECT_TRUE(CfgArticle::ins().data.contains("MatchThreeEntry"));
     EXPECT_TRUE(CfgArticle::ins().data.contains("FoodDevelop"));
     for (const char* id :
