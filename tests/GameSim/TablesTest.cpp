@@ -224,15 +224,23 @@ TEST_F(TablesTest, TheFilesAreReadOnceAProcess) {
     EXPECT_EQ(CfgEmployee::data.size(), 18u);
 }
 
-class SceneTablesTest : public GameTest {};
+/// The real restaurant scene, with its tables and marked points read.
+class SceneTablesTest : public GameTest {
+protected:
+    Play::Driver& enter() {
+        Ox::UnzipStreamingToPersistent installed;
+        installed.Version = Common::CfgGeneral::ins().resVer;
+        installed.Exe();
+        Play::Driver& driver = start("GameSim");
+        driver.wait(0.2);
+        ConfigLoader::loadTable();
+        ConfigLoader::loadNode();
+        return driver;
+    }
+};
 
 TEST_F(SceneTablesTest, TheSceneMarksEveryLocationAndObstacleThatTheTablesName) {
-    Ox::UnzipStreamingToPersistent installed;
-    installed.Version = Common::CfgGeneral::ins().resVer;
-    installed.Exe();
-    start("GameSim").wait(0.2);
-    ConfigLoader::loadTable();
-    ConfigLoader::loadNode();
+    enter();
 
     for (const auto& [id, location] : CfgBuild::data) {
         ASSERT_TRUE(CfgBuildLoc::data.contains(id)) << id;
@@ -249,13 +257,7 @@ TEST_F(SceneTablesTest, TheSceneMarksEveryLocationAndObstacleThatTheTablesName) 
 }
 
 TEST_F(SceneTablesTest, ANewRestaurantStandsOnItsFirstRooms) {
-    Ox::UnzipStreamingToPersistent installed;
-    installed.Version = Common::CfgGeneral::ins().resVer;
-    installed.Exe();
-    Play::Driver& driver = start("GameSim");
-    driver.wait(0.2);
-    ConfigLoader::loadTable();
-    ConfigLoader::loadNode();
+    Play::Driver& driver = enter();
     PreinstallArticle::exe();
     DefualtEnv::setup();
     Recovery::exe();
@@ -271,13 +273,7 @@ TEST_F(SceneTablesTest, ANewRestaurantStandsOnItsFirstRooms) {
 }
 
 TEST_F(SceneTablesTest, APromoterWhoseOfferIsRefusedLeavesAndSaysItIsOver) {
-    Ox::UnzipStreamingToPersistent installed;
-    installed.Version = Common::CfgGeneral::ins().resVer;
-    installed.Exe();
-    Play::Driver& driver = start("GameSim");
-    driver.wait(0.2);
-    ConfigLoader::loadTable();
-    ConfigLoader::loadNode();
+    Play::Driver& driver = enter();
     int answered = 0;
     Promotion::onComplete = [&] { ++answered; };
     Promotion::exe();
