@@ -5,11 +5,13 @@
 #include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
 #include "debug/lobby/SceneDoor.h"
+#include "debug/walkmap/WalkMapOverlay.h"
 #include "debug/widgets/WidgetsScene.h"
 
 #include "GameMt/rules/config/ConfigLoader.h"
 #include "GameMt/view/ResMgr.h"
-#include "GameSim/ResMgr.h"
+#include "GameSim/world/scene/Init.h"
+#include "GameSim/world/scene/Prefab.h"
 #include "Loading/Init.h"
 
 #include "Common/InitCommon.h"
@@ -41,11 +43,13 @@ void registerComponents() {
     Ox::registerOxComponents();
     Templates::registerComponent<EntryLoading>("EntryLoading");
     Templates::registerComponent<EntrySceneChange>("EntrySceneChange");
+    Templates::registerComponent<GameSim::EntryGame2>("EntryGame2");
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::CastScene>("CastScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
     Templates::registerComponent<Debug::SceneDoor>("SceneDoor");
     Templates::registerComponent<Debug::TalkBench>("TalkBench");
+    Templates::registerComponent<Debug::WalkMapOverlay>("WalkMapOverlay");
     Templates::registerComponent<Debug::WidgetsScene>("WidgetsScene");
 }
 
