@@ -7,6 +7,7 @@
 #include "GameMt/rules/board/MapNode.h"
 #include "GameMt/view/Effect.h"
 #include "GameMt/view/ImageCache.h"
+#include "GameMt/view/piece/EntityPresentationCtrl.h"
 
 namespace GameMt::CombinePresentation {
 
@@ -88,6 +89,7 @@ void showEntity(Entity& entity, Engine::Vec3 pos) {
         .wait(popDelay)
         .then(Engine::scaleTo(view, popScale, popSeconds))
         .then(Engine::scaleTo(view, 1, settleSeconds));
+    EntityPresentationCtrl::appear(entity);
 }
 
 } // namespace GameMt::CombinePresentation
