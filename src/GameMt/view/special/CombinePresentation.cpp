@@ -83,6 +83,8 @@ void showEntity(Entity& entity, Engine::Vec3 pos) {
     const Engine::NodeRef view = entity.presentation.root;
     view->setActive(true);
     view->setParent(MapNode::ins().entityLayer0);
+    // Over the pieces that gather into it, which may share its layer already.
+    view->moveToFront();
     view->setPosition(Engine::Vec2(pos));
     view->setScale(appearStartScale);
     Engine::sequence(MapNode::ins().root)

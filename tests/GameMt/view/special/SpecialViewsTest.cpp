@@ -262,6 +262,8 @@ TEST_F(SpecialViewsTest, ANewSpecialPlaysItsAppearanceAndALineBombFlashesAcrossI
     column.presentation.root->setActive(false);
     HitViews::ins().combine({&piece("Base_1", SkillType::Base, cell(2, 3))}, column, Vec2(at.presentation.localPos));
     EXPECT_EQ(state(column), "Appear");
+    // Drawn over the piece that gathers into it.
+    EXPECT_EQ(MapNode::ins().entityLayer0->children().back(), column.presentation.root);
     NodeRef flash;
     for (const NodeRef& child : column.presentation.root->children())
         if (child->isActive() && child->name == "BombAppear") flash = child;
