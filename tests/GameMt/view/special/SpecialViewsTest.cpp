@@ -280,6 +280,9 @@ TEST_F(SpecialViewsTest, AFlyerTakesOffInItsFlyingStateAndAnAreaBombItCarriesWak
     flyer.skill.carried = &bomb;
     FlyerViews::ins().handleCarried(flyer, bomb);
     EXPECT_EQ(state(bomb), "Activate");
+    EXPECT_EQ(bomb.presentation.root->parent(), flyer.presentation.root->find("Carried"));
+    game->wait(0.35);
+    EXPECT_LT(glm::length(bomb.presentation.root->position()), 0.01f);
     FlyerViews::ins().move(flyer, target, [] {});
     EXPECT_EQ(state(flyer), "Fly");
 
