@@ -6,6 +6,7 @@
 #include "Engine/scene/Templates.h"
 #include "Engine/tween/Tween.h"
 #include "Engine/ui/Text.h"
+#include "GameMt/rules/config/ConfigLoader.h"
 #include "GameMt/rules/goal/Player.h"
 #include "GameMt/view/FlowViews.h"
 #include "GameMt/view/HitViews.h"
@@ -85,6 +86,15 @@ TEST_F(HudTest, ARestartedLevelMakesItsGoalBarAfresh) {
     ui().init(Scenes::find("Canvas"));
     EXPECT_EQ(ui().goal->items.size(), 1u);
     EXPECT_EQ(ui().goal->itemsRoot->childCount(), 2);
+}
+
+TEST_F(HudTest, AGoalShowsThePictureOfItsKindsView) {
+    // The big box's view names its whole picture, which has no sprite under the kind's own name.
+    ConfigLoader::entity();
+    PlayerMgr::ins().local.passTarget.collection = {{"BigBox_001", 2}};
+    Ui::UiMain::reset();
+    ui().init(Scenes::find("Canvas"));
+    EXPECT_EQ(ui().goal->items.at("BigBox_001").icon->sprite, Sprites::get("Game/Entity/Icon/FourCell_002"));
 }
 
 TEST_F(HudTest, TheStepCounterFollowsTheMovesLeft) {
