@@ -90,11 +90,6 @@ void bind() {
     FlowViews::ins().touch = [](bool enabled) { UiTouch::ins().setEnabled(enabled); };
 }
 
-void bindTouch() {
-    ScreenToLocal::ins().init();
-    UiTouch::ins().init();
-}
-
 void release() {
     BoardViews& board = BoardViews::ins();
     unset(board.createView, board.reuseView, board.appear, board.showHp, board.rearrange);

@@ -1,9 +1,11 @@
 #include "GameMt/view/UiMain.h"
 
 #include "Common/audio/ButtonClickSoundSetter.h"
+#include "Common/scene/Curtain.h"
 #include "GameMt/view/FlowViews.h"
 #include "GameMt/view/HitViews.h"
 #include "GameMt/view/Sound.h"
+#include "GameMt/view/touch/UiTouch.h"
 
 namespace GameMt::Ui {
 
@@ -41,11 +43,13 @@ void UiMain::reset() {
 void UiMain::init(const Engine::NodeRef& node) {
     root = node->find("Ui");
     Common::ButtonClickSoundSetter::add(root);
+    UiTouch::ins().init();
     popup.init(root);
     step.init(root);
     goalBar.init(root);
     goal = &goalBar;
     evaluate.init(root);
+    UiGameLoading::ins().init();
     starRating.init(root);
     settle.init(root);
     bindHooks(*this);
