@@ -5,6 +5,7 @@
 #include "GameMt/view/FlowViews.h"
 #include "GameMt/view/HitViews.h"
 #include "GameMt/view/Sound.h"
+#include "GameMt/view/StepTransitionViews.h"
 #include "GameMt/view/touch/UiTouch.h"
 
 namespace GameMt::Ui {
@@ -18,6 +19,7 @@ std::unique_ptr<UiMain>& current() {
 
 void bindHooks(UiMain& ui) {
     FlowViews::ins().stepRefresh = [&ui] { ui.step.refresh(); };
+    StepTransitionViews::ins().stepRefresh = [&ui] { ui.step.refresh(); };
     FlowViews::ins().praise = [&ui](int level) {
         Sound::ins().evaluate(level);
         ui.evaluate.show(level);
@@ -27,6 +29,7 @@ void bindHooks(UiMain& ui) {
 
 void clearHooks() {
     FlowViews::ins().stepRefresh = nullptr;
+    StepTransitionViews::ins().stepRefresh = nullptr;
     FlowViews::ins().praise = nullptr;
     HitViews::ins().starMeter = nullptr;
 }

@@ -10,6 +10,7 @@
 #include "GameMt/rules/goal/Player.h"
 #include "GameMt/view/FlowViews.h"
 #include "GameMt/view/HitViews.h"
+#include "GameMt/view/StepTransitionViews.h"
 #include "GameMt/view/UiMain.h"
 #include "Ox/data/Unzip.h"
 #include "support/GameTest.h"
@@ -102,6 +103,11 @@ TEST_F(HudTest, TheStepCounterFollowsTheMovesLeft) {
     PlayerMgr::ins().local.step.current = 23;
     FlowViews::ins().stepRefresh();
     EXPECT_EQ(text(ui().step.txt->node()), "23");
+    // The moves left count down as they fly off in the win bonus.
+    PlayerMgr::ins().local.step.current = 22;
+    ASSERT_TRUE(StepTransitionViews::ins().stepRefresh);
+    StepTransitionViews::ins().stepRefresh();
+    EXPECT_EQ(text(ui().step.txt->node()), "22");
 }
 
 TEST_F(HudTest, TheStarBarFillsAQuarterAtTheLastThresholdAndPopsEachStarOnce) {
@@ -176,6 +182,7 @@ TEST_F(HudTest, TheReleaseLeavesAnUnboundHudAndNoHooks) {
     EXPECT_EQ(ui().goal, nullptr);
     EXPECT_FALSE(ui().root);
     EXPECT_FALSE(FlowViews::ins().stepRefresh);
+    EXPECT_FALSE(StepTransitionViews::ins().stepRefresh);
     EXPECT_FALSE(FlowViews::ins().praise);
     EXPECT_FALSE(HitViews::ins().starMeter);
 }
