@@ -1,7 +1,9 @@
 #include "GameMt/view/UiMain.h"
 
 #include "Common/audio/ButtonClickSoundSetter.h"
+#include "Common/dialogue/Dialogue.h"
 #include "Common/scene/Curtain.h"
+#include "Common/scene/SceneLayers.h"
 #include "GameMt/view/FlowViews.h"
 #include "GameMt/view/HitViews.h"
 #include "GameMt/view/Sound.h"
@@ -11,6 +13,9 @@
 namespace GameMt::Ui {
 
 namespace {
+
+/// The scene of a level.
+constexpr const char* LevelScene = "Game";
 
 std::unique_ptr<UiMain>& current() {
     static auto ui = std::make_unique<UiMain>();
@@ -48,6 +53,9 @@ void UiMain::init(const Engine::NodeRef& node) {
     Common::ButtonClickSoundSetter::add(root);
     UiTouch::ins().init();
     popup.init(root);
+    // The shared boxes and conversations that open during the level stand on its popup layer.
+    Common::SceneLayers::setPopupLayer(popup.root);
+    Home::Dialogue::layers[LevelScene] = [] { return ins().popup.root; };
     step.init(root);
     goalBar.init(root);
     goal = &goalBar;

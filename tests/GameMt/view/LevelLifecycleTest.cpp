@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Common/dialogue/Dialogue.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/board/EntityFactory.h"
 #include "GameMt/rules/board/Feeders.h"
@@ -132,6 +133,23 @@ TEST_F(LevelLifecycleTest, AnUndoShowsTheBoardMovesGoalsAndStarsAsTheyWere) {
         }
     }
     EXPECT_GT(placed, 0);
+}
+
+TEST_F(LevelLifecycleTest, AnEntryDialogueOpensOnThePopupLayerAndHoldsTheLevelBackUntilItEnds) {
+    Param::ins().dialogueId_enter = "1";
+    start({}, "001");
+    Param::ins().dialogueId_enter.clear();
+    const NodeRef popups = Ui::UiMain::ins().popup.root;
+    const Ref<Home::UiDialogue> talk = popups->firstBelow<Home::UiDialogue>();
+    ASSERT_TRUE(talk);
+    EXPECT_FALSE(Ui::UiMain::ins().root->tryFind("GoalPrompt"));
+    game->wait(SettledSeconds);
+    EXPECT_TRUE(RecordData::ins().data.empty());
+
+    game->tap(talk->btnSkip->node());
+    EXPECT_TRUE(Ui::UiMain::ins().root->tryFind("GoalPrompt"));
+    game->wait(SettledSeconds);
+    EXPECT_EQ(RecordData::ins().data.size(), 1u);
 }
 
 TEST_F(LevelLifecycleTest, LeavingBeforeTheFirstFlowRunsNothingOfTheLevelAfterwards) {
