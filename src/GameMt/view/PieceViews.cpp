@@ -9,7 +9,9 @@
 #include "GameMt/view/StepTransitionViews.h"
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/board/BoardReactions.h"
+#include "GameMt/view/board/HitCollectFly.h"
 #include "GameMt/view/board/MapDraw.h"
+#include "GameMt/view/board/PadAppear.h"
 #include "GameMt/view/move/FallPresentation.h"
 #include "GameMt/view/move/FeedPresentation.h"
 #include "GameMt/view/piece/EntityAnim.h"
@@ -55,6 +57,8 @@ void bindBoard() {
     HitViews& hits = HitViews::ins();
     hits.underattack = [](const std::vector<Entity*>& hurt, AttackArg) { EntityPresentationCtrl::underattack(hurt); };
     hits.activate = EntityAnimPlay::activate;
+    hits.collectCopy = HitCollectFly::exe;
+    hits.padAppear = PadAppear::exe;
 }
 
 void bindSettle() {
@@ -102,7 +106,8 @@ void bind() {
 void release() {
     BoardViews& board = BoardViews::ins();
     unset(board.createView, board.reuseView, board.appear, board.showHp, board.rearrange, board.redraw);
-    unset(HitViews::ins().underattack, HitViews::ins().activate);
+    HitViews& hits = HitViews::ins();
+    unset(hits.underattack, hits.activate, hits.collectCopy, hits.padAppear);
     SettleViews& settle = SettleViews::ins();
     unset(settle.fallReset, settle.fallStep, settle.emit, settle.emitOne, settle.landing, settle.landAll,
           settle.conveyor, settle.collectFly);
