@@ -1,9 +1,11 @@
 #include "app/Game.h"
 
 #include "debug/adverts/AdvertsScene.h"
+#include "debug/cast/CastScene.h"
 #include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
 #include "debug/lobby/SceneDoor.h"
+#include "debug/people/PeopleScene.h"
 #include "debug/walkmap/WalkMapOverlay.h"
 #include "debug/widgets/WidgetsScene.h"
 
@@ -44,7 +46,9 @@ void registerComponents() {
     Templates::registerComponent<EntrySceneChange>("EntrySceneChange");
     Templates::registerComponent<GameSim::EntryGame2>("EntryGame2");
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
+    Templates::registerComponent<Debug::CastScene>("CastScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
+    Templates::registerComponent<Debug::PeopleScene>("PeopleScene");
     Templates::registerComponent<Debug::SceneDoor>("SceneDoor");
     Templates::registerComponent<Debug::TalkBench>("TalkBench");
     Templates::registerComponent<Debug::WalkMapOverlay>("WalkMapOverlay");
