@@ -6,6 +6,7 @@
 #include "debug/fixture/FixtureScene.h"
 #include "debug/lobby/SceneDoor.h"
 #include "debug/people/PeopleScene.h"
+#include "debug/tips/TipsScene.h"
 #include "debug/walkmap/WalkMapOverlay.h"
 #include "debug/widgets/WidgetsScene.h"
 
@@ -51,6 +52,7 @@ void registerComponents() {
     Templates::registerComponent<Debug::PeopleScene>("PeopleScene");
     Templates::registerComponent<Debug::SceneDoor>("SceneDoor");
     Templates::registerComponent<Debug::TalkBench>("TalkBench");
+    Templates::registerComponent<Debug::TipsScene>("TipsScene");
     Templates::registerComponent<Debug::WalkMapOverlay>("WalkMapOverlay");
     Templates::registerComponent<Debug::WidgetsScene>("WidgetsScene");
 }
