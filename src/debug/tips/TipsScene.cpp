@@ -11,6 +11,7 @@
 #include "GameSim/ui/bubbles/DiningBubbles.h"
 #include "GameSim/ui/bubbles/RoleTips.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
+#include "GameSim/world/map/OccupiedTile.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "GameSim/world/scene/WorldNode.h"
@@ -47,6 +48,7 @@ Ref<Article> placeArticle(const std::string& id, Vec2 at) {
     view->setPosition(at);
     const Ref<Article> article = view->add<Article>();
     article->data.id = id;
+    article->data.occupiedTile = view->getOrAdd<ComOccupiedTile>();
     article->presentation.root = view;
     article->presentation.main = view->search("Main");
     OcclusionCtrl::addArticle(view, DepthRule::Plain);
