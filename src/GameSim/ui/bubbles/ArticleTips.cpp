@@ -152,9 +152,9 @@ Ref<UiTipObstacleRemove> UiTipObstacleRemove::createAndShow(const Ref<Article>& 
 void UiTipObstacleRemove::init(const NodeRef& node) {
     popup.Init(node).setDestroyIfClose();
     clicking(node);
-    btnOK = node->get<Button>("Card/btnOK");
-    btnClose = node->get<Button>("Card/btnClose");
-    costMoney = node->get<Text>("Card/Cost/Val");
+    btnOK = node->get<Button>("btnOK");
+    btnClose = node->get<Button>("btnClose");
+    costMoney = node->get<Text>("Cost/Val");
 }
 
 void UiTipObstacleRemove::effect(const Article& article) {
