@@ -3,16 +3,32 @@
 #include <algorithm>
 #include <set>
 
+#include "Common/config/CfgGeneral.h"
+#include "Common/config/StringTables.h"
+#include "Engine/scene/Scenes.h"
+#include "Engine/scene/Templates.h"
 #include "GameSim/SimTest.h"
+#include "GameSim/management/articles/ArticleFactory.h"
+#include "GameSim/management/articles/ArticlePlace.h"
+#include "GameSim/management/articles/Recovery.h"
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/management/config/CfgFood.h"
 #include "GameSim/management/config/CfgNarrate.h"
+#include "GameSim/management/config/CfgPoints.h"
 #include "GameSim/management/config/CfgRole.h"
 #include "GameSim/management/config/CfgStore.h"
 #include "GameSim/management/config/ConfigLoader.h"
 #include "GameSim/management/config/EnumNames.h"
+#include "GameSim/management/customers/Promotion.h"
+#include "GameSim/management/kitchen/Kitchen.h"
+#include "GameSim/management/state/Player.h"
+#include "GameSim/world/map/WalkMap.h"
+#include "GameSim/world/roles/RoleMgr.h"
+#include "Ox/data/Unzip.h"
 #include "Ox/table/Record.h"
+#include "Ox/text/StringTable.h"
 
+using namespace Engine;
 using namespace GameSim;
 using testing::AllOf;
 using testing::ElementsAre;
@@ -71,6 +87,15 @@ TEST_F(TablesTest, TheShippedTablesFurnishTheFirstHalfHour) {
     }
     kinds.insert(ArticleType::MatchThree);
     EXPECT_EQ(kinds.size(), namesOf(ArticleType{}).size());
+    for (const auto& [id, article] : CfgArticle::ins().data)
+        EXPECT_TRUE(Templates::exists(article.presentaionId)) << id << " " << article.presentaionId;
+    Common::CfgStringTableLoader::exe();
+    for (const auto& [language, texts] : Ox::StringTable::data()) {
+        for (const auto& [id, article] : CfgArticle::ins().data)
+            EXPECT_TRUE(texts.contains(ArticleStringHelper::getNameKey(id))) << language << " " << id;
+        for (const auto& [id, location] : CfgBuild::data)
+            EXPECT_TRUE(texts.contains(BuildStringHelper::getBuildLocationId(id))) << language << " " << id;
+    }
     EXPECT_TRUE(CfgArticle::ins().data.contains("MatchThreeEntry"));
     EXPECT_TRUE(CfgArticle::ins().data.contains("FoodDevelop"));
     for (const char* id :
@@ -197,4 +222,68 @@ TEST_F(TablesTest, TheFilesAreReadOnceAProcess) {
     EXPECT_EQ(first[1].command, "Wait");
     EXPECT_EQ(first[1].params, "2");
     EXPECT_EQ(CfgEmployee::data.size(), 18u);
+}
+
+/// The real restaurant scene, with its tables and marked points read.
+class SceneTablesTest : public GameTest {
+protected:
+    Play::Driver& enter() {
+        Ox::UnzipStreamingToPersistent installed;
+        installed.Version = Common::CfgGeneral::ins().resVer;
+        installed.Exe();
+        Play::Driver& driver = start("GameSim");
+        driver.wait(0.2);
+        ConfigLoader::loadTable();
+        ConfigLoader::loadNode();
+        return driver;
+    }
+};
+
+TEST_F(SceneTablesTest, TheSceneMarksEveryLocationAndObstacleThatTheTablesName) {
+    enter();
+
+    for (const auto& [id, location] : CfgBuild::data) {
+        ASSERT_TRUE(CfgBuildLoc::data.contains(id)) << id;
+        EXPECT_FALSE(CfgBuildLoc::data.at(id).posList.empty()) << id;
+    }
+    for (const auto& [id, obstacle] : CfgObstacle::data) {
+        EXPECT_NE(obstacle.pos, Vec2(0)) << id;
+        EXPECT_TRUE(CfgArticle::ins().data.contains(obstacle.articleId)) << id;
+    }
+    EXPECT_TRUE(CfgLoc::cashierDesk);
+    EXPECT_TRUE(CfgLoc::task);
+    EXPECT_EQ(CfgBornPoint::ins().groups.size(), 2u);
+    EXPECT_FALSE(Scenes::find(ConfigLoader::CfgNodePath)->isActive());
+}
+
+TEST_F(SceneTablesTest, ANewRestaurantStandsOnItsFirstRooms) {
+    Play::Driver& driver = enter();
+    PreinstallArticle::exe();
+    DefualtEnv::setup();
+    Recovery::exe();
+    driver.wait(0.5);
+
+    for (const auto& [id, saved] : Player::ins().build)
+        EXPECT_EQ(ArticleMgr::at(CfgBuildLoc::data.at(id)).size(), CfgBuildLoc::data.at(id).posList.size()) << id;
+    EXPECT_EQ(FoodWorktopMgr::data.size(), 1u);
+    EXPECT_EQ(
+        std::ranges::count_if(ArticleMgr::data,
+                              [](const Ref<Article>& article) { return article->data.type == ArticleType::Obstacle; }),
+        4);
+}
+
+TEST_F(SceneTablesTest, APromoterWhoseOfferIsRefusedLeavesAndSaysItIsOver) {
+    Play::Driver& driver = enter();
+    int answered = 0;
+    Promotion::onComplete = [&] { ++answered; };
+    Promotion::exe();
+    driver.wait(8);
+    const Ref<Role> promoter = RoleMgr::ins().findById("Male_001");
+    ASSERT_TRUE(promoter);
+    EXPECT_EQ(VertexFind::posToCoord(promoter->position()), VertexFind::posToCoord(Vec3(-300, 135, 0)));
+
+    Promotion::onClick(*promoter);
+    driver.wait(0.5);
+    driver.run("tap DialogOkCancel/btnCancel\ngone DialogOkCancel");
+    EXPECT_EQ(answered, 1);
 }

@@ -42,7 +42,10 @@ const std::vector<std::string> PersonClips{"Idle",
                                            "Idle3",
                                            "Idle4",
                                            "Idle5",
-                                           "Idle6"};
+                                           "Idle6",
+                                           "Act1",
+                                           "Act2",
+                                           "Act3"};
 const std::vector<std::string> CatClips{"Idle", "Idle2", "Idle3", "Idle4", "Idle5"};
 } // namespace
 

@@ -77,3 +77,40 @@ TEST_P(UiTouchTest, TheViewIsRememberedWhileTheGameRuns) {
 INSTANTIATE_TEST_SUITE_P(WindowShapes, UiTouchTest,
                          testing::Values(Vec2i(540, 960), Vec2i(1080, 2340), Vec2i(1280, 800)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+TEST_P(UiTouchTest, AWindowThatChangesShapeKeepsTheLimitToTheNewCanvas) {
+    enter();
+    // Turning a phone-shaped window into a wide one widens the canvas after the scene has started.
+    Screen::setPixelSize(GetParam().x < GetParam().y ? Vec2i(1280, 800) : Vec2i(540, 960));
+    game->wait(0.2);
+    const Vec2 half = Screen::canvasSize() * 0.5f;
+    dragFar({1, 1});
+    EXPECT_NEAR(scrollArea().min.x, -half.x, 0.5f);
+    EXPECT_NEAR(scrollArea().min.y, -half.y, 0.5f);
+    dragFar({-1, -1});
+    EXPECT_NEAR(scrollArea().max.x, half.x, 0.5f);
+    EXPECT_NEAR(scrollArea().max.y, half.y, 0.5f);
+}
+
+TEST_P(UiTouchTest, ATapReachesWhatStandsInTheWorldAndADragDoesNot) {
+    enter();
+    const NodeRef stand = Node::create("Stand", Scenes::find("Canvas/World/Ground"));
+    // Where the first view looks, so in the middle of the screen.
+    stand->setPosition(GameSim::ViewPersist::FirstView);
+    stand->setSize({120, 160});
+    stand->hit = true;
+    int taps = 0;
+    stand->add<PointerArea>()->onClick.add([&](const PointerEvent&) { ++taps; });
+    const Vec2 at = Vec2(stand->worldPosition());
+
+    game->tap(at);
+    game->wait(0.1);
+    EXPECT_EQ(taps, 1);
+    const NodeRef mark = Scenes::find("Canvas/Ui/ClickAnim");
+    EXPECT_TRUE(mark->isShown());
+    EXPECT_EQ(Vec2(mark->worldPosition()), at);
+
+    game->drag(at + Vec2(200, 0), at, 0.3);
+    game->wait(0.1);
+    EXPECT_EQ(taps, 1);
+}

@@ -23,7 +23,7 @@ const std::vector<std::string> PersonStates{
     "Idle",    "Idle2",         "Idle3",   "Idle4",           "Idle5",          "Idle6",    "Walk",
     "Clap",    "Consider",      "Talk1",   "SweepFloor",      "SitWaitForFood", "TakeFood", "OperateVendingMachine",
     "PutFood", "WalkBringFood", "Cook",    "ShoulderRubbing", "Dance",          "Dance2",   "Dance3",
-    "Dance4",  "StandToSit",    "SitCall", "SitEat"};
+    "Dance4",  "StandToSit",    "SitCall", "SitEat",          "Act1",           "Act2",     "Act3"};
 const std::vector<std::string> CatStates{"Idle", "Idle2", "Idle3", "Idle4", "Idle5", "Walk"};
 
 class RoleTemplatesTest : public GameTest {

@@ -33,14 +33,15 @@ void ArticleAppearAnim::exe(const Ref<Article>& article, const std::string& name
 void ArticleEffect::appear(const Ref<Article>& article) {
     constexpr float LingerSeconds = 1;
     constexpr float UnitsPerEmitterStep = 100;
-    const NodeRef effectTemplate = Scenes::find("Canvas/Prefab/Effect/ArticleAppear");
+    const NodeRef effectTemplate = Scenes::tryFind("Canvas/Prefab/Effect/ArticleAppear");
     const NodeRef main = article->presentation.main;
     if (!effectTemplate || !main) return;
     const NodeRef parent = article->presentation.root->parent();
     NodeRef effect = effectTemplate->copy(parent);
     effect->setActive(true);
     effect->setPosition(article->center());
-    const float scale = Scenes::find("Canvas")->scale().x * WorldNode::ins().root->scale().y * UnitsPerEmitterStep;
+    const NodeRef canvas = Scenes::tryFind("Canvas");
+    const float scale = (canvas ? canvas->scale().x : 1) * WorldNode::ins().root->scale().y * UnitsPerEmitterStep;
     effect->setScale(Vec3(scale));
     for (const auto& emitter : effect->allBelow<Particles>())
         emitter->setArea(main->rect().size() / UnitsPerEmitterStep);

@@ -5,6 +5,11 @@
 
 namespace GameSim::Notice {
 
-void dialog(const std::string& text) { Common::UiDialog::createAndShow(Engine::Scenes::find(UiRootPath), text); }
+void dialog(const std::string& text) {
+    if (const Engine::NodeRef ui = Engine::Scenes::tryFind(UiRootPath))
+        Common::UiDialog::createAndShow(ui, text);
+    else
+        Common::UiDialog::createAndShow(text);
+}
 
 } // namespace GameSim::Notice
