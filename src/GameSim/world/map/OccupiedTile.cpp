@@ -2,7 +2,6 @@
 
 #include "GameSim/world/map/WalkMap.h"
 
-
 namespace GameSim {
 
 namespace TileObstacleHelper {
