@@ -77,7 +77,7 @@ void CastScene::start() {
         }
     }
     for (Walker& walker : walkers) walkOn(walker);
-    library->find("Addition/Selected")->copy(walkers.front().root)->moveToBack();
+    library->find("Addition/Selected")->copy(walkers.front().root);
 }
 
 void CastScene::showProps(const Walker& walker, const std::string& clip) {

@@ -9,6 +9,7 @@
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/EnvInteraction.h"
 #include "GameSim/world/roles/RoleCmd.h"
+#include "GameSim/world/roles/RoleFace.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/roles/RoleMove.h"
 #include "GameSim/world/roles/RoleSpeak.h"
@@ -30,6 +31,7 @@ using namespace GameSim;
 namespace {
 
 constexpr float SpeechSeconds = 1.5f;
+constexpr float FaceSeconds = 2;
 /// Walks between two visits to a decoration.
 constexpr int StrollsBetweenVisits = 2;
 
@@ -88,6 +90,7 @@ void PeopleScene::start() {
     ConfigLoader::loadTable();
     WorldNode::ins().init();
     UiMain::ins().init();
+    Prefab::ins().init();
     PrefabRole::ins().init();
     TileMapLoader2::exe();
     GraphGen2::exe();
@@ -113,9 +116,17 @@ void PeopleScene::start() {
         // Now and then somebody who has just stopped says something.
         const Ref<Role> walker = &role;
         wander(walker, [this, walker](int) {
-            constexpr int OneIn = 4;
-            if (lines.empty() || Random::global().range(0, OneIn) != 0) return;
-            RoleSpeak::exe(*walker, Ox::StringTable::get(Random::global().pick(lines)), SpeechSeconds);
+            constexpr int FaceCount = 4;
+            switch (Random::global().range(0, 4)) {
+            case 0:
+                if (!lines.empty())
+                    RoleSpeak::exe(*walker, Ox::StringTable::get(Random::global().pick(lines)), SpeechSeconds);
+                break;
+            case 1:
+                RoleFace::exe(*walker, static_cast<FaceType>(Random::global().range(0, FaceCount)), FaceSeconds);
+                break;
+            default: break;
+            }
         });
     }
     OcclusionCtrl::exe();
@@ -127,6 +138,7 @@ void PeopleScene::onDestroy() {
     killAllTweens();
     UiFollowCtrl::clear();
     RoleSpeak::clear();
+    RoleFace::clear();
     RoleMgr::ins().all.clear();
     ArticleMgr::data.clear();
     EnvInteractionLocationSys::list().clear();

@@ -9,6 +9,7 @@
 #include "GameSim/ui/bubbles/ArticleTips.h"
 #include "GameSim/ui/bubbles/Bars.h"
 #include "GameSim/ui/bubbles/DiningBubbles.h"
+#include "GameSim/ui/UiFace.h"
 #include "GameSim/ui/bubbles/RoleTips.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
 #include "GameSim/world/map/OccupiedTile.h"

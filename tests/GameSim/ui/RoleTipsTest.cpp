@@ -1,3 +1,4 @@
+#include "GameSim/ui/UiFace.h"
 #include "GameSim/ui/bubbles/RoleTips.h"
 
 #include "GameSim/ui/UiFollowCtrl.h"

@@ -80,7 +80,7 @@ void playCook(Role& role) { play(role, "Cook"); }
 void playShoulderRubbing(Role& role) { play(role, "ShoulderRubbing"); }
 
 void playDance(Role& role, int idx) {
-    // The first dance has two indices, from the days when the second had a clip of its own.
+    // Indices 0 and 1 both name the first dance, which tables and the decorations draw among the others.
     constexpr int FirstNumberedDance = 2;
     trigger(role, idx < FirstNumberedDance ? std::string("Dance") : "Dance" + std::to_string(idx));
 }
