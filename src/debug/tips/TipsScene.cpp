@@ -78,7 +78,12 @@ void showEverything(const std::vector<Ref<Role>>& people) {
     constexpr float LongStay = 30;
     constexpr int Earned = 36, Income = 120;
 
-    if (people.size() > 0) RoleDineCallUiCtrl::show(*people[0], "002")->startCountdown(PatienceSeconds);
+    if (people.size() > 0) {
+        Role& diner = *people[0];
+        if (!diner.data.dine) diner.data.dine.emplace();
+        diner.data.dine->foodId = "002";
+        RoleDineCallUiCtrl::show(diner, diner.data.dine->foodId)->startCountdown(PatienceSeconds);
+    }
     if (people.size() > 1) {
         UiTipPayCall::create(*people[1]);
         UiTipMoneyGet::createAndShow(Earned, *people[1]);
