@@ -1,6 +1,8 @@
 #include "GameSim/ui/hud/UiBorder.h"
 
 #include "Common/account/Account.h"
+#include "Common/scene/SceneChange.h"
+#include "Common/scene/SceneLayers.h"
 #include "Common/ui/UiSettings.h"
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/ui/UiMain.h"
@@ -55,4 +57,19 @@ TEST_F(TipsTest, TheHudShowsTheNextLevelAndItsSettingsRetextTheWholeInterface) {
     notify(settings->langSwitching.onChanged);
     EXPECT_NE(shop->text(), before);
     EXPECT_EQ(shop->text(), Ox::StringTable::get("Ui#Game2_Shop"));
+}
+
+TEST_F(TipsTest, ASecondEntryBuildsItsOwnInterfaceRoot) {
+    enter();
+    const NodeRef firstHud = UiMain::ins().border.root;
+    const NodeRef firstDot = UiMain::ins().border.buildHint.root;
+    Common::SceneChange::exe("TipsTest");
+    ASSERT_TRUE(game->waitUntil([&] { return !firstHud && Scenes::activeName() == "TipsTest"; }));
+    game->wait(0.2);
+    EXPECT_TRUE(UiMain::ins().border.root);
+    EXPECT_FALSE(UiMain::ins().border.root == firstHud);
+    EXPECT_FALSE(firstDot);
+    EXPECT_TRUE(UiMain::ins().border.buildHint.root);
+    EXPECT_EQ(Common::SceneLayers::popupLayer(), UiMain::ins().root);
+    game->wait(3.1);
 }
