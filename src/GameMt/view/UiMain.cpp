@@ -21,12 +21,16 @@ void bindHooks(UiMain& ui) {
         ui.evaluate.show(level);
     };
     HitViews::ins().starMeter = [&ui] { ui.starRating.refreshAnim(); };
+    FlowViews::ins().disarm = [&ui] {
+        if (ui.prop.armed()) ui.prop.end();
+    };
 }
 
 void clearHooks() {
     FlowViews::ins().stepRefresh = nullptr;
     FlowViews::ins().praise = nullptr;
     HitViews::ins().starMeter = nullptr;
+    FlowViews::ins().disarm = nullptr;
 }
 
 } // namespace
@@ -48,6 +52,9 @@ void UiMain::init(const Engine::NodeRef& node) {
     evaluate.init(root);
     starRating.init(root);
     settle.init(root);
+    prop.init(root);
+    propButtons.clear();
+    for (const auto& button : prop.buttonList.buttons) propButtons.push_back(button.get());
     bindHooks(*this);
 }
 
