@@ -26,7 +26,7 @@ struct HitViews {
     std::function<void()> starMeter;
     /// A new pad fades in under its cell's piece.
     std::function<void(Entity& pad)> padAppear;
-    /// A hit collector gives off a copy that flies to its goal icon; the view calls `arrived` when it lands there.
+    /// A hit collector gives off a copy that flies to its goal icon; the view calls `arrived` when its flight is over.
     std::function<void(Entity& collector, const Engine::Action& arrived)> collectCopy;
     /// The sound of a plain match, by its index in the move.
     std::function<void(int index)> matchSound;

@@ -7,7 +7,11 @@
 #include "GameMt/view/HitViews.h"
 #include "GameMt/view/SettleViews.h"
 #include "GameMt/view/StepTransitionViews.h"
+#include "GameMt/view/UiMain.h"
 #include "GameMt/view/board/BoardReactions.h"
+#include "GameMt/view/board/HitCollectFly.h"
+#include "GameMt/view/board/MapDraw.h"
+#include "GameMt/view/board/PadAppear.h"
 #include "GameMt/view/move/FallPresentation.h"
 #include "GameMt/view/move/FeedPresentation.h"
 #include "GameMt/view/piece/EntityAnim.h"
@@ -42,10 +46,19 @@ void bindBoard() {
     };
     board.showHp = EntityAnimPlay::hp;
     board.rearrange = [](std::function<void()> done) { RearrangePresentation::exe(done); };
+    board.redraw = [] {
+        MapDrawEntity::exe();
+        Ui::UiMain& hud = Ui::UiMain::ins();
+        if (hud.goal) hud.goal->refresh();
+        hud.step.refresh();
+        hud.starRating.refresh();
+    };
 
     HitViews& hits = HitViews::ins();
     hits.underattack = [](const std::vector<Entity*>& hurt, AttackArg) { EntityPresentationCtrl::underattack(hurt); };
     hits.activate = EntityAnimPlay::activate;
+    hits.collectCopy = HitCollectFly::exe;
+    hits.padAppear = PadAppear::exe;
 }
 
 void bindSettle() {
@@ -90,15 +103,11 @@ void bind() {
     FlowViews::ins().touch = [](bool enabled) { UiTouch::ins().setEnabled(enabled); };
 }
 
-void bindTouch() {
-    ScreenToLocal::ins().init();
-    UiTouch::ins().init();
-}
-
 void release() {
     BoardViews& board = BoardViews::ins();
-    unset(board.createView, board.reuseView, board.appear, board.showHp, board.rearrange);
-    unset(HitViews::ins().underattack, HitViews::ins().activate);
+    unset(board.createView, board.reuseView, board.appear, board.showHp, board.rearrange, board.redraw);
+    HitViews& hits = HitViews::ins();
+    unset(hits.underattack, hits.activate, hits.collectCopy, hits.padAppear);
     SettleViews& settle = SettleViews::ins();
     unset(settle.fallReset, settle.fallStep, settle.emit, settle.emitOne, settle.landing, settle.landAll,
           settle.conveyor, settle.collectFly);

@@ -19,7 +19,8 @@ struct UiMain {
     /// The level release: nothing after it reaches the widgets of the released level.
     static void reset();
 
-    /// Binds the HUD under the canvas node `node`, after the board is drawn.
+    /// Binds the HUD, with the board's touch layer in it, under the canvas node `node` and makes the scene curtain
+    /// ready; after the board is drawn.
     void init(const Engine::NodeRef& node);
 
     /// "Ui": the parent of the goal prompt and of what covers the board.

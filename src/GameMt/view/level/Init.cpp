@@ -31,6 +31,7 @@
 #include "GameMt/view/level/LevelSounds.h"
 #include "GameMt/view/level/Uninit.h"
 #include "GameMt/view/special/SpecialViews.h"
+#include "GameMt/view/touch/UiTouch.h"
 
 namespace GameMt {
 
@@ -72,8 +73,8 @@ void Init::exe() {
 
     CanvasMgr::mainRt = Engine::Scenes::find("Canvas");
     CanvasMgr::main = CanvasMgr::mainRt->get<Engine::Canvas>();
+    ScreenToLocal::ins().init();
     Ui::UiMain::ins().init(CanvasMgr::mainRt);
-    PieceViews::bindTouch();
     // The move flow switches input on once the board first stands still.
     setTouch(false);
     Common::ScreenAdaptation::exe();
