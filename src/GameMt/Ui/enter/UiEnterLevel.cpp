@@ -53,8 +53,9 @@ void UiGoal::init(const NodeRef& node) {
 
 void UiGoal::clear() {
     const std::vector<NodeRef> rows = list->children();
+    // Out of the list at once, so that a second refresh within the frame does not count them.
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-        if (*row != itemPrefab) (*row)->destroy();
+        if (*row != itemPrefab) (*row)->detachAndDestroy();
 }
 
 void UiGoal::refresh() {

@@ -121,13 +121,16 @@ void put(const Ref<Ui::UiBooster>& carrier, const std::vector<Entity*>& entities
 
 void jumpToBoard(const std::vector<Entity*>& entities, const std::vector<Cell*>& cells) {
     const size_t total = entities.size();
-    auto landed = std::make_shared<size_t>(0);
-    const Action completion = [landed, total] {
-        if (++*landed != total) return;
+    const Action begin = [] {
         notify(BoardViews::ins().hintStart);
         notify(onComplete);
     };
-    if (total == 0) return completion();
+    // The tray may have brought nothing that could land; the level begins all the same.
+    if (total == 0) return begin();
+    auto landed = std::make_shared<size_t>(0);
+    const Action completion = [landed, total, begin] {
+        if (++*landed == total) begin();
+    };
     Sequence flights = sequence();
     for (size_t i = 0; i < total; ++i) {
         Entity* entity = entities[i];
