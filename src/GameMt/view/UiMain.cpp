@@ -47,6 +47,7 @@ void UiMain::init(const Engine::NodeRef& node) {
     goal = &goalBar;
     evaluate.init(root);
     starRating.init(root);
+    settings.init(root);
     settle.init(root);
     bindHooks(*this);
 }

@@ -10,6 +10,7 @@
 #include "Engine/scene/Node.h"
 #include "GameMt/Ui/UiGoal.h"
 #include "GameMt/Ui/UiLayers.h"
+#include "GameMt/Ui/UiSettingsExtend.h"
 #include "GameMt/Ui/UiStarRating.h"
 
 namespace GameMt::Ui {
@@ -39,6 +40,7 @@ struct UiMain {
     UiGoal goalBar;
     UiEvaluate evaluate;
     UiStarRating starRating;
+    UiSettingsExtend settings;
     UiSettle settle;
     /// The level's prop bar.
     std::vector<UiPropButton*> propButtons;

@@ -28,6 +28,7 @@
 #include "GameMt/view/board/MapLayout.h"
 #include "GameMt/view/level/CanvasMgr.h"
 #include "GameMt/view/level/GameLayout.h"
+#include "GameMt/view/level/LevelEnds.h"
 #include "GameMt/view/level/LevelSounds.h"
 #include "GameMt/view/level/Uninit.h"
 #include "GameMt/view/special/SpecialViews.h"
@@ -82,6 +83,7 @@ void Init::exe() {
 
     Flow::ins().init();
     LevelSounds::bind();
+    LevelEnds::bind();
     SpecialViews::bind();
     EffectEmitter::parent = MapNode::ins().effect;
     GameRet::ins().reset();

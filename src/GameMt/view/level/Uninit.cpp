@@ -19,6 +19,7 @@
 #include "GameMt/view/PieceViews.h"
 #include "GameMt/view/ResourcesCache.h"
 #include "GameMt/view/UiMain.h"
+#include "GameMt/view/level/LevelEnds.h"
 #include "GameMt/view/level/LevelSounds.h"
 #include "GameMt/view/special/SpecialViews.h"
 
@@ -51,6 +52,7 @@ void Uninit::exe() {
     Engine::killAllTweens();
     ImageCache::ins().clear();
     LevelSounds::unbind();
+    LevelEnds::unbind();
     SpecialViews::clear();
     EffectEmitter::parent = nullptr;
     ResourcesCache::ins().clear();
