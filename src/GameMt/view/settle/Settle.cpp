@@ -31,7 +31,8 @@ constexpr float BannerCoinGapSeconds = 0.01f;
 constexpr float BannerCoinDepth = -30;
 constexpr float PropBarAwayY = -300;
 constexpr float PropBarAwaySeconds = 2;
-constexpr Engine::Vec3 SettingsAway{200, 200, 0};
+/// Off the top left corner, where the button stands.
+constexpr Engine::Vec3 SettingsAway{-200, 200, 0};
 constexpr float HudAwaySeconds = 1;
 constexpr Engine::Vec3 StepAway{-200, 200, 0}, StarBarAway{-200, 200, 0}, GoalAway{0, 200, 0}, CoinAwardAway{200, 0, 0};
 constexpr float BoardFadeSeconds = 1;
