@@ -4,6 +4,7 @@
 #include "Engine/scene/Scenes.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/flow/Flow.h"
+#include "GameMt/rules/goal/Player.h"
 #include "GameMt/rules/settle/StepTransition.h"
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/settle/Settle.h"
@@ -133,4 +134,23 @@ TEST_F(LevelEndsTest, APanelThatComesWhileBannerCoinsFlyFixesTheTotal) {
     game->wait(3);
     EXPECT_EQ(CoinAdd::ins().count, Settle::BannerCoins);
     EXPECT_EQ(Ui::UiMain::ins().settle.congratsPass.txtCoinAward->text(), "50");
+}
+
+TEST_F(LevelEndsTest, TheOnlyVideoOfALevelLeavesTheNextLossWithoutAWayBackToTheOffer) {
+    start({}, LoseLevel);
+    game->run(TheMove);
+    game->run("until AddSteps/BtnList/btnAdd 10");
+    // A tap beside the offer does nothing.
+    game->tap(Engine::Vec2(0, -600));
+    game->wait(0.5);
+    game->run(
+        "tap AddSteps/BtnList/btnAdd\nuntil AdStandIn/Card/btnSkip\ngone AdStandIn/Card 8\ngone AddSteps/BtnList\n"
+        "expect Step/val 5");
+    EXPECT_EQ(Flow::ins().addStepsLimit, 0);
+
+    PlayerMgr::ins().local.step.current = 0;
+    Flow::ins().judge();
+    game->run("until Lose/BtnList/btnExit");
+    EXPECT_FALSE(game->tryFind("Lose/btnClose"));
+    EXPECT_FALSE(game->tryFind("AddSteps/BtnList"));
 }
