@@ -154,3 +154,18 @@ TEST_F(LevelEndsTest, TheOnlyVideoOfALevelLeavesTheNextLossWithoutAWayBackToTheO
     EXPECT_FALSE(game->tryFind("Lose/btnClose"));
     EXPECT_FALSE(game->tryFind("AddSteps/BtnList"));
 }
+
+TEST_F(LevelEndsTest, ALevelThatPaysNoCoinsStillPaysItsStar) {
+    Param::ins().isAward = false;
+    start({}, WinLevel);
+    game->run(TheMove);
+    game->run("until Settle/Skip 10");
+    game->wait(1.5);
+    EXPECT_FALSE(game->tryFind("Settle/CoinAward"));
+    EXPECT_FALSE(game->tryFind("Effect/Coin"));
+    ASSERT_TRUE(game->waitUntil([this] { return passPanelUp(); }, 40));
+    EXPECT_EQ(CoinAdd::ins().count, 0);
+    EXPECT_FALSE(game->tryFind("CongratsPass/CoinAward"));
+    EXPECT_FALSE(game->tryFind("CongratsPass/btnAd"));
+    EXPECT_EQ(Common::Account::ins().money2, 1);
+}
