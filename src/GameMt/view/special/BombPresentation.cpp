@@ -8,6 +8,7 @@
 #include "GameMt/view/Effect.h"
 #include "GameMt/view/ImageCache.h"
 #include "GameMt/view/Sound.h"
+#include "GameMt/view/board/BoardReactions.h"
 
 namespace GameMt::BombPresentation {
 
@@ -48,6 +49,7 @@ void bombDie(const Cell& cell, float angle) {
     const EffectRef effect = EffectEmitter::emit(bombDiePath, true);
     if (!effect) return;
     effect->root->setParent(MapNode::ins().effect);
+    effect->root->moveToFront();
     effect->root->setPosition(boardPos(cell));
     effect->root->setAngle(angle);
 }
@@ -65,8 +67,12 @@ void exe(SkillType skillType, Cell& cell) {
     case SkillType::BombArea:
         if (const EffectRef effect = EffectEmitter::emit(blastPath, true)) placeBlast(effect, cell);
         Sound::ins().bomb2();
+        BoardShake::exe1();
         break;
-    case SkillType::BombFull: Sound::ins().rainbowAndRainbowExplosion(); break;
+    case SkillType::BombFull:
+        Sound::ins().rainbowAndRainbowExplosion();
+        BoardShake::exe3();
+        break;
     default: break;
     }
 }
@@ -97,6 +103,7 @@ void bombBomb(Cell& cell) {
         });
     }
     Sound::ins().bomb2();
+    BoardShake::exe2();
 }
 
 void floorLight(Cell& cell, int layerIdx) {

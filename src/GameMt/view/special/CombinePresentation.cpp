@@ -7,6 +7,7 @@
 #include "GameMt/rules/board/MapNode.h"
 #include "GameMt/view/Effect.h"
 #include "GameMt/view/ImageCache.h"
+#include "GameMt/view/piece/EntityPresentationCtrl.h"
 
 namespace GameMt::CombinePresentation {
 
@@ -82,12 +83,15 @@ void showEntity(Entity& entity, Engine::Vec3 pos) {
     const Engine::NodeRef view = entity.presentation.root;
     view->setActive(true);
     view->setParent(MapNode::ins().entityLayer0);
+    // Over the pieces that gather into it, which may share its layer already.
+    view->moveToFront();
     view->setPosition(Engine::Vec2(pos));
     view->setScale(appearStartScale);
     Engine::sequence(MapNode::ins().root)
         .wait(popDelay)
         .then(Engine::scaleTo(view, popScale, popSeconds))
         .then(Engine::scaleTo(view, 1, settleSeconds));
+    EntityPresentationCtrl::appear(entity);
 }
 
 } // namespace GameMt::CombinePresentation

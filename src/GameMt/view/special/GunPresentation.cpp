@@ -8,6 +8,7 @@
 #include "GameMt/view/Effect.h"
 #include "GameMt/view/ImageCache.h"
 #include "GameMt/view/Sound.h"
+#include "GameMt/view/piece/EntityAnim.h"
 
 namespace GameMt {
 
@@ -45,6 +46,7 @@ void stopFlySound(const Ox::Audio2::SourceRef& source, const Engine::AudioClipRe
 void GunPresentation::move(Entity& e, Engine::Vec3 pos, const Engine::Action& onComplete) {
     const Ox::Audio2::SourceRef flySound = Sound::ins().gunFly();
     const Engine::AudioClipRef flyClip = flySound ? flySound->clip : nullptr;
+    EntityAnimPlay::fly(e);
     const Engine::NodeRef view = e.presentation.root;
     const Engine::Vec3 start = view->position();
     const Engine::Vec3 d = pos - start;
@@ -91,7 +93,9 @@ Engine::NodeRef GunPresentation::floorLight() {
 
 void GunPresentation::handleCarried1(Entity& gun) {
     Entity* carried = gun.skill.carried;
-    if (!carried || !carried->presentation.root) return;
+    if (!carried) return;
+    if (carried->skill.type == SkillType::BombArea) EntityAnimPlay::activate(*carried);
+    if (!carried->presentation.root) return;
     const Engine::NodeRef seat = gun.presentation.root->tryFind("Carried");
     if (!seat) return;
     const Engine::NodeRef view = carried->presentation.root;

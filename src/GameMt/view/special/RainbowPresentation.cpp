@@ -49,6 +49,7 @@ void playExe(Entity& e) {
     if (const Engine::Ref<Engine::Image> shadow = ImageCache::ins().get(shadowPath)) {
         shadow->color = shadowColor;
         shadow->node()->setParent(MapNode::ins().effect);
+        shadow->node()->moveToFront();
         shadow->node()->setPosition(positionOf(e) + shadowOffset);
         Engine::scaleTo(shadow->node(), liftScale, liftSeconds);
         shadows[&e] = shadow;

@@ -13,6 +13,7 @@
 #include "GameMt/view/RainbowViews.h"
 #include "GameMt/view/Sound.h"
 #include "GameMt/view/SwapSpecialViews.h"
+#include "GameMt/view/piece/EntityAnim.h"
 #include "GameMt/view/special/AxisWhirl.h"
 #include "GameMt/view/special/BombPresentation.h"
 #include "GameMt/view/special/CombinePresentation.h"
@@ -217,6 +218,7 @@ void bindFlyers() {
     views.move = [](Entity& flyer, Entity& target, const Engine::Action& arrived) {
         GunPresentation::move(flyer, positionOf(target), arrived);
     };
+    views.activate = EntityAnimPlay::activate;
     views.handleCarried = [](Entity& flyer, Entity&) { GunPresentation::handleCarried1(flyer); };
     views.gunHit = [] { Sound::ins().gunHit(); };
 }

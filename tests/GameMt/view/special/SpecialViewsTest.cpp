@@ -7,6 +7,7 @@
 #include "GameMt/view/RainbowViews.h"
 #include "GameMt/view/Sound.h"
 #include "GameMt/view/SwapSpecialViews.h"
+#include "GameMt/view/piece/EntityPresentationCtrl.h"
 #include "GameMt/view/special/AxisWhirl.h"
 #include "GameMt/view/special/BombPresentation.h"
 #include "GameMt/view/special/GunPresentation.h"
@@ -30,6 +31,15 @@ protected:
         for (const NodeRef& child : layer->children()) count += child->name == name && !child->isActive();
         return count;
     }
+    /// A piece drawn by its kind's own view, with the animator of the art.
+    Entity& drawn(const std::string& kind, SkillType skill, Cell& at) {
+        Entity& made = piece(kind, skill, at);
+        made.presentation.root->destroy();
+        EntityView::create(made, "Game/Entity/Combine/" + kind);
+        made.presentation.root->setPosition(at.presentation.localPos);
+        return made;
+    }
+    static std::string_view state(const Entity& e) { return e.presentation.animator->current(); }
     static std::vector<Ref<Image>> lightsShown() {
         std::vector<Ref<Image>> shown;
         for (const NodeRef& child : MapNode::ins().effectFloor->children())
@@ -221,4 +231,64 @@ TEST_F(SpecialViewsTest, ARainbowSparklesWhereItRoseAndComesBackToTheBoardWhenDo
     EXPECT_EQ(view->parent(), MapNode::ins().entityLayer0);
     EXPECT_TRUE(view->find("Shadow")->isActive());
     EXPECT_EQ(idleImages(MapNode::ins().effect, "EntityShadow"), 1);
+}
+
+TEST_F(SpecialViewsTest, AnAreaBlastADoubleAreaBlastAndAFullBlastShakeTheBoardBackToRest) {
+    const std::vector<std::pair<const char*, std::function<void(Cell&)>>> blasts{
+        {"area", [](Cell& at) { BombViews::ins().blast(SkillType::BombArea, at); }},
+        {"full", [](Cell& at) { BombViews::ins().blast(SkillType::BombFull, at); }},
+        {"double area", [](Cell& at) { BombPresentation::bombBomb(at); }},
+    };
+    Cell& at = cell(3, 3);
+    for (const auto& [name, blast] : blasts) {
+        SCOPED_TRACE(name);
+        blast(at);
+        game->wait(0.05);
+        EXPECT_NE(MapNode::ins().bg->position(), Vec3(0));
+        EXPECT_EQ(MapNode::ins().entityRoot->position(), MapNode::ins().bg->position());
+        game->wait(0.5);
+        EXPECT_EQ(MapNode::ins().bg->position(), Vec3(0));
+        EXPECT_EQ(MapNode::ins().entityRoot->position(), Vec3(0));
+    }
+    // A line bomb's beams leave the board still.
+    BombViews::ins().blast(SkillType::BombH, at);
+    game->wait(0.05);
+    EXPECT_EQ(MapNode::ins().bg->position(), Vec3(0));
+}
+
+TEST_F(SpecialViewsTest, ANewSpecialPlaysItsAppearanceAndALineBombFlashesAcrossItsLine) {
+    Cell& at = cell(2, 2);
+    Entity& column = drawn("BombV", SkillType::BombV, at);
+    column.presentation.root->setActive(false);
+    HitViews::ins().combine({&piece("Base_1", SkillType::Base, cell(2, 3))}, column, Vec2(at.presentation.localPos));
+    EXPECT_EQ(state(column), "Appear");
+    // Drawn over the piece that gathers into it.
+    EXPECT_EQ(MapNode::ins().entityLayer0->children().back(), column.presentation.root);
+    NodeRef flash;
+    for (const NodeRef& child : column.presentation.root->children())
+        if (child->isActive() && child->name == "BombAppear") flash = child;
+    ASSERT_TRUE(flash);
+    EXPECT_EQ(flash->position(), Vec3(0));
+    EXPECT_FLOAT_EQ(flash->rotation().z, 90);
+}
+
+TEST_F(SpecialViewsTest, AFlyerTakesOffInItsFlyingStateAndAnAreaBombItCarriesWakes) {
+    Sound::ins().sound.Enabled = false;
+    Entity& flyer = drawn("Gun", SkillType::Flyer, cell(0, 0));
+    Entity& bomb = drawn("BombArea", SkillType::BombArea, cell(1, 0));
+    Entity& target = piece("Base_3", SkillType::Base, cell(5, 0));
+    flyer.skill.carried = &bomb;
+    FlyerViews::ins().handleCarried(flyer, bomb);
+    EXPECT_EQ(state(bomb), "Activate");
+    EXPECT_EQ(bomb.presentation.root->parent(), flyer.presentation.root->find("Carried"));
+    game->wait(0.35);
+    EXPECT_LT(glm::length(bomb.presentation.root->position()), 0.01f);
+    FlyerViews::ins().move(flyer, target, [] {});
+    EXPECT_EQ(state(flyer), "Fly");
+
+    // A flyer woken by a neighbour's take-off shows it too.
+    Entity& woken = drawn("Gun", SkillType::Flyer, cell(2, 0));
+    FlyerViews::ins().activate(woken);
+    EXPECT_EQ(state(woken), "Activate");
+    Sound::ins().sound.Enabled = true;
 }
