@@ -63,6 +63,7 @@ void UiMain::init(const Engine::NodeRef& node) {
     UiGameLoading::ins().init();
     starRating.init(root);
     settle.init(root);
+    highLight.init(root);
     bindHooks(*this);
 }
 

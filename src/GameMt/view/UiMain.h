@@ -9,6 +9,7 @@
 #include "Common/account/PropType.h"
 #include "Engine/scene/Node.h"
 #include "GameMt/Ui/UiGoal.h"
+#include "GameMt/Ui/UiHighLight.h"
 #include "GameMt/Ui/UiLayers.h"
 #include "GameMt/Ui/UiStarRating.h"
 
@@ -20,6 +21,8 @@ public:
     virtual PropType propType() const = 0;
     /// Covers the button with its blockade, whose first text says why the prop cannot be used.
     virtual void showBlockade(const std::string& text) = 0;
+    /// The button's node, which the tutorial points at; none for a button that is not in the scene.
+    virtual Engine::NodeRef buttonRoot() const { return {}; }
 };
 
 struct UiMain {
@@ -41,6 +44,7 @@ struct UiMain {
     UiEvaluate evaluate;
     UiStarRating starRating;
     UiSettle settle;
+    UiHighLight highLight;
     /// The level's prop bar.
     std::vector<UiPropButton*> propButtons;
 };

@@ -26,6 +26,8 @@
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/board/MapDraw.h"
 #include "GameMt/view/board/MapLayout.h"
+#include "GameMt/view/guide/Guide.h"
+#include "GameMt/view/hint/HintCtrl.h"
 #include "GameMt/view/level/CanvasMgr.h"
 #include "GameMt/view/level/GameLayout.h"
 #include "GameMt/view/level/LevelSounds.h"
@@ -75,6 +77,9 @@ void Init::exe() {
     CanvasMgr::main = CanvasMgr::mainRt->get<Engine::Canvas>();
     ScreenToLocal::ins().init();
     Ui::UiMain::ins().init(CanvasMgr::mainRt);
+    HintCtrl::bind();
+    Guide::bind();
+    Guide::ins().init();
     // The move flow switches input on once the board first stands still.
     setTouch(false);
     Common::ScreenAdaptation::exe();
