@@ -3,6 +3,7 @@
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/flow/Flow.h"
 #include "GameMt/rules/goal/Player.h"
+#include "GameMt/view/UiMain.h"
 #include "GameMt/view/guide/Guide.h"
 #include "GameMt/view/level/Init.h"
 #include "support/GameTest.h"
@@ -34,7 +35,47 @@ protected:
     Guide& guide = Guide::ins();
 };
 
+struct FakePropButton : Ui::UiPropButton {
+    PropType propType() const override { return PropType::Hammer; }
+    void showBlockade(const std::string&) override {}
+    NodeRef buttonRoot() const override { return node; }
+    NodeRef node;
+};
+
 } // namespace
+
+TEST_F(GuideTest, ThePropPointerLiftsItsButtonUntilThePlayerActs) {
+    settle();
+    Ui::UiMain& hud = Ui::UiMain::ins();
+    const NodeRef bar = hud.root->find("Prop");
+    Node::create("Before", bar);
+    FakePropButton button;
+    button.node = Node::create("Button", bar);
+    Node::create("After", bar);
+    hud.propButtons = {&button};
+
+    guide.prop.exe(0, "Tap the hammer");
+    EXPECT_EQ(button.node->parent(), hud.highLight.root);
+    EXPECT_TRUE(hud.highLight.root->isShown());
+    EXPECT_TRUE(shown("Anim/PropIndicator"));
+    EXPECT_FALSE(shown("Anim/SwipeUp"));
+    EXPECT_TRUE(shown("Descr"));
+    EXPECT_EQ(guide.description.txt->text(), "Tap the hammer");
+    EXPECT_EQ(guide.description.root->worldPosition(), guide.prop.propDescrPos->worldPosition());
+
+    guide.act();
+    EXPECT_EQ(button.node->parent(), bar);
+    EXPECT_EQ(button.node->siblingIndex(), 1);
+    EXPECT_FALSE(hud.highLight.root->isActive());
+    EXPECT_FALSE(shown("Descr"));
+    EXPECT_FALSE(shown("Anim"));
+
+    // A button beyond the bar is no mark; the text still shows.
+    guide.prop.exe(3, "Nothing there");
+    EXPECT_FALSE(hud.highLight.root->isActive());
+    EXPECT_TRUE(shown("Descr"));
+    hud.propButtons.clear();
+}
 
 TEST_F(GuideTest, TheFirstStepAllowsItsMoveAloneAndShowsHoleHandAndText) {
     settle();
