@@ -30,9 +30,10 @@ void UiHighLight::show(bool v) {
 
 Engine::Tween UiHighLight::showFade(bool v) {
     if (!v) {
-        return Engine::fadeTo(mask, 0.0f, FadeSeconds).onComplete([this] {
-            root->setActive(false);
-            mask->node()->setActive(false);
+        // By handle: a restart may replace the HUD, and this with it, while the fade runs.
+        return Engine::fadeTo(mask, 0.0f, FadeSeconds).onComplete([layer = root, maskNode = mask->node()] {
+            if (layer) layer->setActive(false);
+            if (maskNode) maskNode->setActive(false);
         });
     }
     root->setActive(true);
