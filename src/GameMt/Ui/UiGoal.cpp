@@ -9,6 +9,7 @@
 #include "GameMt/view/ResMgr.h"
 #include "GameMt/view/Sound.h"
 #include "GameMt/view/UiMain.h"
+#include "GameMt/view/piece/EntityPresentationCtrl.h"
 
 namespace GameMt::Ui {
 
@@ -20,11 +21,6 @@ constexpr float promptSeconds = 4;
 
 /// The colourful box stands for all box goals, whatever colour the level lays.
 std::string iconKind(const std::string& key) { return key == "Box_011" ? "Box_011_Colorful" : key; }
-
-const Engine::Sprite* iconOf(const std::string& kind) {
-    const std::string path = "Game/Entity/Icon/" + kind;
-    return Engine::Sprites::exists(path) ? Engine::Sprites::get(path) : nullptr;
-}
 
 void playShow(const Engine::NodeRef& node) {
     if (auto animator = node->tryGet<Engine::Animator>(); animator && animator->has("Show")) animator->play("Show");
@@ -43,7 +39,7 @@ void UiPassTargetItem::init(Engine::NodeRef node) {
 }
 
 void UiPassTargetItem::refreshIcon(const std::string& key) {
-    const Engine::Sprite* sprite = iconOf(iconKind(key));
+    const Engine::Sprite* sprite = EntityIcon::get(iconKind(key));
     if (!sprite) return;
     icon->color = Engine::White;
     icon->sprite = sprite;

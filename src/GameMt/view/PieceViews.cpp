@@ -7,7 +7,9 @@
 #include "GameMt/view/HitViews.h"
 #include "GameMt/view/SettleViews.h"
 #include "GameMt/view/StepTransitionViews.h"
+#include "GameMt/view/UiMain.h"
 #include "GameMt/view/board/BoardReactions.h"
+#include "GameMt/view/board/MapDraw.h"
 #include "GameMt/view/move/FallPresentation.h"
 #include "GameMt/view/move/FeedPresentation.h"
 #include "GameMt/view/piece/EntityAnim.h"
@@ -42,6 +44,13 @@ void bindBoard() {
     };
     board.showHp = EntityAnimPlay::hp;
     board.rearrange = [](std::function<void()> done) { RearrangePresentation::exe(done); };
+    board.redraw = [] {
+        MapDrawEntity::exe();
+        Ui::UiMain& hud = Ui::UiMain::ins();
+        if (hud.goal) hud.goal->refresh();
+        hud.step.refresh();
+        hud.starRating.refresh();
+    };
 
     HitViews& hits = HitViews::ins();
     hits.underattack = [](const std::vector<Entity*>& hurt, AttackArg) { EntityPresentationCtrl::underattack(hurt); };
@@ -90,14 +99,9 @@ void bind() {
     FlowViews::ins().touch = [](bool enabled) { UiTouch::ins().setEnabled(enabled); };
 }
 
-void bindTouch() {
-    ScreenToLocal::ins().init();
-    UiTouch::ins().init();
-}
-
 void release() {
     BoardViews& board = BoardViews::ins();
-    unset(board.createView, board.reuseView, board.appear, board.showHp, board.rearrange);
+    unset(board.createView, board.reuseView, board.appear, board.showHp, board.rearrange, board.redraw);
     unset(HitViews::ins().underattack, HitViews::ins().activate);
     SettleViews& settle = SettleViews::ins();
     unset(settle.fallReset, settle.fallStep, settle.emit, settle.emitOne, settle.landing, settle.landAll,

@@ -6,8 +6,6 @@ namespace GameMt::PieceViews {
 
 /// At the level start, before the board is loaded, so that every piece gets its view.
 void bind();
-/// Once the board is drawn and the HUD bound: the player's finger reaches the board.
-void bindTouch();
 /// At the level's release: every hook set by `bind` is cleared, and nothing of the level is remembered.
 void release();
 

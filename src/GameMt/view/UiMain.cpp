@@ -1,13 +1,21 @@
 #include "GameMt/view/UiMain.h"
 
 #include "Common/audio/ButtonClickSoundSetter.h"
+#include "Common/dialogue/Dialogue.h"
+#include "Common/scene/Curtain.h"
+#include "Common/scene/SceneLayers.h"
 #include "GameMt/view/FlowViews.h"
 #include "GameMt/view/HitViews.h"
 #include "GameMt/view/Sound.h"
+#include "GameMt/view/StepTransitionViews.h"
+#include "GameMt/view/touch/UiTouch.h"
 
 namespace GameMt::Ui {
 
 namespace {
+
+/// The scene of a level.
+constexpr const char* LevelScene = "Game";
 
 std::unique_ptr<UiMain>& current() {
     static auto ui = std::make_unique<UiMain>();
@@ -16,6 +24,7 @@ std::unique_ptr<UiMain>& current() {
 
 void bindHooks(UiMain& ui) {
     FlowViews::ins().stepRefresh = [&ui] { ui.step.refresh(); };
+    StepTransitionViews::ins().stepRefresh = [&ui] { ui.step.refresh(); };
     FlowViews::ins().praise = [&ui](int level) {
         Sound::ins().evaluate(level);
         ui.evaluate.show(level);
@@ -25,6 +34,7 @@ void bindHooks(UiMain& ui) {
 
 void clearHooks() {
     FlowViews::ins().stepRefresh = nullptr;
+    StepTransitionViews::ins().stepRefresh = nullptr;
     FlowViews::ins().praise = nullptr;
     HitViews::ins().starMeter = nullptr;
 }
@@ -41,14 +51,20 @@ void UiMain::reset() {
 void UiMain::init(const Engine::NodeRef& node) {
     root = node->find("Ui");
     Common::ButtonClickSoundSetter::add(root);
+    UiTouch::ins().init();
     popup.init(root);
+    // The shared boxes and conversations that open during the level stand on its popup layer.
+    Common::SceneLayers::setPopupLayer(popup.root);
+    Home::Dialogue::layers[LevelScene] = [] { return ins().popup.root; };
     step.init(root);
     goalBar.init(root);
     goal = &goalBar;
     evaluate.init(root);
+    UiGameLoading::ins().init();
     starRating.init(root);
     settings.init(root);
     settle.init(root);
+    highLight.init(root);
     bindHooks(*this);
 }
 

@@ -9,6 +9,7 @@
 #include "Common/account/PropType.h"
 #include "Engine/scene/Node.h"
 #include "GameMt/Ui/UiGoal.h"
+#include "GameMt/Ui/UiHighLight.h"
 #include "GameMt/Ui/UiLayers.h"
 #include "GameMt/Ui/UiSettingsExtend.h"
 #include "GameMt/Ui/UiStarRating.h"
@@ -21,6 +22,8 @@ public:
     virtual PropType propType() const = 0;
     /// Covers the button with its blockade, whose first text says why the prop cannot be used.
     virtual void showBlockade(const std::string& text) = 0;
+    /// The button's node, which the tutorial points at; none for a button that is not in the scene.
+    virtual Engine::NodeRef buttonRoot() const { return {}; }
 };
 
 struct UiMain {
@@ -28,7 +31,8 @@ struct UiMain {
     /// The level release: nothing after it reaches the widgets of the released level.
     static void reset();
 
-    /// Binds the HUD under the canvas node `node`, after the board is drawn.
+    /// Binds the HUD, with the board's touch layer in it, under the canvas node `node` and makes the scene curtain
+    /// ready; after the board is drawn.
     void init(const Engine::NodeRef& node);
 
     /// "Ui": the parent of the goal prompt and of what covers the board.
@@ -42,6 +46,7 @@ struct UiMain {
     UiStarRating starRating;
     UiSettingsExtend settings;
     UiSettle settle;
+    UiHighLight highLight;
     /// The level's prop bar.
     std::vector<UiPropButton*> propButtons;
 };

@@ -6,9 +6,11 @@
 #include "Engine/scene/Templates.h"
 #include "Engine/tween/Tween.h"
 #include "Engine/ui/Text.h"
+#include "GameMt/rules/config/ConfigLoader.h"
 #include "GameMt/rules/goal/Player.h"
 #include "GameMt/view/FlowViews.h"
 #include "GameMt/view/HitViews.h"
+#include "GameMt/view/StepTransitionViews.h"
 #include "GameMt/view/UiMain.h"
 #include "Ox/data/Unzip.h"
 #include "support/GameTest.h"
@@ -87,11 +89,25 @@ TEST_F(HudTest, ARestartedLevelMakesItsGoalBarAfresh) {
     EXPECT_EQ(ui().goal->itemsRoot->childCount(), 2);
 }
 
+TEST_F(HudTest, AGoalShowsThePictureOfItsKindsView) {
+    // The big box's view names its whole picture, which has no sprite under the kind's own name.
+    ConfigLoader::entity();
+    PlayerMgr::ins().local.passTarget.collection = {{"BigBox_001", 2}};
+    Ui::UiMain::reset();
+    ui().init(Scenes::find("Canvas"));
+    EXPECT_EQ(ui().goal->items.at("BigBox_001").icon->sprite, Sprites::get("Game/Entity/Icon/FourCell_002"));
+}
+
 TEST_F(HudTest, TheStepCounterFollowsTheMovesLeft) {
     EXPECT_EQ(text(ui().step.txt->node()), "24");
     PlayerMgr::ins().local.step.current = 23;
     FlowViews::ins().stepRefresh();
     EXPECT_EQ(text(ui().step.txt->node()), "23");
+    // The moves left count down as they fly off in the win bonus.
+    PlayerMgr::ins().local.step.current = 22;
+    ASSERT_TRUE(StepTransitionViews::ins().stepRefresh);
+    StepTransitionViews::ins().stepRefresh();
+    EXPECT_EQ(text(ui().step.txt->node()), "22");
 }
 
 TEST_F(HudTest, TheStarBarFillsAQuarterAtTheLastThresholdAndPopsEachStarOnce) {
@@ -166,6 +182,7 @@ TEST_F(HudTest, TheReleaseLeavesAnUnboundHudAndNoHooks) {
     EXPECT_EQ(ui().goal, nullptr);
     EXPECT_FALSE(ui().root);
     EXPECT_FALSE(FlowViews::ins().stepRefresh);
+    EXPECT_FALSE(StepTransitionViews::ins().stepRefresh);
     EXPECT_FALSE(FlowViews::ins().praise);
     EXPECT_FALSE(HitViews::ins().starMeter);
 }

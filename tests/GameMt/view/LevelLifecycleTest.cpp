@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Common/dialogue/Dialogue.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/board/EntityFactory.h"
 #include "GameMt/rules/board/Feeders.h"
@@ -16,6 +17,7 @@
 #include "GameMt/rules/swap/Swap.h"
 #include "GameMt/view/Effect.h"
 #include "GameMt/view/ResourcesCache.h"
+#include "GameMt/view/UiMain.h"
 #include "GameMt/view/level/Init.h"
 #include "GameMt/view/level/Uninit.h"
 #include "support/GameTest.h"
@@ -89,6 +91,63 @@ TEST_F(LevelLifecycleTest, TheReleaseEmptiesEverythingAndTheNextStartBeginsClean
     EXPECT_EQ(GameRet::ins().ret, GameRetType::None);
     EXPECT_EQ(Map::ins().data.size(), 11u);
     EXPECT_EQ(RecordData::ins().data.size(), 0u);
+    game->wait(SettledSeconds);
+    EXPECT_EQ(RecordData::ins().data.size(), 1u);
+}
+
+TEST_F(LevelLifecycleTest, AnUndoShowsTheBoardMovesGoalsAndStarsAsTheyWere) {
+    start({}, "001");
+    game->wait(SettledSeconds);
+    Player& player = PlayerMgr::ins().local;
+    const int moves = player.step.current;
+    const auto [goal, remaining] = *player.passTarget.collection.begin();
+    const int stars = StarRating::ins().getStar();
+    // A move that the undo takes back, shown on the HUD.
+    --player.step.current;
+    player.passTarget.collection[goal] = 0;
+    StarRating::ins().score = 5000;
+    Rollback::save();
+    Ui::UiMain& hud = Ui::UiMain::ins();
+    hud.step.refresh();
+    hud.goal->refresh();
+    hud.starRating.refreshAnim();
+    // The views that the move left astray.
+    for (const auto& row : Map::ins().data)
+        for (const auto& cell : row)
+            if (cell->entity && cell->entity->presentation.root)
+                cell->entity->presentation.root->setPosition(Vec3(999));
+
+    Rollback::recover();
+    EXPECT_EQ(hud.step.txt->text(), std::to_string(moves));
+    EXPECT_EQ(hud.goal->items.at(goal).count->text(), std::to_string(remaining));
+    EXPECT_FALSE(hud.goal->items.at(goal).completeFlag->isActive());
+    for (size_t i = 0; i < hud.starRating.stars.size(); ++i)
+        EXPECT_EQ(hud.starRating.stars[i].state, static_cast<int>(i) < stars ? 1 : 0) << i;
+    int placed = 0;
+    for (const auto& row : Map::ins().data) {
+        for (const auto& cell : row) {
+            const Entity* piece = cell->entity;
+            if (!piece || !piece->presentation.root || piece->cellsExpanded || piece->coalition) continue;
+            EXPECT_EQ(piece->presentation.root->position(), cell->presentation.localPos);
+            ++placed;
+        }
+    }
+    EXPECT_GT(placed, 0);
+}
+
+TEST_F(LevelLifecycleTest, AnEntryDialogueOpensOnThePopupLayerAndHoldsTheLevelBackUntilItEnds) {
+    Param::ins().dialogueId_enter = "1";
+    start({}, "001");
+    Param::ins().dialogueId_enter.clear();
+    const NodeRef popups = Ui::UiMain::ins().popup.root;
+    const Ref<Home::UiDialogue> talk = popups->firstBelow<Home::UiDialogue>();
+    ASSERT_TRUE(talk);
+    EXPECT_FALSE(Ui::UiMain::ins().root->tryFind("GoalPrompt"));
+    game->wait(SettledSeconds);
+    EXPECT_TRUE(RecordData::ins().data.empty());
+
+    game->tap(talk->btnSkip->node());
+    EXPECT_TRUE(Ui::UiMain::ins().root->tryFind("GoalPrompt"));
     game->wait(SettledSeconds);
     EXPECT_EQ(RecordData::ins().data.size(), 1u);
 }

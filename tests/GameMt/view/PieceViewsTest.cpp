@@ -79,7 +79,8 @@ protected:
         RecordData::ins().data.clear();
         Flow::ins().init();
         PieceViews::bind();
-        PieceViews::bindTouch();
+        ScreenToLocal::ins().init();
+        UiTouch::ins().init();
     }
     ~PieceViewsTest() override {
         Flow::ins().release();

@@ -26,6 +26,8 @@
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/board/MapDraw.h"
 #include "GameMt/view/board/MapLayout.h"
+#include "GameMt/view/guide/Guide.h"
+#include "GameMt/view/hint/HintCtrl.h"
 #include "GameMt/view/level/CanvasMgr.h"
 #include "GameMt/view/level/CarriedGen.h"
 #include "GameMt/view/level/GameLayout.h"
@@ -33,6 +35,7 @@
 #include "GameMt/view/level/LevelSounds.h"
 #include "GameMt/view/level/Uninit.h"
 #include "GameMt/view/special/SpecialViews.h"
+#include "GameMt/view/touch/UiTouch.h"
 
 namespace GameMt {
 
@@ -74,8 +77,11 @@ void Init::exe() {
 
     CanvasMgr::mainRt = Engine::Scenes::find("Canvas");
     CanvasMgr::main = CanvasMgr::mainRt->get<Engine::Canvas>();
+    ScreenToLocal::ins().init();
     Ui::UiMain::ins().init(CanvasMgr::mainRt);
-    PieceViews::bindTouch();
+    HintCtrl::bind();
+    Guide::bind();
+    Guide::ins().init();
     // The move flow switches input on once the board first stands still.
     setTouch(false);
     Common::ScreenAdaptation::exe();

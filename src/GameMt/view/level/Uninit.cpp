@@ -19,6 +19,8 @@
 #include "GameMt/view/PieceViews.h"
 #include "GameMt/view/ResourcesCache.h"
 #include "GameMt/view/UiMain.h"
+#include "GameMt/view/guide/Guide.h"
+#include "GameMt/view/hint/HintCtrl.h"
 #include "GameMt/view/level/LevelEnds.h"
 #include "GameMt/view/level/LevelSounds.h"
 #include "GameMt/view/special/SpecialViews.h"
@@ -28,6 +30,10 @@ namespace GameMt {
 void Uninit::exe() {
     Ui::UiMain::reset();
     if (const auto hintStop = BoardViews::ins().hintStop) hintStop();
+    HintCtrl::release();
+    Guide::release();
+    // The lifted nodes go with the scene.
+    Ui::UiHighLightCtrl::ins().saveItems.clear();
     // A search under way hands nothing back to the next level's board.
     Flow::ins().release();
     PieceViews::release();
