@@ -9,10 +9,12 @@
 #include "Common/services/Tracking.h"
 #include "Common/time/MuscleRecovery.h"
 #include "Common/ui/Dialogs.h"
+#include "GameMt/Ui/enter/UiEnterLevel.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/flow/Flow.h"
 #include "GameMt/view/ResMgr.h"
 #include "GameMt/view/UiMain.h"
+#include "GameMt/view/level/Uninit.h"
 #include "Ox/text/StringTable.h"
 
 namespace GameMt::Ui {
@@ -34,6 +36,23 @@ void ignoreMask(const Ox::UiPopup& popup) {
 }
 
 void track(std::string_view action, std::string_view event) { Common::Tracking::ins().ev("Mt_Ui", action, event); }
+
+constexpr const char* LevelScene = "Game";
+
+/// The pre-level popup for the running level, over it. A start that it accepts releases the level at once, while the
+/// curtain closes; a start refused for lack of stamina leaves the level as it is behind the refusal.
+Engine::Ref<UiEnterLevel> openRestart() {
+    // No change of scene is under way while the level is up: a scene named after the start's tap is its acceptance.
+    Common::SceneChange::id.clear();
+    const Engine::Ref<UiEnterLevel> enter = UiEnterLevel::create();
+    enter->root->setParent(UiMain::ins().popup.root, Engine::Keep::Local);
+    enter->show();
+    enter->refresh();
+    enter->btnEnter->onClick.add([] {
+        if (Common::SceneChange::id == LevelScene) Uninit::exe();
+    });
+    return enter;
+}
 
 } // namespace
 
@@ -147,6 +166,11 @@ void UiLose::onClick_Exit() {
 
 void UiLose::onClick_Restart() {
     popup.Close();
+    const Engine::Ref<UiEnterLevel> enter = openRestart();
+    // Put aside, by its cross or by a tap beside it, the restart leaves the player where the loss did.
+    const auto backToTheLoss = [] { UiLose::createAndShow(); };
+    if (enter->popup.ButtonClose) enter->popup.ButtonClose->onClick.add(backToTheLoss);
+    if (enter->popup.Mask.btn) enter->popup.Mask.btn->onClick.add(backToTheLoss);
     track("UiLose", "btnClick_Restart");
 }
 
@@ -181,6 +205,7 @@ void UiQuit::onClick_Quit() {
 
 void UiQuit::onClick_Restart() {
     popup.Close();
+    openRestart();
     track("UiQuit", "btnClick_Restart");
 }
 

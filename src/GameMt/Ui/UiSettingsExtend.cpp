@@ -4,6 +4,7 @@
 #include "Engine/tween/Tween.h"
 #include "Engine/ui/Layout.h"
 #include "GameMt/Ui/UiEndPopups.h"
+#include "GameMt/Ui/UiHighLight.h"
 #include "GameMt/view/UiMain.h"
 
 namespace GameMt::Ui {
@@ -14,6 +15,15 @@ void track(std::string_view event) { Common::Tracking::ins().ev("Mt_Ui", "UiSett
 
 /// The settings of the HUD of the moment: a restart replaces the HUD while this scene is still up.
 UiSettingsExtend& settings() { return UiMain::ins().settings; }
+
+/// `done` once the mask's fade has run, or at once when there is no mask to fade.
+void afterFade(bool in, Engine::Action done) {
+    const Engine::Tween fade = UiHighLightCtrl::ins().showFade(in);
+    if (fade.isRunning())
+        fade.onComplete(std::move(done));
+    else
+        done();
+}
 
 } // namespace
 
@@ -59,6 +69,7 @@ void UiSettingsExtendPanel::init(const Engine::NodeRef& node) {
     root = node->find("SettingsPanel");
     root->setActive(true);
     root->find("btnExit")->onClick([] {
+        UiHighLightCtrl::ins().recover();
         settings().close();
         UiQuit::createAndShow();
         track("BtnClickQuit");
@@ -94,7 +105,8 @@ void UiSettingsExtend::show() {
     settingsPanel.animExtend.show();
     btnSettings->interactable = false;
     btnClose->node()->setActive(true);
-    Engine::after(root, FadeSeconds, [button = btnSettings] {
+    UiHighLightCtrl::ins().add(root, true);
+    afterFade(true, [button = btnSettings] {
         if (button) button->interactable = true;
     });
     track("Show");
@@ -105,7 +117,8 @@ void UiSettingsExtend::close() {
     settingsPanel.animExtend.hide();
     btnSettings->interactable = false;
     btnClose->node()->setActive(false);
-    Engine::after(root, FadeSeconds, [button = btnSettings, close = btnClose] {
+    afterFade(false, [button = btnSettings, close = btnClose] {
+        UiHighLightCtrl::ins().recover();
         if (button) button->interactable = true;
         if (close) close->node()->setActive(false);
     });

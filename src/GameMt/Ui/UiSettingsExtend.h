@@ -42,9 +42,6 @@ public:
 
 class UiSettingsExtend {
 public:
-    /// The mask's fade, during which the settings button takes no taps.
-    static constexpr float FadeSeconds = 0.5f;
-
     /// `node` is the HUD root.
     void init(const Engine::NodeRef& node);
     void onClick();

@@ -3,6 +3,7 @@
 #include "Common/account/Account.h"
 #include "Engine/scene/Scenes.h"
 #include "GameMt/rules/Param.h"
+#include "GameMt/rules/board/Map.h"
 #include "GameMt/rules/flow/Flow.h"
 #include "GameMt/rules/goal/Player.h"
 #include "GameMt/rules/settle/StepTransition.h"
@@ -169,3 +170,34 @@ TEST_F(LevelEndsTest, ALevelThatPaysNoCoinsStillPaysItsStar) {
     EXPECT_FALSE(game->tryFind("CongratsPass/btnAd"));
     EXPECT_EQ(Common::Account::ins().money2, 1);
 }
+
+struct RestartCase {
+    const char* name;
+    int stamina;
+    /// Whether the start goes through, releasing the lost level at once.
+    bool accepted;
+};
+
+class RestartingALostLevel : public LevelEndsTest, public testing::WithParamInterface<RestartCase> {};
+
+TEST_P(RestartingALostLevel, TakesNoStaminaAndKeepsTheLevelWhenTheStartIsRefused) {
+    start({}, LoseLevel);
+    Common::Account::ins().muscle.current = GetParam().stamina;
+    game->run(TheMove);
+    game->run(
+        "until AddSteps/btnClose 10\ntap AddSteps/btnClose\nuntil Lose/BtnList/btnRestart\n"
+        "tap Lose/BtnList/btnRestart\nuntil EnterLevel/btnEnter\nwait 0.5\ntap EnterLevel/btnEnter");
+    EXPECT_EQ(Map::ins().data.empty(), GetParam().accepted);
+    EXPECT_EQ(Common::Account::ins().muscle.current, GetParam().stamina);
+    if (!GetParam().accepted) {
+        game->run("until Dialog/btnOK");
+        EXPECT_TRUE(Ui::UiMain::ins().root);
+        return;
+    }
+    game->run("until Board/bg/Tile2\nwait 3\nexpect Step/val 1");
+    EXPECT_EQ(GameRet::ins().ret, GameRetType::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelEndsTest, RestartingALostLevel,
+                         testing::Values(RestartCase{"WithStamina", 5, true}, RestartCase{"WithNone", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
