@@ -3,6 +3,7 @@
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/flow/Flow.h"
 #include "GameMt/rules/goal/Player.h"
+#include "GameMt/rules/snapshot/Record.h"
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/guide/Guide.h"
 #include "GameMt/view/level/Init.h"
@@ -125,6 +126,20 @@ TEST_F(GuideTest, AFlowThatSpendsNoMoveEndsTheRestriction) {
     EXPECT_EQ(movesUsed(), 0);
     EXPECT_TRUE(allows({{3, 5}, {3, 6}}));
     EXPECT_TRUE(allows({{4, 4}}));
+}
+
+TEST_F(GuideTest, AnUndoPastALeadingStepEndsItsRestriction) {
+    settle();
+    GuideData::Item second;
+    second.cellOperationOrder = std::vector<Coord>{{1, 1}, {1, 2}};
+    GuideData::ins().data[GuidedLevel][1] = second;
+    game->run("swap 5 4 5 5\nwait 3");
+    ASSERT_EQ(movesUsed(), 1);
+    ASSERT_FALSE(allows({{3, 5}, {3, 6}}));
+
+    Rollback::recover();
+    EXPECT_EQ(movesUsed(), 0);
+    EXPECT_TRUE(allows({{3, 5}, {3, 6}}));
 }
 
 TEST_F(GuideTest, NoStepBeginsOnceTheLevelIsOver) {

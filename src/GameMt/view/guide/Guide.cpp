@@ -69,6 +69,7 @@ void Guide::stepBegin() {
     }
     const auto found = data->find(key);
     item = found == data->end() ? nullptr : &found->second;
+    itemStep = key;
     if (!item) return;
 
     root->alpha = 0;
@@ -92,6 +93,8 @@ void Guide::act() {
 
 bool Guide::touch(std::span<const Coord> coords) const {
     if (!item || !item->cellOperationOrder) return true;
+    // An undo took the board back to before the step, where its move may not even be legal.
+    if (PlayerMgr::ins().local.step.elapsed() != itemStep) return true;
     const std::vector<Coord>& order = *item->cellOperationOrder;
     if (coords.size() == 2) return order.size() == 2 && coords[0] == order[0] && coords[1] == order[1];
     if (coords.size() == 1) return order.size() == 1 && coords[0] == order[0];

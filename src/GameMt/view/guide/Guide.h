@@ -36,6 +36,8 @@ public:
     const std::map<int, GuideData::Item>* data = nullptr;
     /// The step shown last, whose restriction holds.
     const GuideData::Item* item = nullptr;
+    /// The moves used when `item` began.
+    int itemStep = 0;
     /// The counts of moves whose step has been handled in this level.
     std::set<int> steps;
     Engine::NodeRef root;
