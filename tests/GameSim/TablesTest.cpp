@@ -5,7 +5,10 @@
 
 #include "Common/config/CfgGeneral.h"
 #include "Engine/scene/Scenes.h"
+#include "Engine/scene/Templates.h"
 #include "GameSim/SimTest.h"
+#include "GameSim/management/articles/ArticlePlace.h"
+#include "GameSim/management/articles/Recovery.h"
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/management/config/CfgFood.h"
 #include "GameSim/management/config/CfgNarrate.h"
@@ -14,6 +17,8 @@
 #include "GameSim/management/config/CfgStore.h"
 #include "GameSim/management/config/ConfigLoader.h"
 #include "GameSim/management/config/EnumNames.h"
+#include "GameSim/management/kitchen/Kitchen.h"
+#include "GameSim/management/state/Player.h"
 #include "Ox/data/Unzip.h"
 #include "Ox/table/Record.h"
 
@@ -76,6 +81,8 @@ TEST_F(TablesTest, TheShippedTablesFurnishTheFirstHalfHour) {
     }
     kinds.insert(ArticleType::MatchThree);
     EXPECT_EQ(kinds.size(), namesOf(ArticleType{}).size());
+    for (const auto& [id, article] : CfgArticle::ins().data)
+        EXPECT_TRUE(Templates::exists(article.presentaionId)) << id << " " << article.presentaionId;
     EXPECT_TRUE(CfgArticle::ins().data.contains("MatchThreeEntry"));
     EXPECT_TRUE(CfgArticle::ins().data.contains("FoodDevelop"));
     for (const char* id :
@@ -226,4 +233,26 @@ TEST_F(SceneTablesTest, TheSceneMarksEveryLocationAndObstacleThatTheTablesName) 
     EXPECT_TRUE(CfgLoc::task);
     EXPECT_EQ(CfgBornPoint::ins().groups.size(), 2u);
     EXPECT_FALSE(Scenes::find(ConfigLoader::CfgNodePath)->isActive());
+}
+
+TEST_F(SceneTablesTest, ANewRestaurantStandsOnItsFirstRooms) {
+    Ox::UnzipStreamingToPersistent installed;
+    installed.Version = Common::CfgGeneral::ins().resVer;
+    installed.Exe();
+    Play::Driver& driver = start("GameSim");
+    driver.wait(0.2);
+    ConfigLoader::loadTable();
+    ConfigLoader::loadNode();
+    PreinstallArticle::exe();
+    DefualtEnv::setup();
+    Recovery::exe();
+    driver.wait(0.5);
+
+    for (const auto& [id, saved] : Player::ins().build)
+        EXPECT_EQ(ArticleMgr::at(CfgBuildLoc::data.at(id)).size(), CfgBuildLoc::data.at(id).posList.size()) << id;
+    EXPECT_EQ(FoodWorktopMgr::data.size(), 1u);
+    EXPECT_EQ(
+        std::ranges::count_if(ArticleMgr::data,
+                              [](const Ref<Article>& article) { return article->data.type == ArticleType::Obstacle; }),
+        4);
 }
