@@ -14,7 +14,6 @@
 #include "GameMt/rules/config/ConfigLoader.h"
 #include "GameMt/view/ResMgr.h"
 #include "GameMt/view/level/EntryGame.h"
-#include "GameSim/ResMgr.h"
 #include "GameSim/world/scene/Init.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "Loading/Init.h"
