@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Engine/core/Random.h"
+#include "GameSim/ui/bubbles/Bars.h"
 #include "GameSim/world/ai/StaffLines.h"
 #include "GameSim/world/roles/RoleAnim.h"
 #include "GameSim/world/roles/RoleFactory.h"
@@ -33,6 +34,7 @@ void exe(Role& role) {
     RoleAnim::playShoulderRubbing(role);
     RoleWorkingTime::start(role);
     StaffLines::sayOneOf(role, RestLines, LineSeconds);
+    RoleRestUi::show(role, role.data.rest->restDuration);
 }
 
 bool isRestCompleted(const Role& role) {
@@ -41,6 +43,7 @@ bool isRestCompleted(const Role& role) {
 
 void completeRest(Role& role) {
     if (role.data.rest) RoleWorkingTime::start(role);
+    if (role.presentation.rest) RoleRestUi::hide(role);
     StaffLines::say(role, "RoleSpeak#RestCompleted", LineSeconds);
 }
 

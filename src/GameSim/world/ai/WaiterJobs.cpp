@@ -6,6 +6,7 @@
 #include "GameSim/management/articles/DiningTable.h"
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/kitchen/Kitchen.h"
+#include "GameSim/ui/bubbles/DiningBubbles.h"
 #include "GameSim/world/ai/Ai_Waiter.h"
 #include "GameSim/world/ai/StaffLines.h"
 #include "GameSim/world/map/OccupiedTile.h"
@@ -149,6 +150,12 @@ Vec2i standOffset(int orientation, int idx) {
     return Vec2i(0);
 }
 
+/// A dish put on a counter by other means than cooking has no bubble.
+void hidePickUpBubble(Article& counter, int idx) {
+    if (counter.data.userData.contains(std::string(ArticleUserData::FoodTakeUi) + std::to_string(idx)))
+        FoodTakeUiCtrl::hide(counter, idx);
+}
+
 } // namespace
 
 Ref<Article> findTarget(int& idx) {
@@ -186,6 +193,7 @@ void onCompleteMove(Role& waiter) {
     }
     Ai_Waiter::setState(waiter, State::DoNothing);
     const Ref<Article> counter = waiter.data.waiter->foodWorktop;
+    hidePickUpBubble(*counter, waiter.data.waiter->foodWorktopIdx);
     RoleAnim::playRotation(waiter, getOrien(*counter), FaceCounterSeconds);
     const Ref<Role> walker = &waiter;
     sequence(waiter.presentation.root).call([walker] {
