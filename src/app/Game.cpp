@@ -1,17 +1,21 @@
 #include "app/Game.h"
 
 #include "debug/adverts/AdvertsScene.h"
+#include "debug/cast/CastScene.h"
 #include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
 #include "debug/lobby/SceneDoor.h"
 #include "debug/pieces/PieceShelf.h"
+#include "debug/people/PeopleScene.h"
+#include "debug/walkmap/WalkMapOverlay.h"
 #include "debug/widgets/WidgetsScene.h"
 
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/config/ConfigLoader.h"
 #include "GameMt/view/ResMgr.h"
 #include "GameMt/view/level/EntryGame.h"
-#include "GameSim/ResMgr.h"
+#include "GameSim/world/scene/Init.h"
+#include "GameSim/world/scene/Prefab.h"
 #include "Loading/Init.h"
 
 #include "Common/InitCommon.h"
@@ -44,11 +48,15 @@ void registerComponents() {
     Templates::registerComponent<EntryLoading>("EntryLoading");
     Templates::registerComponent<EntrySceneChange>("EntrySceneChange");
     Templates::registerComponent<GameMt::EntryGame>("EntryGame");
+    Templates::registerComponent<GameSim::EntryGame2>("EntryGame2");
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
+    Templates::registerComponent<Debug::CastScene>("CastScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
     Templates::registerComponent<Debug::PieceShelf>("PieceShelf");
+    Templates::registerComponent<Debug::PeopleScene>("PeopleScene");
     Templates::registerComponent<Debug::SceneDoor>("SceneDoor");
     Templates::registerComponent<Debug::TalkBench>("TalkBench");
+    Templates::registerComponent<Debug::WalkMapOverlay>("WalkMapOverlay");
     Templates::registerComponent<Debug::WidgetsScene>("WidgetsScene");
 }
 

@@ -1,7 +1,0 @@
-#include "GameSim/ResMgr.h"
-
-namespace GameSim::ResMgr {
-
-void init() {}
-
-} // namespace GameSim::ResMgr

@@ -1,0 +1,31 @@
+// Fills the restaurant's tables: the files once per process, the scene's nodes at every entry.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/core/Math.h"
+
+namespace GameSim {
+using namespace Engine;
+
+namespace ConfigLoader {
+/// Where the scene carries its fixed points, spawn points, build locations and obstacle positions.
+constexpr const char* CfgNodePath = "Canvas/World/Cfg";
+
+/// Set once the file tables were read, or tried.
+inline bool flag = false;
+/// The files under "config/game_sim/": read once per process.
+void loadTable();
+/// The walk map from the scene, then the file tables, then the scene's nodes.
+void load();
+/// Reads `CfgNodePath`, at every entry of the scene. Needs the walk map and the file tables.
+void loadNode();
+} // namespace ConfigLoader
+
+namespace CfgArticleLoader {
+/// A footprint from lines of "Rect: x,y,w,h" and "Point: x,y|x,y".
+std::vector<Vec2i> tileScop(const std::string& cell);
+} // namespace CfgArticleLoader
+
+} // namespace GameSim

@@ -1,0 +1,48 @@
+#include "GameSim/management/customers/CustomerFlow.h"
+
+#include <algorithm>
+
+#include "GameSim/management/articles/DiningTable.h"
+#include "GameSim/world/roles/Role.h"
+#include "GameSim/world/roles/RoleMgr.h"
+#include "GameSim/world/roles/RoleQueue.h"
+
+namespace GameSim::CustomerFlow {
+
+void start() {
+    n = -1;
+    stop();
+    tween = Engine::every({}, TickSeconds, gen);
+}
+
+void stop() {
+    tween.kill();
+    tween = {};
+}
+
+int countInside() {
+    return static_cast<int>(std::ranges::count_if(RoleMgr::ins().all, [](const Ref<Role>& role) {
+        return role && role->data.dine && !role->isDining(ComDine::State::None) &&
+               !role->isDining(ComDine::State::Leave);
+    }));
+}
+
+void gen() {
+    if (n > 0) {
+        --n;
+        return;
+    }
+    n = Random::global().range(LeastWaitTicks, MostWaitTicks);
+    if (countInside() < DiningTableHelper::getFreeSeatCount() / 2) genOne();
+}
+
+void genOne() {
+    if (const Ref<Role> customer = RoleGen::rndCanDine()) RoleCmd_Queue::Inqueue(*customer);
+}
+
+void genPublicity(int count, float interval) {
+    Engine::Sequence wave = Engine::sequence();
+    for (int i = 0; i < count; ++i) wave.call(genOne).wait(interval);
+}
+
+} // namespace GameSim::CustomerFlow

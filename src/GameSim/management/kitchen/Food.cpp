@@ -1,0 +1,34 @@
+#include "GameSim/management/kitchen/Food.h"
+
+#include <fmt/core.h>
+
+#include "GameSim/world/scene/Prefab.h"
+#include "Ox/table/Record.h"
+#include "Ox/text/StringTable.h"
+
+namespace GameSim {
+
+void Food::clearAway() {
+    constexpr float Seconds = 0.4f;
+    const NodeRef root = presentation.root;
+    killTweens(root);
+    fadeTo(root, 0, Seconds).onComplete([root] { root->destroy(); });
+}
+
+Ref<Food> FoodFactory::create(const std::string& id) {
+    const auto& templates = Prefab::ins().food;
+    const auto found = templates.find(id);
+    if (found == templates.end()) throw Ox::TableError(fmt::format("the dish {} has no template", id));
+    NodeRef view = found->second->copy();
+    view->name = "Food" + id;
+    Ref<Food> food = view->add<Food>();
+    food->id = id;
+    food->presentation.root = view;
+    return food;
+}
+
+std::string FoodStringHelper::getName(const std::string& id) { return Ox::StringTable::get("FN#" + id); }
+
+std::string FoodStringHelper::getDescription(const std::string& id) { return Ox::StringTable::get("FD#" + id); }
+
+} // namespace GameSim

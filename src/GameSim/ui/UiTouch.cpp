@@ -1,0 +1,112 @@
+#include "GameSim/ui/UiTouch.h"
+
+#include <cmath>
+
+#include "GameSim/world/map/Isometric.h"
+#include "GameSim/world/scene/WorldNode.h"
+
+#include "Ox/ui/EventTrigger.h"
+
+#include "Engine/anim/Animator.h"
+#include "Engine/core/Log.h"
+#include "Engine/scene/Scenes.h"
+
+namespace GameSim {
+
+using Engine::NodeRef;
+using Engine::PointerEvent;
+
+UiTouch* UiTouch::ins = nullptr;
+
+void UiClickAnim::init(const NodeRef& trans) {
+    root = trans->find("ClickAnim");
+    animator = root->firstBelow<Engine::Animator>();
+    root->setActive(false);
+}
+
+void UiClickAnim::show(Vec3 localPos) {
+    root->setPosition(localPos);
+    root->setActive(true);
+    animator->play("Show");
+}
+
+namespace {
+
+/// The canvas as it is now, fitted to the window, which may have changed shape since the scene began.
+void fitLimit(DragLimit& limit) {
+    const NodeRef scrollRect = Engine::Scenes::find("Canvas/World/Cfg/ScrollRect");
+    limit.init(Engine::Scenes::find("Canvas")->size(), Vec2(scrollRect->position()), scrollRect->rect());
+}
+
+/// Hands a tap to the topmost node of the world under it that answers presses. Roles and articles that can be tapped
+/// carry their own handlers.
+bool tapWorld(const PointerEvent& eventData) {
+    const NodeRef& world = WorldNode::ins().root;
+    for (const NodeRef& hit : Engine::Pointer::hitAll(eventData.position)) {
+        if (!hit->isInside(*world)) continue;
+        for (NodeRef at = hit; at && at != world; at = at->parent()) {
+            const auto handler = at->tryGet<Engine::PointerHandler>();
+            if (handler && handler->enabled && handler->handlesPress()) {
+                handler->pointerClick(eventData);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int roundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
+
+} // namespace
+
+void UiTouch::init() {
+    const NodeRef touch = Engine::Scenes::find("Canvas/Ui/Touch");
+    const auto drag = touch->add<Ox::EventTriggerDrag>();
+    drag->onBeginDrag = [this](const PointerEvent& e) { onBeginDrag(e); };
+    drag->onDrag = [this](const PointerEvent& e) { onDrag(e); };
+    drag->onEndDrag = [this](const PointerEvent& e) { onEndDrag(e); };
+    const auto pointer = touch->add<Ox::EventTriggerPointer>();
+    pointer->onPointerUp = [this](const PointerEvent& e) { onPointerUp(e); };
+    pointer->onPointerDown = [this](const PointerEvent& e) { onPointerDown(e); };
+    rtUi = Engine::Scenes::find("Canvas/Ui");
+    dragMgr.clear();
+    dragMgr.add(WorldNode::ins().root);
+    for (const char* layer : {"Canvas/Ui/Interactive", "Canvas/Ui/Bubble"})
+        if (const NodeRef found = Engine::Scenes::tryFind(layer)) dragMgr.add(found);
+    fitLimit(dragLimit);
+}
+
+void UiTouch::onPointerDown(const PointerEvent& eventData) {
+    dragMgr.begin();
+    pos = rtUi->toLocal(eventData.position);
+    fitLimit(dragLimit);
+}
+
+void UiTouch::onBeginDrag(const PointerEvent&) { isDrag = true; }
+
+void UiTouch::onEndDrag(const PointerEvent&) { isDrag = false; }
+
+void UiTouch::onDrag(const PointerEvent& eventData) {
+    Vec2 offset = rtUi->toLocal(eventData.position) - pos;
+    dragLimit.onDrag(dragMgr.items.front().pos, offset);
+    dragMgr.move(offset);
+}
+
+void UiTouch::onPointerUp(const PointerEvent& eventData) {
+    // The release of a drag comes before its end, and is no tap.
+    if (isDrag) return;
+    if (clickAnim) clickAnim->show(Vec3(rtUi->toLocal(eventData.position), 0));
+    const Vec2 posWorld = WorldNode::ins().root->toLocal(eventData.position);
+    printClickInfo(posWorld);
+    tapWorld(eventData);
+}
+
+void UiTouch::printClickInfo(Vec2 posWorld) const {
+    const Vec3 view = -dragMgr.items.front().trans->position();
+    const Vec2i tile = IsometricCoordConvert::positionToCoord(
+        TileMap::tileWidth, TileMap::tileHeight, static_cast<int>(posWorld.x), static_cast<int>(posWorld.y));
+    Engine::Log::info("世界位置：{} , {}\nCam位置：{} , {}\nTile坐标：{} , {}\n", roundHalfEven(posWorld.x),
+                      roundHalfEven(posWorld.y), roundHalfEven(view.x), roundHalfEven(view.y), tile.x, tile.y);
+}
+
+} // namespace GameSim

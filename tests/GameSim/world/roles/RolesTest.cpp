@@ -1,0 +1,263 @@
+#include "support/GameTest.h"
+
+#include <array>
+
+#include "Common/config/StringTables.h"
+#include "Common/ui/UiSpeak.h"
+#include "Engine/Components.h"
+#include "Engine/ui/Text.h"
+#include "GameSim/management/articles/Article.h"
+#include "GameSim/management/config/ConfigLoader.h"
+#include "GameSim/ui/UiMain.h"
+#include "GameSim/world/map/Isometric.h"
+#include "GameSim/world/map/WalkMap.h"
+#include "GameSim/world/roles/EnvInteraction.h"
+#include "GameSim/world/roles/RoleAnim.h"
+#include "GameSim/world/roles/RoleMgr.h"
+#include "GameSim/world/roles/RoleMove.h"
+#include "GameSim/world/roles/RoleQueue.h"
+#include "GameSim/world/roles/RoleSpeak.h"
+#include "GameSim/world/scene/Prefab.h"
+#include "GameSim/world/scene/WorldNode.h"
+#include "Ox/Components.h"
+#include "Ox/data/Unzip.h"
+#include "Ox/text/StringTable.h"
+
+using namespace Engine;
+using namespace GameSim;
+
+namespace {
+
+/// A walkable patch of the restaurant's grid: `#` is a cell, `X` a blocked one, `.` none. The first line is the
+/// highest y, and x runs to the right.
+void buildGraph(std::initializer_list<std::string_view> rows) {
+    int y = static_cast<int>(rows.size()) - 1;
+    for (const std::string_view row : rows) {
+        for (int x = 0; x < static_cast<int>(row.size()); ++x) {
+            if (row[static_cast<size_t>(x)] == '.') continue;
+            auto vertex = std::make_unique<Vertex>();
+            vertex->coord = {x, y};
+            vertex->pos =
+                Vec3(IsometricCoordConvert::coordToPosition(TileMap::tileWidth, TileMap::tileHeight, x, y), 0);
+            vertex->isObstacle = row[static_cast<size_t>(x)] == 'X';
+            VertexMgr::ins().data[VertexMgr::key(x, y)] = vertex.get();
+            Graph::ins().vertexes.push_back(std::move(vertex));
+        }
+        --y;
+    }
+    GraphGen2::exe();
+}
+
+} // namespace
+
+class RolesTest : public EngineTest {
+protected:
+    RolesTest() {
+        Ox::ZipHelper::ExtractAll(Ox::StreamingAssetReader::read("PersistentData.zip").value(), data.string());
+        ConfigLoader::loadTable();
+        registerEngineComponents();
+        Ox::registerOxComponents();
+        Common::CfgStringTableLoader::exe();
+        Ox::StringTable::setCurrentTableName("English");
+        // A stand-in for a person: the bones that the code looks up, and nothing drawn.
+        const NodeRef person = Node::create("Person");
+        Node::create("HandR", Node::create("Main", person));
+        person->setActive(false);
+        for (const char* id : {"Female_001", "Male_001", "Male_002"}) PrefabRole::ins().data[id] = person;
+        PrefabRole::ins().addition["ShoppingBag"] = Node::create("ShoppingBag");
+        WorldNode::ins().ground = Node::create("Ground");
+        UiMain::ins().bubble = Node::create("Bubble");
+    }
+
+    ~RolesTest() override {
+        ArticleMgr::data.clear();
+        RoleMgr::ins().all.clear();
+        RolePool::ins().clear();
+        RoleMove::astar().reset();
+        VertexMgr::ins().clear();
+        Graph::ins().clear();
+    }
+
+    Role& place(const std::string& id, Vec2i coord) {
+        Role& role = RolePool::ins().get(id);
+        role.presentation.root->setParent(WorldNode::ins().ground);
+        role.presentation.root->setPosition(VertexFind::coord(coord)->pos);
+        RoleMgr::ins().all.emplace_back(&role);
+        return role;
+    }
+
+    static Vec2i cellOf(const Role& role) { return VertexFind::posToCoord(role.position()); }
+};
+
+TEST_F(RolesTest, APooledRoleComesBackAsTheSameRoleResetForItsNextVisit) {
+    buildGraph({"#"});
+    Role& role = place("Female_001", {0, 0});
+    role.data.ai.type = AiType::Cat;
+    role.data.ai.state = 3;
+    role.data.dine->state = ComDine::State::Eat;
+    role.data.dine->foodId = "001";
+    role.data.attracted->enabled = false;
+    role.data.attracted->counter.current = 4;
+    RolePresentationCtrl::shoppingBagRightShow(role);
+    const NodeRef bag = role.data.userData.shoppingBag;
+    bool timerFired = false;
+    after(role.presentation.root, 1, [&] { timerFired = true; });
+
+    RolePool::ins().put(role);
+    EXPECT_FALSE(role.presentation.root->isActive());
+    Role& again = RolePool::ins().get("Female_001");
+    runFor(2);
+
+    EXPECT_EQ(&again, &role);
+    EXPECT_TRUE(again.presentation.root->isActive());
+    EXPECT_EQ(again.data.ai.type, AiType::None);
+    EXPECT_EQ(again.data.ai.state, 0);
+    EXPECT_EQ(again.data.dine->state, ComDine::State::None);
+    EXPECT_TRUE(again.data.attracted->enabled);
+    EXPECT_EQ(again.data.attracted->counter.current, 0);
+    EXPECT_FALSE(again.data.userData.shoppingBag);
+    EXPECT_FALSE(bag);
+    EXPECT_FALSE(timerFired) << "parking cancels the role's timers";
+    // What the pool does not reset is the next user's to set.
+    EXPECT_EQ(again.data.dine->foodId, "001");
+    EXPECT_NE(&RolePool::ins().get("Female_001"), &role) << "a role in use is not handed out twice";
+}
+
+TEST_F(RolesTest, TheFactoryGivesEachRoleWhatItsRowAsks) {
+    Role& customer = RolePool::ins().get("Female_001");
+    ASSERT_TRUE(customer.data.dine);
+    // An empty preference and selection leave the default rule alone.
+    EXPECT_EQ(customer.data.dine->foodPreference, (FoodPreference{{"M1", 0}}));
+    EXPECT_EQ(RolePool::ins().get("Male_001").data.dine->foodPreference,
+              (FoodPreference{{"001", 5}, {"Rnd", 1}, {"M2", 0}}));
+    EXPECT_FALSE(customer.data.rest);
+    EXPECT_EQ(customer.data.info.gender, RoleInfo::Gender::Female);
+}
+
+TEST_F(RolesTest, AWalkArrivesOnceFacingItsLastStep) {
+    buildGraph({"####", "#XX#", "####"});
+    Role& role = place("Male_001", {0, 0});
+    int arrivals = 0;
+    RoleMove::exe(role, VertexFind::coord(3, 2), [&] { ++arrivals; });
+    EXPECT_TRUE(role.data.move.isMoving);
+    runFor(0.5);
+    EXPECT_EQ(arrivals, 0);
+    runFor(10);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(cellOf(role), Vec2i(3, 2));
+    EXPECT_EQ(Vec2(role.position()), Vec2(VertexFind::coord(3, 2)->pos));
+    EXPECT_NE(role.data.move.orien, Orien::None);
+    EXPECT_EQ(
+        role.presentation.main->rotation(),
+        OrientationHelper::getRotation(Vec2(RoleMove::path().back() - RoleMove::path()[RoleMove::path().size() - 2])));
+    EXPECT_TRUE(role.data.move.isMoving) << "only stopping clears it";
+}
+
+TEST_F(RolesTest, AWalkWithNoWayThereCompletesWhereTheRoleStands) {
+    buildGraph({"##.#"});
+    Role& role = place("Male_001", {0, 0});
+    int arrivals = 0;
+    RoleMove::exe(role, VertexFind::coord(3, 0), [&] { ++arrivals; });
+    EXPECT_EQ(arrivals, 0) << "not within the call";
+    runFrames(1);
+    EXPECT_EQ(arrivals, 1);
+    runFor(2);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(cellOf(role), Vec2i(0, 0));
+}
+
+TEST_F(RolesTest, ANewerWalkCancelsTheOlderAndItsTimers) {
+    buildGraph({"#####"});
+    Role& role = place("Male_001", {0, 0});
+    std::string heard;
+    RoleMove::exe(role, VertexFind::coord(4, 0), [&] { heard += "first"; });
+    after(role.presentation.root, 0.2f, [&] { heard += "timer"; });
+    runFor(0.1);
+    RoleMove::exe(role, VertexFind::coord(0, 0), [&] { heard += "second"; });
+    runFor(5);
+    EXPECT_EQ(heard, "second");
+}
+
+TEST_F(RolesTest, AnOrderToAPointWithNoCellIsRefused) {
+    buildGraph({"##"});
+    Role& role = place("Male_001", {0, 0});
+    bool arrived = false;
+    EXPECT_FALSE(RoleMove::exe(role, Vec2(-5000, -5000), [&] { arrived = true; }));
+    EXPECT_TRUE(RoleMove::exe(role, Vec2(VertexFind::coord(1, 0)->pos), {}));
+    runFor(2);
+    EXPECT_FALSE(arrived);
+}
+
+TEST_F(RolesTest, TheLineMovesUpFrontFirstAndOnlyWalksThoseStillInPlace) {
+    buildGraph({"######"});
+    auto& items = RoleQueueData::items();
+    for (int x = 0; x < 5; ++x) items.push_back({.vert = VertexFind::coord(x, 0)});
+    // Places 1, 3 and 4 are taken; 0 and 2 are free.
+    const std::array<Role*, 3> customers = {&place("Female_001", {1, 0}), &place("Male_001", {3, 0}),
+                                            &place("Male_002", {4, 0})};
+    for (const auto& [idx, customer] : {std::pair{1, customers[0]}, {3, customers[1]}, {4, customers[2]}}) {
+        items[static_cast<size_t>(idx)].role = customer;
+        items[static_cast<size_t>(idx)].state = RoleQueueDataItem::State::Reached;
+    }
+
+    RoleQueueOpt::forward();
+    EXPECT_EQ(items[0].role.ptr(), customers[0]);
+    EXPECT_EQ(items[1].role.ptr(), customers[1]);
+    EXPECT_EQ(items[2].role.ptr(), customers[2]);
+    EXPECT_TRUE(items[3].isFree() && items[4].isFree());
+
+    // The last customer is led away before its turn to move up comes.
+    items[2] = {.vert = items[2].vert};
+    RoleMove::exe(*customers[2], VertexFind::coord(5, 0));
+    runFor(10);
+    EXPECT_EQ(cellOf(*customers[0]), Vec2i(0, 0));
+    EXPECT_EQ(cellOf(*customers[1]), Vec2i(1, 0));
+    EXPECT_EQ(cellOf(*customers[2]), Vec2i(5, 0));
+    items.clear();
+}
+
+TEST_F(RolesTest, TwoCustomersNeverShareTheAquariumsOneStandCell) {
+    buildGraph({"######", "######", "######"});
+    const NodeRef aquarium = Node::create("Article#Aquarium_001", WorldNode::ins().ground);
+    aquarium->setPosition(VertexFind::coord(1, 1)->pos);
+    const Ref<Article> article = aquarium->add<Article>();
+    article->data.id = "Aquarium_001";
+    article->presentation.root = aquarium;
+    ArticleMgr::data.push_back(article);
+    const Vec2i standCell(3, 1);
+
+    Role& first = place("Female_001", {4, 1});
+    Role& second = place("Male_001", {0, 0});
+    std::string done;
+    EnvInteraction::handleCom(first);
+    EnvInteraction::handleCom(second);
+    EnvInteraction_Aquarium::exe(first, [&] { done += "first "; });
+    EnvInteraction_Aquarium::exe(second, [&] { done += "second "; });
+    EXPECT_EQ(VertexFind::posToCoord(second.data.envInteraction->vert->pos), standCell)
+        << "a cell is not taken until somebody stands on it";
+
+    runFor(3);
+    EXPECT_EQ(done, "second ") << "the later comer finds the cell taken and no other";
+    EXPECT_EQ(cellOf(first), standCell);
+    EXPECT_TRUE(EnvInteractionLocationSys::list().empty());
+    runFor(8);
+    EXPECT_EQ(done, "second first ");
+}
+
+TEST_F(RolesTest, ASpeechStaysUntilHiddenOrUntilALaterOneRunsOut) {
+    buildGraph({"#"});
+    Role& role = place("Female_001", {0, 0});
+    RoleSpeak::exe(role, "Hello", RoleSpeak::UntilHidden);
+    runFor(5);
+    const Ref<Common::UiSpeak> bubble = role.presentation.speak;
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(bubble->root->isShown());
+    EXPECT_FLOAT_EQ(bubble->root->alpha, 1) << "it has faded in";
+
+    RoleSpeak::exe(role, "Goodbye", 1);
+    EXPECT_EQ(role.presentation.speak, bubble) << "one bubble a role";
+    EXPECT_EQ(bubble->text->text(), "Goodbye");
+    runFor(1.2);
+    EXPECT_FALSE(role.presentation.speak);
+    EXPECT_FALSE(bubble->root->isActive());
+}
