@@ -3,7 +3,10 @@
 #include "Common/account/Account.h"
 #include "Engine/core/Log.h"
 #include "GameSim/SimTest.h"
+#include "GameSim/management/config/CfgRole.h"
+#include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/DataPersistHelper.h"
+#include "GameSim/management/state/Employees.h"
 #include "GameSim/management/state/GradeStates.h"
 #include "GameSim/management/state/NumericalHelper.h"
 #include "GameSim/management/state/Player.h"
@@ -138,4 +141,23 @@ TEST_F(SaveTest, StoredCollectionsReadBackWhatWasWritten) {
     DataPersistHelper::read("Set", set);
     EXPECT_THAT(map, ElementsAre(Pair("a", 1), Pair("b", 2)));
     EXPECT_THAT(set, ElementsAre("a", "b"));
+}
+
+TEST_F(SaveTest, AStaffUpgradeIsRefusedForCoinsFirstAndOtherwisePaidAndSaved) {
+    loadShippedTables();
+    Player::ins().employee = {{"Waiter_Male_001", 0}};
+    const auto& next = CfgRoleGrade::data.at("Waiter_Male_001").at(1);
+    Common::Account::ins() = {};
+    Common::Account::ins().money = next.costMoney - 1;
+    StoreGradeCalc::grade = next.conditionStoreGrade - 1;
+    EXPECT_EQ(EmployeeUpgrade::exe("Waiter_Male_001"), Refusal::Money);
+    EXPECT_EQ(Player::ins().employee.at("Waiter_Male_001"), 0);
+
+    Common::Account::ins().money = next.costMoney;
+    EXPECT_EQ(EmployeeUpgrade::exe("Waiter_Male_001"), Refusal::StoreGrade);
+    StoreGradeCalc::grade = next.conditionStoreGrade;
+    EXPECT_EQ(EmployeeUpgrade::exe("Waiter_Male_001"), Refusal::None);
+    EXPECT_EQ(Common::Account::ins().money, 0);
+    EXPECT_EQ(Player::ins().employee.at("Waiter_Male_001"), 1);
+    EXPECT_THAT(readData("user/sim.xml"), HasSubstr("Waiter_Male_001"));
 }

@@ -1,10 +1,52 @@
 // The serving counters and their slots.
 #include <utility>
 
+#include "Engine/anim/Particles.h"
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/kitchen/Kitchen.h"
+#include "GameSim/world/roles/Role.h"
+#include "GameSim/world/scene/Prefab.h"
+#include "GameSim/world/scene/WorldNode.h"
 
 namespace GameSim::FoodWorktopHelper {
+namespace {
+
+Vec3 onGround(const NodeRef& node, float above) {
+    const Vec3 position = WorldNode::ins().ground->toLocal(node->worldPosition());
+    return {position.x, position.y + above, 0};
+}
+
+Vec3 bezier(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
+    const float u = 1 - t;
+    return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
+}
+
+} // namespace
+
+void effectFly(const Food& food, const Role& customer) {
+    constexpr int LowestArc = 300, HighestArcExclusive = 600, PathPoints = 5;
+    constexpr float Speed = 800, LingerSeconds = 3;
+    const auto found = Prefab::ins().effect.find("FoodFly");
+    if (found == Prefab::ins().effect.end()) return;
+
+    const Vec3 start = onGround(food.presentation.root, 30);
+    const Vec3 end = onGround(customer.presentation.root, 50);
+    const float riseArc = static_cast<float>(Random::global().range(LowestArc, HighestArcExclusive));
+    const float fallArc = static_cast<float>(Random::global().range(LowestArc, HighestArcExclusive));
+    const Vec3 rise = start + 0.3f * (end - start) + Vec3(0, riseArc, 0);
+    const Vec3 fall = start + 0.7f * (end - start) + Vec3(0, fallArc, 0);
+    std::vector<Vec3> path;
+    for (int i = 1; i <= PathPoints; ++i)
+        path.push_back(bezier(start, rise, fall, end, static_cast<float>(i) / PathPoints));
+
+    const NodeRef effect = found->second->copy(WorldNode::ins().ground);
+    effect->setActive(true);
+    effect->setPosition(start);
+    moveAlong(effect, std::move(path), Speed).speedBased().ease(Ease::Linear).onComplete([effect] {
+        for (const Ref<Particles>& emitter : effect->allBelow<Particles>()) emitter->stop();
+        after(effect, LingerSeconds, [effect] { effect->destroy(); });
+    });
+}
 
 Vec3 slotPosition(int orientation, int idx) {
     constexpr Vec3 FacingDownLeft[] = {{8, 57, -1}, {-45, 82, -1}};

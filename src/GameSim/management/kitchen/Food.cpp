@@ -27,6 +27,25 @@ Ref<Food> FoodFactory::create(const std::string& id) {
     return food;
 }
 
+FoodPool& FoodPool::ins() {
+    static FoodPool pool;
+    return pool;
+}
+
+Ref<Food> FoodPool::get(const std::string& id) {
+    Ref<Food> food = pool.get(id);
+    if (!food) return FoodFactory::create(id);
+    food->presentation.root->setActive(true);
+    return food;
+}
+
+void FoodPool::put(const Ref<Food>& food) {
+    pool.put(food, food->id);
+    food->presentation.root->setActive(false);
+    killTweens(food->presentation.root);
+    killTweens(food);
+}
+
 std::string FoodStringHelper::getName(const std::string& id) { return Ox::StringTable::get("FN#" + id); }
 
 std::string FoodStringHelper::getDescription(const std::string& id) { return Ox::StringTable::get("FD#" + id); }

@@ -46,6 +46,8 @@ Ref<Article> getFree(int& idx);
 int getFreeIdx(const Ref<Article>& article);
 /// Frees the slot and hands over its dish, which still stands on the counter.
 Ref<Food> get2(const Ref<Article>& article, int idx);
+/// Sparks that arc from a dish on a counter to the customer it is for.
+void effectFly(const Food& food, const Role& customer);
 /// Where a dish stands in a counter's own space, by the counter's orientation (4 or 6).
 Vec3 slotPosition(int orientation, int idx);
 } // namespace FoodWorktopHelper
