@@ -68,9 +68,10 @@ void addCoins() {
     NumericalHelper::moneyAdd(PurchaseCoins);
 }
 
-/// Chooses a stand cell and walks there; `again` is the same choice, made anew when the cell is taken.
-void choose(Role& role, const Kind& kind, const Action& onComplete, const Action& again,
-            void (*moveComplete)(Role&, Action)) {
+using Step = void (*)(Role&, Action);
+
+/// Chooses a stand cell and walks there. When the cell is taken meanwhile, `exe` chooses again.
+void choose(Role& role, const Kind& kind, const Action& onComplete, Step exe, Step moveComplete) {
     const Ref<Article> article = findArticle(kind);
     if (!article) {
         if (onComplete) onComplete();
@@ -83,10 +84,10 @@ void choose(Role& role, const Kind& kind, const Action& onComplete, const Action
         return;
     }
     role.data.envInteraction->vert = cell;
-    role.data.envInteraction->act = again;
+    const Ref<Role> user = &role;
+    role.data.envInteraction->act = [user, onComplete, exe] { exe(*user, onComplete); };
     if (&kind == &MusicPlayer) role.data.userData.envInteractionArticle = article;
     EnvInteractionLocationSys::list().emplace_back(&role);
-    const Ref<Role> user = &role;
     RoleMove::exe(role, cell, [user, onComplete, moveComplete] { moveComplete(*user, onComplete); });
 }
 
@@ -133,11 +134,7 @@ void handleCom(Role& role) {
 
 namespace EnvInteraction_AirConditioner {
 
-void exe(Role& role, Action onComplete) {
-    const Ref<Role> user = &role;
-    choose(
-        role, AirConditioner, onComplete, [user, onComplete] { exe(*user, onComplete); }, moveComplete);
-}
+void exe(Role& role, Action onComplete) { choose(role, AirConditioner, onComplete, exe, moveComplete); }
 
 std::vector<Ref<Vertex>> getVerts(const Article& article) { return standCells(AirConditioner, article); }
 
@@ -155,11 +152,7 @@ void moveComplete(Role& role, Action onComplete) {
 
 namespace EnvInteraction_Aquarium {
 
-void exe(Role& role, Action onComplete) {
-    const Ref<Role> user = &role;
-    choose(
-        role, Aquarium, onComplete, [user, onComplete] { exe(*user, onComplete); }, moveComplete);
-}
+void exe(Role& role, Action onComplete) { choose(role, Aquarium, onComplete, exe, moveComplete); }
 
 std::vector<Ref<Vertex>> getVerts(const Article& article) { return standCells(Aquarium, article); }
 
@@ -174,11 +167,7 @@ void moveComplete(Role& role, Action onComplete) {
 
 namespace EnvInteraction_MusicPlayer {
 
-void exe(Role& role, Action onComplete) {
-    const Ref<Role> user = &role;
-    choose(
-        role, MusicPlayer, onComplete, [user, onComplete] { exe(*user, onComplete); }, moveComplete);
-}
+void exe(Role& role, Action onComplete) { choose(role, MusicPlayer, onComplete, exe, moveComplete); }
 
 std::vector<Ref<Vertex>> getVerts(const Article& article) { return standCells(MusicPlayer, article); }
 
@@ -203,11 +192,7 @@ void playAnim(Role& role) {
 
 namespace EnvInteraction_FoodCabinet {
 
-void exe(Role& role, Action onComplete) {
-    const Ref<Role> user = &role;
-    choose(
-        role, FoodCabinet, onComplete, [user, onComplete] { exe(*user, onComplete); }, moveComplete);
-}
+void exe(Role& role, Action onComplete) { choose(role, FoodCabinet, onComplete, exe, moveComplete); }
 
 std::vector<Ref<Vertex>> getVerts(const Article& article) { return standCells(FoodCabinet, article); }
 
@@ -228,11 +213,7 @@ void moveComplete(Role& role, Action onComplete) {
 
 namespace EnvInteraction_VendingMachine {
 
-void exe(Role& role, Action onComplete) {
-    const Ref<Role> user = &role;
-    choose(
-        role, VendingMachine, onComplete, [user, onComplete] { exe(*user, onComplete); }, moveComplete);
-}
+void exe(Role& role, Action onComplete) { choose(role, VendingMachine, onComplete, exe, moveComplete); }
 
 std::vector<Ref<Vertex>> getVerts(const Article& article) { return standCells(VendingMachine, article); }
 

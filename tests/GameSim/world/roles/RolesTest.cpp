@@ -13,6 +13,7 @@
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/EnvInteraction.h"
 #include "GameSim/world/roles/RoleAnim.h"
+#include "GameSim/world/roles/RoleClick.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/roles/RoleMove.h"
 #include "GameSim/world/roles/RoleQueue.h"
@@ -62,9 +63,9 @@ protected:
         // A stand-in for a person: the bones that the code looks up, and nothing drawn.
         const NodeRef person = Node::create("Person");
         Node::create("HandR", Node::create("Main", person));
-        person->setActive(false);
-        for (const char* id : {"Female_001", "Male_001", "Male_002"}) PrefabRole::ins().data[id] = person;
-        PrefabRole::ins().addition["ShoppingBag"] = Node::create("ShoppingBag");
+        for (const char* id : {"Female_001", "Male_001", "Male_002", "Boss", "Cleaner_Female_001"})
+            PrefabRole::ins().data[id] = person;
+        for (const char* prop : {"ShoppingBag", "Selected"}) PrefabRole::ins().addition[prop] = Node::create(prop);
         WorldNode::ins().ground = Node::create("Ground");
         UiMain::ins().bubble = Node::create("Bubble");
     }
@@ -260,4 +261,27 @@ TEST_F(RolesTest, ASpeechStaysUntilHiddenOrUntilALaterOneRunsOut) {
     runFor(1.2);
     EXPECT_FALSE(role.presentation.speak);
     EXPECT_FALSE(bubble->root->isActive());
+}
+
+TEST_F(RolesTest, ATapChoosesStaffAndNeverACustomer) {
+    buildGraph({"####"});
+    Role& customer = place("Female_001", {1, 0});
+    Role& boss = place("Boss", {1, 0});
+    Role& cleaner = place("Cleaner_Female_001", {3, 0});
+    RoleClick click;
+    click.init();
+    const auto chest = [](const Role& role) { return Vec2(role.position()) + Vec2(0, 75); };
+
+    EXPECT_FALSE(click.select(chest(cleaner))) << "a cleaner is chosen, and the tap goes on to the ground";
+    EXPECT_EQ(click.roleSel.ptr(), &cleaner);
+    EXPECT_FALSE(click.select(chest(boss) + Vec2(49, 0)));
+    EXPECT_FALSE(click.roleSel) << "of two at one spot the one who came first, a customer, is hit: the choice goes";
+
+    std::erase(RoleMgr::ins().all, Ref<Role>(&customer));
+    EXPECT_TRUE(click.select(chest(boss))) << "the boss is chosen, and the tap ends there";
+    EXPECT_EQ(click.roleSel.ptr(), &boss);
+    EXPECT_TRUE(click.roleSelectedIndicator.go->isShown());
+    EXPECT_TRUE(boss.presentation.speak) << "it answers";
+    EXPECT_FALSE(click.select(Vec2(boss.position()) + Vec2(0, 150)));
+    EXPECT_EQ(click.roleSel.ptr(), &boss) << "a tap above the box misses and keeps the choice";
 }
