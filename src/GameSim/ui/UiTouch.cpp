@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GameSim/world/litter/Rubbish.h"
 #include "GameSim/world/map/Isometric.h"
 #include "GameSim/world/scene/WorldNode.h"
 
@@ -98,6 +99,7 @@ void UiTouch::onPointerUp(const PointerEvent& eventData) {
     if (clickAnim) clickAnim->show(Vec3(rtUi->toLocal(eventData.position), 0));
     const Vec2 posWorld = WorldNode::ins().root->toLocal(eventData.position);
     printClickInfo(posWorld);
+    if (RubbishClick::exe(posWorld)) return;
     tapWorld(eventData);
 }
 
