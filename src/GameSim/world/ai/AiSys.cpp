@@ -38,7 +38,7 @@ void handle(Role& role) {
     case AiType::Boss: Ai_Boss::update(role); break;
     case AiType::Waiter: Ai_Waiter::update(role); break;
     case AiType::Chef: Ai_Chef::update(role); break;
-    case AiType::Cleaner: break;
+    case AiType::Cleaner: Ai_Cleaner::update(role); break;
     case AiType::Cat: Ai_Cat::update(role); break;
     case AiType::Sales: Ai_Sales::update(role); break;
     case AiType::None:

@@ -9,6 +9,7 @@
 #include "GameSim/ui/bubbles/DiningBubbles.h"
 #include "GameSim/world/ai/Ai_Waiter.h"
 #include "GameSim/world/ai/StaffLines.h"
+#include "GameSim/world/dining/Dining.h"
 #include "GameSim/world/map/OccupiedTile.h"
 #include "GameSim/world/map/ServerData.h"
 #include "GameSim/world/map/WalkMap.h"
@@ -113,6 +114,7 @@ void onCompleteMove(Role& waiter) {
     Ai_Waiter::setState(waiter, State::DoNothing);
     StaffLines::say(waiter, "RoleSpeak#WaiterWoking_HandleCall_001", LineSeconds);
     MakeFood::exe(seat->role->data.dine->foodId);
+    RoleCmd_Dine::handleCall(*seat->role);
     decideLater(waiter, OrderPauseSeconds, clearTarget);
 }
 
@@ -274,9 +276,15 @@ void onCompleteMove(Role& waiter) {
     Ai_Waiter::setState(waiter, State::DoNothing);
     RoleAnim::playPutFood(waiter);
     StaffLines::say(waiter, "RoleSpeak#WaiterWoking_002", LineSeconds);
-    const Ref<Food> food = std::exchange(job.food, nullptr);
+    const Ref<Role> diner = seat->role;
+    DineFoodOnTable::show(*diner, std::exchange(job.food, nullptr));
     RoleAnim::playRotation(waiter, ServeCall::getOrien(*seat), FaceTableSeconds);
-    decideLater(waiter, ServePauseSeconds, clearTarget);
+    const Ref<Role> walker = &waiter;
+    after(waiter.presentation.root, ServePauseSeconds, [walker, diner] {
+        if (diner) RoleCmd_Dine::flowEat(*diner);
+        clearTarget(*walker);
+        Ai_Waiter::decide(*walker);
+    });
 }
 
 bool isTargetValid(const Role& waiter) {
@@ -319,6 +327,7 @@ void onCompleteMove(Role& waiter) {
     Ai_Waiter::setState(waiter, State::DoNothing);
     StaffLines::say(waiter, "RoleSpeak#WaiterWoking_003", LineSeconds);
     RoleAnim::playRotation(waiter, ServeCall::getOrien(*seat), FaceTableSeconds);
+    RoleCmd_Dine::flowPay(*seat->role);
     decideLater(waiter, PayPauseSeconds, clearTarget);
 }
 

@@ -4,6 +4,7 @@
 #include "GameSim/world/ai/Ai_Boss.h"
 #include "GameSim/world/ai/Ai_Cat.h"
 #include "GameSim/world/ai/Ai_Chef.h"
+#include "GameSim/world/ai/Ai_Cleaner.h"
 #include "GameSim/world/ai/Ai_Sales.h"
 #include "GameSim/world/ai/Ai_Waiter.h"
 #include "GameSim/world/roles/RoleMgr.h"
@@ -74,6 +75,8 @@ void RoleClick::clickBlank(Vec2 posWorld) {
         accepted = Ai_Sales::moveTo(role, posWorld);
     else if (data.ai.type == AiType::Cat)
         accepted = Ai_Cat::moveTo(role, Vec3(posWorld, 0));
+    else if (data.ai.type == AiType::Cleaner)
+        accepted = Ai_Cleaner::moveTo(role, posWorld);
     if (accepted) RoleMovePathPresentation::exe(RoleMove::path());
     Common::Tracking::ins().ev("Sim_Logic", "CtrlRoleMove", data.id);
 }
