@@ -56,16 +56,8 @@ StaffFixture::StaffFixture() {
     world.floor = {Node::create("Floor1", world.root)};
     UiMain::ins().bubble = Node::create("Bubble");
     CfgLoc::cashierDesk = VertexFind::coord(0, 1);
-    // A stand-in for a person: the bones that the code looks up, and nothing drawn.
-    const NodeRef person = Node::create("Person");
-    Node::create("HandR", Node::create("Main", person));
-    person->setActive(false);
-    for (const char* id :
-         {"Boss", "Waiter_Male_001", "Waiter_Female_001", "Chef_Male_001", "Chef_Male_002", "Cleaner_Female_001",
-          "Cat_001", "Sales_Female_001", "Sales_Female_002", "Female_001", "Male_001"})
-        PrefabRole::ins().data[id] = person;
-    PrefabRole::ins().addition["RoleMoveTrack"] = Node::create("Mark");
-    PrefabRole::ins().addition["RoleMoveTrack"]->setActive(false);
+    registerEngineComponents();
+    PrefabRole::ins().init();
     for (const char* face : {"Smile", "Angry", "CannotHelpBut", "Consider"})
         Prefab::ins().face[face] = Node::create(face)->add<Image>();
 }

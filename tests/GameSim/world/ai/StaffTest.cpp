@@ -121,7 +121,7 @@ TEST_F(SalesTest, WithoutPowerTheSalespersonGrumblesUntilItComesBack) {
 }
 
 TEST_F(SalesTest, ASpotEndsAfterFiveSecondsAndTheEffectIsOnlyWhereThereIsOne) {
-    PrefabRole::ins().effect["CustomerAttract002"] = Node::create("Hearts");
+    PrefabRole::ins().effect.erase("CustomerAttract001");
     Role& withEffect = performing("Sales_Female_001");
     Role& without = performing("Sales_Female_002");
 
