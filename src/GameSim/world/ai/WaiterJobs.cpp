@@ -201,6 +201,12 @@ void onCompleteMove(Role& waiter) {
     sequence(waiter.presentation.root).call([walker] {
         ComWaiter& job = *walker->data.waiter;
         const Ref<Food> food = FoodWorktopHelper::get2(job.foodWorktop, job.foodWorktopIdx);
+        // The player may have taken it in the frame between.
+        if (!food) {
+            clearTarget(*walker);
+            Ai_Waiter::decide(*walker);
+            return;
+        }
         food->presentation.root->setActive(false);
         food->presentation.root->setParent(walker->presentation.root, Keep::Local);
         job.food = food;
