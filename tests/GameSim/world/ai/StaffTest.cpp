@@ -7,6 +7,7 @@
 #include "GameSim/world/ai/Ai_Sales.h"
 #include "GameSim/world/ai/StaffFixture.h"
 #include "GameSim/world/map/WalkMap.h"
+#include "GameSim/world/roles/Orientation.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/roles/RoleQueue.h"
 #include "GameSim/world/scene/Prefab.h"
@@ -93,6 +94,8 @@ TEST_F(SalesTest, APasserByWithinReachIsPersuadedStepByStepAndJoinsTheLineOnTheF
     Role& passer = place("Female_001", {3, 1});
     Role& stranger = place("Male_001", {4, 1});
     Role& faraway = place("Female_001", {7, 6});
+    Role& queuing = place("Female_001", {2, 0});
+    queuing.data.dine->state = ComDine::State::Queue;
 
     for (int tick = 0; tick < 4; ++tick) Ai_Sales::work(sales);
     EXPECT_EQ(passer.data.attracted->counter.current, 4);
@@ -104,6 +107,22 @@ TEST_F(SalesTest, APasserByWithinReachIsPersuadedStepByStepAndJoinsTheLineOnTheF
     EXPECT_EQ(CustomerAttract::power.current, 9);
     EXPECT_EQ(stranger.data.attracted->counter.current, 0) << "a locked kind is never persuaded";
     EXPECT_EQ(faraway.data.attracted->counter.current, 0);
+    EXPECT_EQ(queuing.data.attracted->counter.current, 0) << "a customer is never persuaded";
+}
+
+TEST_F(SalesTest, TheLastPointOfPowerBringsInOnlyTheFirstPasserByScanned) {
+    Role& sales = performing("Sales_Female_001");
+    Role& first = place("Female_001", {3, 1});
+    Role& second = place("Female_001", {4, 1});
+    for (Role* passer : {&first, &second}) passer->data.attracted->counter.current = 4;
+    CustomerAttract::power.current = 1;
+
+    Ai_Sales::work(sales);
+    EXPECT_EQ(first.data.dine->state, ComDine::State::MoveToQueue);
+    EXPECT_EQ(second.data.attracted->counter.current, 4);
+    Ai_Sales::work(sales);
+    EXPECT_EQ(salesState(sales), Ai_Sales::State::PowerNotEnough);
+    EXPECT_EQ(second.data.attracted->counter.current, 4);
 }
 
 TEST_F(SalesTest, WithoutPowerTheSalespersonGrumblesUntilItComesBack) {
@@ -154,6 +173,21 @@ TEST_F(StaffTest, OrderedWalksToNowhereAreRefusedByEveryone) {
     EXPECT_TRUE(Ai_Chef::moveTo(chef, cell));
     EXPECT_TRUE(Ai_Cat::moveTo(cat, Vec3(cell, 0)));
     EXPECT_TRUE(Ai_Sales::moveTo(sales, cell));
+}
+
+TEST_F(StaffTest, AtTheTillTheBossTurnsAtOnceSpeaksAfterThreeSecondsAndLeavesAfterFive) {
+    Role& boss = place("Boss", {0, 1});
+    Ai_Boss::stayCashierDesk(boss);
+    runFor(0.6);
+    EXPECT_EQ(boss.presentation.main->rotation(), OrientationHelper::getRotation(Orien::DownRight));
+    EXPECT_FALSE(boss.presentation.speak);
+    EXPECT_FALSE(Ai_Boss::moveTo(boss, Vec2(-5000, -5000)));
+
+    runFor(2.5);
+    ASSERT_TRUE(boss.presentation.speak) << "a line at the till";
+    EXPECT_EQ(cellOf(boss), Vec2i(0, 1));
+    runFor(2);
+    EXPECT_TRUE(boss.data.move.isMoving || cellOf(boss) == Vec2i(0, 1)) << "decided again";
 }
 
 TEST_F(StaffTest, TheBossConsidersABuildingSpotUntilTheChoiceIsMade) {

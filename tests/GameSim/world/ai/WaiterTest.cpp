@@ -7,6 +7,7 @@
 #include "GameSim/world/ai/WaiterJobs.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/RoleClick.h"
+#include "GameSim/world/roles/RoleFactory.h"
 #include "GameSim/world/roles/RoleMgr.h"
 
 using namespace Engine;
@@ -65,17 +66,45 @@ TEST_F(WaiterTest, OrdersComeFirstThenDishesThenPaymentsAndNoJobIsTakenTwice) {
 }
 
 TEST_F(WaiterTest, AJobThatGoesWhileTheWaiterWalksIsDroppedAtTheNextTick) {
+    // The player taps the order bubble, takes the dish off the counter, collects the payment.
+    for (const State job : {State::HandleCall, State::HandleTakeFood, State::HandlePayCall}) {
+        Article& tables = table({2, 2});
+        Role& diner = seat(tables, 4, job == State::HandleCall ? Dine::Call : Dine::PayCall);
+        Article& pass = counter({1, 4}, 6);
+        if (job == State::HandleTakeFood) {
+            diner.data.dine->state = Dine::Eat;
+            dish(pass, 0, "001");
+        }
+        Role& waiter = place("Waiter_Male_001", {7, 0});
+        RoleWorkingTime::start(waiter);
+        Ai_Waiter::decide(waiter);
+        ASSERT_EQ(waiterState(waiter), job);
+
+        diner.data.dine->state = Dine::Eat;
+        pass.data.foodWorktop->food[0] = nullptr;
+        AiSys::update();
+
+        const ComWaiter& claims = *waiter.data.waiter;
+        EXPECT_FALSE(claims.callTarget || claims.foodWorktop || claims.payCallTarget);
+        EXPECT_EQ(waiterState(waiter), State::NotBusy);
+        for (Articles* list : {&ArticleMgr::data, &FoodWorktopMgr::data}) list->clear();
+        RoleMgr::ins().all.clear();
+    }
+}
+
+TEST_F(WaiterTest, AWaiterWhoseWorkTimeEndsOnTheWayRestsAndLeavesTheJobToOthers) {
     Article& tables = table({2, 2});
-    Role& caller = seat(tables, 4, Dine::Call);
+    seat(tables, 8, Dine::PayCall);
     Role& waiter = place("Waiter_Male_001", {7, 0});
-    AiSys::startUpdate();
-    ASSERT_EQ(waiterState(waiter), State::HandleCall);
+    Ai_Waiter::decide(waiter);
+    ASSERT_EQ(waiterState(waiter), State::HandlePayCall);
 
-    caller.data.dine->state = Dine::Wait; // the player tapped the order bubble
-    runFor(0.55);
+    waiter.data.rest->time = DateTime::now().plusSeconds(-waiter.data.rest->workDuration);
+    AiSys::update();
 
-    EXPECT_FALSE(waiter.data.waiter->callTarget);
-    EXPECT_EQ(waiterState(waiter), State::NotBusy);
+    EXPECT_EQ(waiterState(waiter), State::Rest);
+    EXPECT_FALSE(waiter.data.waiter->payCallTarget);
+    EXPECT_TRUE(PayCall::findTarget(waiter));
 }
 
 TEST_F(WaiterTest, APaymentCollectedBeforeTheWaiterArrivesLeavesNoClaim) {
