@@ -46,14 +46,16 @@ protected:
             ship(std::string("templates/Test/") + name + ".xml", "<node><node name='Main' size='100,50'/></node>");
         writeEmptyTables();
         writeTable("article",
-                   "[Main]\nid\tPresentaion\tTileScope\tOrientation\tType\tDineSeat\n"
+                   "[Main]\nid\tPresentaion\tTileScope\tOrientation\tType\tDineSeat\tCustomData\n"
                    "Table\tTest/Table\tRect:0,0,1,1\t0\tDiningTable\t4,8\n"
                    "Table2\tTest/Table2\tRect:0,0,2,1\t0\tDiningTable\t4,8\n"
                    "Oven\tTest/Oven\tRect:0,0,1,1\t4\tRoaster\n"
                    "Oven2\tTest/Oven2\tRect:0,0,1,1\t4\tRoaster\n"
                    "Counter\tTest/Counter\tRect:0,0,1,1\t6\tFoodWorktop\n"
                    "Rug\tTest/Rug\tRect:0,0,1,1\t0\tNone\n"
-                   "Heap\tTest/Heap\tRect:0,0,1,1\t0\tNone\n");
+                   "Heap\tTest/Heap\tRect:0,0,1,1\t0\tNone\n"
+                   "Odd\tTest/Heap\t\t\t3\t\ta=1|b = 2\\nc\\na=3\n"
+                   "Twice\tTest/Heap\t\t\tDiningTable\t4,4\n");
         writeTable("build",
                    "[Main]\nid\tPlaceLayer\tAlignmentType\tAppearAnim\n"
                    "Hall/Table\tGound\t\t\nHall/Loose\tGound\tNone\t\nKitchen/Oven\tGound\t\t\n"
@@ -314,4 +316,19 @@ TEST_F(ArticlesTest, WalkInsAreTestedEveryFewSecondsWhileHalfTheSeatsAreFree) {
     CustomerFlow::stop();
     runFor(2);
     EXPECT_EQ(CustomerFlow::n, waiting - 1);
+}
+
+TEST_F(ArticlesTest, AnArticleTakesTheComponentsAndDataOfItsRow) {
+    const Ref<Article> odd = ArticleFactory::create("Odd");
+    EXPECT_EQ(odd->presentation.root->name, "Article#Odd");
+    EXPECT_EQ(odd->data.type, ArticleType::IceCreamMaker);
+    EXPECT_TRUE(odd->data.makeFood);
+    EXPECT_FALSE(odd->data.dineTable);
+    EXPECT_TRUE(odd->data.occupiedTile->offset.empty());
+    EXPECT_EQ(std::any_cast<std::string>(odd->data.userData.at("a")), "3");
+    EXPECT_EQ(std::any_cast<std::string>(odd->data.userData.at("b")), "2");
+    EXPECT_FALSE(odd->data.userData.contains("c"));
+    EXPECT_TRUE(ArticleFactory::create("Counter")->data.foodWorktop);
+    EXPECT_THROW(ArticleFactory::create("Twice"), Ox::TableError);
+    EXPECT_THROW(ArticleFactory::create("Missing"), Ox::TableError);
 }

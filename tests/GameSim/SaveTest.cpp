@@ -10,6 +10,7 @@
 #include "GameSim/management/state/GradeStates.h"
 #include "GameSim/management/state/NumericalHelper.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/world/scene/WorldNode.h"
 #include "Ox/data/DataPersist.h"
 
 using namespace GameSim;
@@ -160,4 +161,21 @@ TEST_F(SaveTest, AStaffUpgradeIsRefusedForCoinsFirstAndOtherwisePaidAndSaved) {
     EXPECT_EQ(Common::Account::ins().money, 0);
     EXPECT_EQ(Player::ins().employee.at("Waiter_Male_001"), 1);
     EXPECT_THAT(readData("user/sim.xml"), HasSubstr("Waiter_Male_001"));
+}
+
+TEST_F(SaveTest, TheAutosaveWritesEveryTenSecondsAndOnceMoreWhenItStops) {
+    GameSim::WorldNode::ins().root = Engine::Node::create("World");
+    PlayerPersist::stopAutoSave();
+    EXPECT_EQ(readData("user/sim.xml"), "") << "nothing was running";
+
+    Player::ins().guide = {"First"};
+    PlayerPersist::startAutoSave();
+    runFor(PlayerPersist::AutoSaveSeconds - 0.5);
+    EXPECT_EQ(readData("user/sim.xml"), "");
+    runFor(1);
+    EXPECT_THAT(readData("user/sim.xml"), HasSubstr("First"));
+
+    Player::ins().obstacleCleared = {"Obstacle_003"};
+    PlayerPersist::stopAutoSave();
+    EXPECT_THAT(readData("user/sim.xml"), HasSubstr("Obstacle_003"));
 }

@@ -4,9 +4,11 @@
 #include <set>
 
 #include "Common/config/CfgGeneral.h"
+#include "Common/config/StringTables.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/scene/Templates.h"
 #include "GameSim/SimTest.h"
+#include "GameSim/management/articles/ArticleFactory.h"
 #include "GameSim/management/articles/ArticlePlace.h"
 #include "GameSim/management/articles/Recovery.h"
 #include "GameSim/management/config/CfgArticle.h"
@@ -17,10 +19,14 @@
 #include "GameSim/management/config/CfgStore.h"
 #include "GameSim/management/config/ConfigLoader.h"
 #include "GameSim/management/config/EnumNames.h"
+#include "GameSim/management/customers/Promotion.h"
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/world/map/WalkMap.h"
+#include "GameSim/world/roles/RoleMgr.h"
 #include "Ox/data/Unzip.h"
 #include "Ox/table/Record.h"
+#include "Ox/text/StringTable.h"
 
 using namespace Engine;
 using namespace GameSim;
@@ -83,6 +89,13 @@ TEST_F(TablesTest, TheShippedTablesFurnishTheFirstHalfHour) {
     EXPECT_EQ(kinds.size(), namesOf(ArticleType{}).size());
     for (const auto& [id, article] : CfgArticle::ins().data)
         EXPECT_TRUE(Templates::exists(article.presentaionId)) << id << " " << article.presentaionId;
+    Common::CfgStringTableLoader::exe();
+    for (const auto& [language, texts] : Ox::StringTable::data()) {
+        for (const auto& [id, article] : CfgArticle::ins().data)
+            EXPECT_TRUE(texts.contains(ArticleStringHelper::getNameKey(id))) << language << " " << id;
+        for (const auto& [id, location] : CfgBuild::data)
+            EXPECT_TRUE(texts.contains(BuildStringHelper::getBuildLocationId(id))) << language << " " << id;
+    }
     EXPECT_TRUE(CfgArticle::ins().data.contains("MatchThreeEntry"));
     EXPECT_TRUE(CfgArticle::ins().data.contains("FoodDevelop"));
     for (const char* id :
@@ -211,15 +224,23 @@ TEST_F(TablesTest, TheFilesAreReadOnceAProcess) {
     EXPECT_EQ(CfgEmployee::data.size(), 18u);
 }
 
-class SceneTablesTest : public GameTest {};
+/// The real restaurant scene, with its tables and marked points read.
+class SceneTablesTest : public GameTest {
+protected:
+    Play::Driver& enter() {
+        Ox::UnzipStreamingToPersistent installed;
+        installed.Version = Common::CfgGeneral::ins().resVer;
+        installed.Exe();
+        Play::Driver& driver = start("GameSim");
+        driver.wait(0.2);
+        ConfigLoader::loadTable();
+        ConfigLoader::loadNode();
+        return driver;
+    }
+};
 
 TEST_F(SceneTablesTest, TheSceneMarksEveryLocationAndObstacleThatTheTablesName) {
-    Ox::UnzipStreamingToPersistent installed;
-    installed.Version = Common::CfgGeneral::ins().resVer;
-    installed.Exe();
-    start("GameSim").wait(0.2);
-    ConfigLoader::loadTable();
-    ConfigLoader::loadNode();
+    enter();
 
     for (const auto& [id, location] : CfgBuild::data) {
         ASSERT_TRUE(CfgBuildLoc::data.contains(id)) << id;
@@ -236,13 +257,7 @@ TEST_F(SceneTablesTest, TheSceneMarksEveryLocationAndObstacleThatTheTablesName) 
 }
 
 TEST_F(SceneTablesTest, ANewRestaurantStandsOnItsFirstRooms) {
-    Ox::UnzipStreamingToPersistent installed;
-    installed.Version = Common::CfgGeneral::ins().resVer;
-    installed.Exe();
-    Play::Driver& driver = start("GameSim");
-    driver.wait(0.2);
-    ConfigLoader::loadTable();
-    ConfigLoader::loadNode();
+    Play::Driver& driver = enter();
     PreinstallArticle::exe();
     DefualtEnv::setup();
     Recovery::exe();
@@ -255,4 +270,20 @@ TEST_F(SceneTablesTest, ANewRestaurantStandsOnItsFirstRooms) {
         std::ranges::count_if(ArticleMgr::data,
                               [](const Ref<Article>& article) { return article->data.type == ArticleType::Obstacle; }),
         4);
+}
+
+TEST_F(SceneTablesTest, APromoterWhoseOfferIsRefusedLeavesAndSaysItIsOver) {
+    Play::Driver& driver = enter();
+    int answered = 0;
+    Promotion::onComplete = [&] { ++answered; };
+    Promotion::exe();
+    driver.wait(8);
+    const Ref<Role> promoter = RoleMgr::ins().findById("Male_001");
+    ASSERT_TRUE(promoter);
+    EXPECT_EQ(VertexFind::posToCoord(promoter->position()), VertexFind::posToCoord(Vec3(-300, 135, 0)));
+
+    Promotion::onClick(*promoter);
+    driver.wait(0.5);
+    driver.run("tap DialogOkCancel/btnCancel\ngone DialogOkCancel");
+    EXPECT_EQ(answered, 1);
 }

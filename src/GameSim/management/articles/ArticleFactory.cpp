@@ -79,7 +79,9 @@ void ArticleCfgParser::exe(const Ref<Article>& article, const CfgArticleItem& cf
         [&](const std::string& key, const std::string& value) { data.userData[key] = value; });
 }
 
-std::string ArticleStringHelper::getName(const std::string& id) { return Ox::StringTable::get("ArticleName#" + id); }
+std::string ArticleStringHelper::getNameKey(const std::string& id) { return "ArticleName#" + id; }
+
+std::string ArticleStringHelper::getName(const std::string& id) { return Ox::StringTable::get(getNameKey(id)); }
 
 std::string ArticleStringHelper::getDescription(const std::string& id) {
     return Ox::StringTable::get("ArticleDescr#" + id);

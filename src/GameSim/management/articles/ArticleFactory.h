@@ -22,6 +22,8 @@ void exe(const Ref<Article>& article, const CfgArticleItem& cfgItem);
 } // namespace ArticleCfgParser
 
 namespace ArticleStringHelper {
+/// The string key of the name.
+std::string getNameKey(const std::string& id);
 std::string getName(const std::string& id);
 std::string getDescription(const std::string& id);
 } // namespace ArticleStringHelper
