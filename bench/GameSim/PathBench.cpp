@@ -16,12 +16,11 @@ using namespace Engine;
 
 namespace {
 
-/// The walkable map of the restaurant scene, built from the shipped scene file alone.
-const Element& pathFinding(const Element& element) {
+/// The walkable map of the restaurant scene, the first tile map of the shipped scene file.
+const Element& tileMapOf(const Element& element) {
     for (const Element& child : element.children) {
-        if (child.string("name") == "PathFinding") return child;
-        if (child.tag == "tileMap") continue;
-        const Element& found = pathFinding(child);
+        if (child.tag == "tileMap") return child;
+        const Element& found = tileMapOf(child);
         if (!found.tag.empty()) return found;
     }
     static const Element none;
@@ -34,8 +33,8 @@ struct ShippedMap {
         const Element scene = shippedMarkup().load(Files::shippedFolder() / "scenes/GameSim.xml");
         world = Node::create("World");
         const NodeRef map = Node::create("PathFinding", world);
-        buildNode(*map, pathFinding(scene));
-        GameSim::TileMapLoader2::load(*map->firstBelow<TileMap>(), *world);
+        buildNode(*map, tileMapOf(scene));
+        GameSim::TileMapLoader2::load(*map->get<TileMap>(), *world);
         GameSim::GraphGen2::exe();
     }
 
@@ -47,7 +46,7 @@ void PathAcrossTheMap(benchmark::State& state) {
     // The search keeps its marks in the vertices, so every run goes through the one object, as the game's walks do.
     static GameSim::Astar astar;
     GameSim::Vertex& streetEnd = *GameSim::VertexFind::coord(-13, -4);
-    GameSim::Vertex& kitchenCorner = *GameSim::VertexFind::coord(-3, 14);
+    GameSim::Vertex& kitchenCorner = *GameSim::VertexFind::coord(8, 13);
     for (auto _ : state) benchmark::DoNotOptimize(astar.exe(streetEnd, kitchenCorner));
     if (!astar.exe(streetEnd, kitchenCorner)) state.SkipWithError("the shipped map has no path across it");
     state.counters["cells"] = static_cast<double>(GameSim::Graph::ins().vertexes.size());

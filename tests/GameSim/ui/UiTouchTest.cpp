@@ -12,6 +12,10 @@
 
 using namespace Engine;
 
+namespace glm {
+inline void PrintTo(const ivec2& size, std::ostream* out) { *out << size.x << " x " << size.y; }
+} // namespace glm
+
 namespace {
 
 /// The restaurant in a window of the given shape.

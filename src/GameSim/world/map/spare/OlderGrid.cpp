@@ -79,16 +79,9 @@ void exe() {
 namespace GraphGen {
 
 void expand(int x, int y, std::vector<Edge>& edges) {
-    const std::array<Vec2i, 8> clockwise{{{x, y + 1},
-                                          {x + 1, y + 1},
-                                          {x + 1, y},
-                                          {x + 1, y - 1},
-                                          {x, y - 1},
-                                          {x - 1, y - 1},
-                                          {x - 1, y},
-                                          {x - 1, y + 1}}};
+    const auto clockwise = GameMt::CoordExpand::exe8Clockwise({x, y});
     for (size_t i = 0; i < clockwise.size(); ++i) {
-        const Vec2i at = clockwise[i];
+        const GameMt::Coord at = clockwise[i];
         if (at.x < 0 || at.x >= TileMap::width || at.y < 0 || at.y >= TileMap::height) continue;
         edges.push_back({i % 2 == 0 ? Edge::Straight : Edge::Diagonal, TileMap::data[at.y][at.x]});
     }
