@@ -1,6 +1,7 @@
 #include "debug/cast/CastScene.h"
 
 #include <array>
+#include <utility>
 
 namespace Bistro::Debug {
 
@@ -15,6 +16,7 @@ constexpr float CellWidth = 146, CellHeight = 212;
 constexpr float StepX = 50, StepY = 25;
 constexpr float StepSeconds = 0.6f;
 constexpr float PauseSeconds = 2.4f;
+constexpr float UpgradeSeconds = 4;
 
 // Up-right, up-left, down-left, down-right along the floor's diamond, and the facing of each (0 up, 90 right).
 constexpr std::array<Vec2, 4> Corners{Vec2(StepX, StepY), Vec2(0, 2 * StepY), Vec2(-StepX, StepY), Vec2(0, 0)};
@@ -78,6 +80,15 @@ void CastScene::start() {
     }
     for (Walker& walker : walkers) walkOn(walker);
     library->find("Addition/Selected")->copy(walkers.front().root);
+    // The promoters' glow at work, and the burst of a staff upgrade over the boss now and then.
+    for (const auto& [id, effect] :
+         {std::pair{"Sales_Female_001", "CustomerAttract002"}, std::pair{"Sales_Female_002", "CustomerAttract001"}})
+        if (const NodeRef promoter = node()->tryFind(id)) library->find("Effect")->find(effect)->copy(promoter);
+    const NodeRef boss = walkers.front().root;
+    every(node(), UpgradeSeconds, [library, boss] {
+        const NodeRef burst = library->find("Effect/Upgrade")->copy(boss);
+        after(burst, UpgradeSeconds - 0.5f, [burst] { burst->destroy(); });
+    });
 }
 
 void CastScene::showProps(const Walker& walker, const std::string& clip) {
