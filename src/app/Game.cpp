@@ -7,6 +7,7 @@
 #include "debug/lobby/SceneDoor.h"
 #include "debug/pieces/PieceShelf.h"
 #include "debug/people/PeopleScene.h"
+#include "debug/tips/TipsScene.h"
 #include "debug/walkmap/WalkMapOverlay.h"
 #include "debug/widgets/WidgetsScene.h"
 
@@ -56,6 +57,7 @@ void registerComponents() {
     Templates::registerComponent<Debug::PeopleScene>("PeopleScene");
     Templates::registerComponent<Debug::SceneDoor>("SceneDoor");
     Templates::registerComponent<Debug::TalkBench>("TalkBench");
+    Templates::registerComponent<Debug::TipsScene>("TipsScene");
     Templates::registerComponent<Debug::WalkMapOverlay>("WalkMapOverlay");
     Templates::registerComponent<Debug::WidgetsScene>("WidgetsScene");
 }

@@ -1,22 +1,29 @@
-// The restaurant's interface root, as far as the world reaches it: the layers that bubbles over people and furniture
-// are put in.
+// The restaurant's interface root: the layer that popups stand on, the two layers that pan with the world, and the HUD.
 #pragma once
 
 #include "Engine/scene/Node.h"
+#include "GameSim/ui/hud/UiBorder.h"
 
 namespace GameSim {
 
 struct UiMain {
+    /// The root of the scene that is up, or of the last one.
     static UiMain& ins();
-    /// Finds the layers of the scene that was just built; it must run before any bubble is shown.
+    /// A fresh root for a new entry into the scene, bound to it: nothing of the last entry's HUD is kept.
+    static UiMain& create();
+    /// Binds the scene that was just built; it must run before any bubble is shown or the world is touched.
     void init();
 
-    /// "Canvas/Ui".
+    /// Set by the developer's build, to lay its overlay over the restaurant once the HUD stands.
+    static inline Engine::Action createDebugOverlay;
+
+    /// "Canvas/Ui". Every popup of the restaurant is its child, drawn in the order of its children.
     Engine::NodeRef root;
-    /// Bubbles and bars that follow people and furniture; it pans with the world.
+    /// Bubbles and bars that stand over people and furniture; it pans with the world.
     Engine::NodeRef bubble;
     /// A further layer that pans with the world, hidden while a story plays.
     Engine::NodeRef interactive;
+    UiBorder border;
 };
 
 } // namespace GameSim

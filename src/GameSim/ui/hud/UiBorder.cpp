@@ -1,0 +1,101 @@
+#include "GameSim/ui/hud/UiBorder.h"
+
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+#include "Common/account/Account.h"
+#include "Common/audio/ButtonClickSoundSetter.h"
+#include "Common/services/Tracking.h"
+#include "Common/ui/UiSettings.h"
+#include "GameSim/management/building/Building.h"
+#include "GameSim/management/kitchen/Dishes.h"
+#include "GameSim/management/state/GradeStates.h"
+#include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/hud/LevelEntry.h"
+#include "GameSim/world/scene/WorldNode.h"
+#include "Home/UiHelp.h"
+#include "Ox/text/LangSwitching.h"
+#include "Ox/ui/FirstButton.h"
+#include "Ox/util/Hierarchy.h"
+
+namespace GameSim {
+namespace {
+
+constexpr float HintRefreshSeconds = 3;
+
+/// Popups keep their own layout: they are placed in the interface root, not where they were.
+template <class Popup>
+void showOverRestaurant(const Ref<Popup>& popup, std::string_view event) {
+    popup->root->setParent(UiMain::ins().root, Keep::Local);
+    popup->show();
+    Common::Tracking::ins().ev(event);
+}
+
+void openSettings() {
+    Ref<Common::UiSettings> settings = Common::UiSettings::create();
+    settings->langSwitching.onChanged = [] { Ox::LangSwitching::exe(UiMain::ins().root); };
+    showOverRestaurant(settings, "Home_btnSettings_onClick");
+}
+
+void openHelp() { showOverRestaurant(Home::UiHelp::create(), "Home_btnHelp_onClick"); }
+
+} // namespace
+
+void UiBtnHint::init(NodeRef dot) {
+    root = std::move(dot);
+    root->setActive(false);
+    refresh();
+    startAutoRefresh();
+}
+
+void UiBtnHint::refresh() const { root->setActive(test()); }
+
+void UiBtnHint::startAutoRefresh() const {
+    every(WorldNode::ins().root, HintRefreshSeconds, [this] { refresh(); });
+}
+
+bool UiBuildBtnHint::test() const { return BuildConditionTest::test(); }
+
+bool UiFoodBtnHint::test() const {
+    for (const std::string& id : FoodOrder::exe()) {
+        const FoodState::Ret state = FoodState::get(id);
+        if (state.type == FoodState::Ret::Type::Empty && FoodConditionTest::testBase(state)) return true;
+    }
+    return false;
+}
+
+void UiBtnGame::init(NodeRef trans) {
+    root = std::move(trans);
+    Ox::firstButton(root)->onClick.add(onClick);
+    levelIdx = root->search("LevelIdx")->get<Text>();
+    refresh();
+}
+
+void UiBtnGame::refresh() const { levelIdx->setText(Common::Account::ins().progress.linear1.idx); }
+
+void UiBtnGame::onClick() { LevelEntry::open(Common::Account::ins().progress.linear1.idx, LevelEntry::Award::Coins); }
+
+void UiBorder::init(const NodeRef& trans) {
+    root = trans->find("Border");
+    Common::ButtonClickSoundSetter::add(root);
+    const std::unordered_map<std::string_view, std::function<void(const NodeRef&)>> wiring{
+        {"btnArticle",
+         [this](const NodeRef& node) {
+             btnArticle = Ox::firstButton(node);
+             buildHint.init(node->search("Hint"));
+         }},
+        {"btnMenu", [this](const NodeRef& node) { foodHint.init(node->search("Hint")); }},
+        {"btnTask", [this](const NodeRef& node) { btnTask.init(node); }},
+        {"btnSettings", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openSettings); }},
+        {"btnHelp", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openHelp); }},
+        {"btnMatchThree", [this](const NodeRef& node) { btnGame.init(node); }},
+        {"Money", [this](const NodeRef& node) { money.init(node); }},
+        {"Money2", [this](const NodeRef& node) { money2.init(node); }},
+    };
+    Ox::Traversal::TraverseDfs(root, [&](const NodeRef& node) {
+        if (auto wire = wiring.find(node->name); wire != wiring.end()) wire->second(node);
+    });
+}
+
+} // namespace GameSim
