@@ -17,6 +17,7 @@
 #include "GameSim/ui/UiFollowCtrl.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/UiTouch.h"
+#include "GameSim/world/ai/AiSys.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
 #include "GameSim/world/litter/Rubbish.h"
 #include "GameSim/world/map/WalkMap.h"
@@ -103,6 +104,7 @@ void Init::exe() {
     CustomerUnlock::exe(false);
     OcclusionCtrl::start();
     CustomerAttract::init();
+    AiSys::startUpdate();
     MakeFoodArticleSys::start();
     EnvInteractionLocationSys::start();
     WorldNode::ins().root->add<Ox::EventUpdate>(update);
