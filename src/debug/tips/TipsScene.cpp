@@ -3,6 +3,7 @@
 #include "GameSim/management/articles/Article.h"
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/management/config/ConfigLoader.h"
+#include "GameSim/ui/UiFace.h"
 #include "GameSim/ui/UiFollowCtrl.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/UiTextTip.h"
@@ -11,6 +12,7 @@
 #include "GameSim/ui/bubbles/DiningBubbles.h"
 #include "GameSim/ui/bubbles/RoleTips.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
+#include "GameSim/world/map/OccupiedTile.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "GameSim/world/scene/WorldNode.h"
@@ -47,6 +49,7 @@ Ref<Article> placeArticle(const std::string& id, Vec2 at) {
     view->setPosition(at);
     const Ref<Article> article = view->add<Article>();
     article->data.id = id;
+    article->data.occupiedTile = view->getOrAdd<ComOccupiedTile>();
     article->presentation.root = view;
     article->presentation.main = view->search("Main");
     OcclusionCtrl::addArticle(view, DepthRule::Plain);
@@ -75,7 +78,12 @@ void showEverything(const std::vector<Ref<Role>>& people) {
     constexpr float LongStay = 30;
     constexpr int Earned = 36, Income = 120;
 
-    if (people.size() > 0) RoleDineCallUiCtrl::show(*people[0], "002")->startCountdown(PatienceSeconds);
+    if (people.size() > 0) {
+        Role& diner = *people[0];
+        if (!diner.data.dine) diner.data.dine.emplace();
+        diner.data.dine->foodId = "002";
+        RoleDineCallUiCtrl::show(diner, diner.data.dine->foodId)->startCountdown(PatienceSeconds);
+    }
     if (people.size() > 1) {
         UiTipPayCall::create(*people[1]);
         UiTipMoneyGet::createAndShow(Earned, *people[1]);

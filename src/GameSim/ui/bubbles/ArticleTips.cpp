@@ -5,8 +5,8 @@
 #include "Common/account/Account.h"
 #include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/scene/SceneChange.h"
-#include "Engine/anim/Particles.h"
 #include "GameSim/management/articles/Article.h"
+#include "GameSim/management/articles/ArticleAnim.h"
 #include "GameSim/management/building/Obstacles.h"
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/management/customers/CustomerAttract.h"
@@ -27,8 +27,6 @@ constexpr int RefusalDock = 300;
 constexpr float RefusalSeconds = 1;
 /// The power counts as nearly spent at this and below.
 constexpr int AttractLow = 10;
-/// Lets the puff of a cleared obstacle fade before it goes.
-constexpr float EffectTailSeconds = 1;
 
 /// Every tip with buttons of its own gives them the click sound.
 NodeRef clicking(const NodeRef& node) {
@@ -137,7 +135,7 @@ Ref<UiTipObstacleRemove> UiTipObstacleRemove::createAndShow(const Ref<Article>& 
             }
             offer->close();
             forget();
-            effect(*article);
+            effect(article);
             Sound::obstacleRemove();
         });
     }
@@ -152,21 +150,12 @@ Ref<UiTipObstacleRemove> UiTipObstacleRemove::createAndShow(const Ref<Article>& 
 void UiTipObstacleRemove::init(const NodeRef& node) {
     popup.Init(node).setDestroyIfClose();
     clicking(node);
-    btnOK = node->get<Button>("Card/btnOK");
-    btnClose = node->get<Button>("Card/btnClose");
-    costMoney = node->get<Text>("Card/Cost/Val");
+    btnOK = node->get<Button>("btnOK");
+    btnClose = node->get<Button>("btnClose");
+    costMoney = node->get<Text>("Cost/Val");
 }
 
-void UiTipObstacleRemove::effect(const Article& article) {
-    const NodeRef view = article.presentation.root;
-    NodeRef puff = copyTemplate("Game2/Ui/Effect/ArticleAppear");
-    puff->setParent(view->parent(), Keep::Local);
-    const Vec3 main = article.presentation.main ? article.presentation.main->position() : Vec3(0);
-    puff->setPosition(view->position() + main);
-    float seconds = EffectTailSeconds;
-    if (Ref<Engine::Particles> particles = puff->firstBelow<Engine::Particles>()) seconds += particles->duration();
-    after(puff, seconds, [puff] { puff->destroy(); });
-}
+void UiTipObstacleRemove::effect(const Ref<Article>& article) { ArticleEffect::appear(article); }
 
 Ref<UiTipSign> UiTipSign::create() { return makeBubble<UiTipSign>("Game2/Ui/Tip/Sign"); }
 

@@ -59,7 +59,7 @@ public:
     void show() { popup.Show(); }
     void close() const { popup.Close(); }
     /// A puff where the obstacle stood.
-    static void effect(const Article& article);
+    static void effect(const Ref<Article>& article);
 
     Ref<Button> btnOK;
     Ref<Button> btnClose;

@@ -2,26 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "Common/ui/ImageSet.h"
 #include "GameSim/ui/UiFollowCtrl.h"
 #include "GameSim/world/roles/Role.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "Ox/ui/FirstButton.h"
 
 namespace GameSim {
-
-Ref<UiFace> UiFace::create() { return makeBubble<UiFace>("Game2/Ui/Tip/Face"); }
-
-void UiFace::init(const NodeRef& node) {
-    shown.init(node);
-    behaviorClose.Root = node;
-}
-
-void UiFace::setIcon(const std::string& iconName) const {
-    const Ref<Image> icon = root->get<Image>("Icon");
-    icon->sprite = Prefab::ins().face.at(iconName)->sprite;
-    Common::ImageOriginalProportion::exe(icon);
-}
 
 Ref<UiTipCustomerAttractProgress> UiTipCustomerAttractProgress::create() {
     return makeBubble<UiTipCustomerAttractProgress>("Game2/Ui/Tip/Tip", "CustomerAttractProgress");

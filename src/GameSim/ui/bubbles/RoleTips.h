@@ -1,4 +1,4 @@
-// The bubbles over people: a face, a reminder from a visitor, the persuasion bar, coins earned, and litter to sweep.
+// The bubbles over people: a reminder from a visitor, the persuasion bar, coins earned, and litter to sweep.
 #pragma once
 
 #include <string>
@@ -7,19 +7,6 @@
 #include "GameSim/ui/bubbles/Bubble.h"
 
 namespace GameSim {
-
-/// How someone feels. The world's faces pool it and close it through `behaviorClose`.
-class UiFace : public Bubble {
-public:
-    static Ref<UiFace> create();
-    void init(const NodeRef& node);
-    /// One of the face pictures of the restaurant's template sheet; an unknown name throws.
-    void setIcon(const std::string& iconName) const;
-    void show() { shown.show(); }
-
-    BubbleShow shown;
-    Ox::UiBehaviorClose behaviorClose;
-};
 
 /// A passer-by being persuaded, step by step. It follows the passer-by.
 class UiTipCustomerAttractProgress : public Bubble {

@@ -10,6 +10,7 @@
 #include "GameSim/ui/Sound.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/EnvInteraction.h"
+#include "GameSim/world/roles/Orientation.h"
 #include "GameSim/world/roles/RoleAnim.h"
 #include "GameSim/world/roles/RoleCmd.h"
 #include "GameSim/world/roles/RoleFace.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "GameSim/ui/UiFace.h"
 #include "GameSim/ui/UiFollowCtrl.h"
 #include "GameSim/ui/UiMain.h"
-#include "GameSim/ui/bubbles/RoleTips.h"
 
 namespace GameSim::RoleFace {
 
