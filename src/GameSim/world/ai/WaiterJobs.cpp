@@ -182,9 +182,10 @@ void exe(Role& waiter, const Ref<Article>& counter, int idx) {
     ComWaiter& job = *waiter.data.waiter;
     job.foodWorktop = counter;
     job.foodWorktopIdx = idx;
+    // Before the walk, which completes at once when there is nowhere to go.
+    Ai_Waiter::setState(waiter, State::HandleTakeFood);
     const Ref<Role> walker = &waiter;
     RoleMove::exe(waiter, getVert(*counter, idx), [walker] { onCompleteMove(*walker); });
-    Ai_Waiter::setState(waiter, State::HandleTakeFood);
 }
 
 void onCompleteMove(Role& waiter) {
