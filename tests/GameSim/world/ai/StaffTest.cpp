@@ -1,5 +1,6 @@
 #include "GameSim/management/customers/CustomerAttract.h"
 #include "GameSim/management/customers/CustomerUnlock.h"
+#include "GameSim/ui/UiMain.h"
 #include "GameSim/world/ai/AiSys.h"
 #include "GameSim/world/ai/Ai_Boss.h"
 #include "GameSim/world/ai/Ai_Cat.h"
@@ -206,4 +207,18 @@ TEST_F(StaffTest, TheBossConsidersABuildingSpotUntilTheChoiceIsMade) {
     EXPECT_EQ(boss.position(), stood) << "claps for two seconds";
     runFor(10);
     EXPECT_NE(boss.position(), stood) << "then goes back to the hall or the till";
+}
+
+TEST_F(StaffTest, AWandererWalksToRandomCellsAndKeepsOneBubble) {
+    Role& wanderer = place("Female_001", {3, 3});
+    wanderer.data.ai.type = AiType::Id_002;
+    const size_t bubblesBefore = UiMain::ins().bubble->children().size();
+
+    for (int walk = 0; walk < 3; ++walk) {
+        AiSys::update();
+        EXPECT_EQ(stateOf(wanderer), 1) << "walking";
+        runFor(30);
+        EXPECT_EQ(stateOf(wanderer), 0) << "arrived";
+    }
+    EXPECT_EQ(UiMain::ins().bubble->children().size(), bubblesBefore + 1);
 }
