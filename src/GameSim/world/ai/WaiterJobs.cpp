@@ -152,7 +152,7 @@ Vec2i standOffset(int orientation, int idx) {
     return Vec2i(0);
 }
 
-/// A dish put on a counter by other means than cooking has no bubble.
+/// A slot has a bubble to hide only once its counter has shown one over it.
 void hidePickUpBubble(Article& counter, int idx) {
     if (counter.data.userData.contains(std::string(ArticleUserData::FoodTakeUi) + std::to_string(idx)))
         FoodTakeUiCtrl::hide(counter, idx);
