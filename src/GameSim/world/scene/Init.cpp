@@ -17,6 +17,7 @@
 #include "GameSim/ui/UiFollowCtrl.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/UiTouch.h"
+#include "GameSim/ui/bubbles/DiningBubbles.h"
 #include "GameSim/world/ai/AiSys.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
 #include "GameSim/world/litter/Rubbish.h"
@@ -60,7 +61,7 @@ SceneObjects& sceneObjects() {
 }
 
 void createUi() {
-    UiMain::ins().init();
+    UiMain::create();
     SceneObjects& objects = sceneObjects();
     objects.clickAnim = std::make_unique<UiClickAnim>();
     objects.clickAnim->init(UiMain::ins().root);
@@ -137,6 +138,7 @@ void Uninit::exe() {
     for (Articles* list : {&ArticleMgr::data, &MakeFoodArticleMgr::data, &FoodWorktopMgr::data, &DiningTableMgr::data})
         list->clear();
     RubbishMgr::data.clear();
+    UiDiningCallPool::ins().data.clear();
     RoleFace::clear();
     RoleSpeak::clear();
     EnvInteractionLocationSys::list().clear();
