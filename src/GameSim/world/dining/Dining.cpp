@@ -55,6 +55,11 @@ const std::map<int, OrienDataItem>& OrienData() {
     return data;
 }
 
+Vertex* standCell(const Article& table, int orien) {
+    const Vertex* under = VertexFind::pos(table.presentation.root->position());
+    return under ? VertexFind::coord(under->coord + OrienData().at(orien).vCoordOffset) : nullptr;
+}
+
 void setRoleTarget(Role& role, DiningTableSeat& seat) { role.data.dine->seat = &seat; }
 
 void flowMove(Role& role) {
@@ -68,10 +73,8 @@ void moveToSit(Role& role, Action onComplete) {
     ComDine& dine = *role.data.dine;
     dine.state = ComDine::State::Move;
     const DiningTableSeat& seat = *dine.seat;
-    const Vertex* under = VertexFind::pos(seat.table->presentation.root->position());
-    Vertex* stand = under ? VertexFind::coord(under->coord + OrienData().at(seat.orien).vCoordOffset) : nullptr;
     const Ref<Role> customer = &role;
-    RoleMove::exe(role, stand, [customer, onComplete] {
+    RoleMove::exe(role, standCell(*seat.table, seat.orien), [customer, onComplete] {
         if (customer) DineSeat::seatEnter(*customer, onComplete);
     });
 }
