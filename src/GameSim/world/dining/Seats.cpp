@@ -8,7 +8,6 @@
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
 #include "GameSim/world/dining/Dining.h"
-#include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/Orientation.h"
 #include "GameSim/world/roles/RoleAnim.h"
 #include "GameSim/world/roles/RoleMgr.h"

@@ -17,6 +17,7 @@
 #include "GameSim/ui/UiFollowCtrl.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/UiTouch.h"
+#include "GameSim/ui/bubbles/ArticleTips.h"
 #include "GameSim/ui/bubbles/DiningBubbles.h"
 #include "GameSim/world/ai/AiSys.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
@@ -123,6 +124,7 @@ void Init::update() { UiFollowCtrl::update(); }
 void Uninit::exe() {
     // What was served and swept since the last autosave would be lost with the scene.
     PlayerPersist::stopAutoSave();
+    UiTipCustomerAttract::ins = nullptr;
     UiTouch::ins = nullptr;
     sceneObjects() = {};
     Engine::killAllTweens();
