@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "Common/account/Account.h"
 #include "Common/config/CfgGeneral.h"
 #include "GameSim/management/articles/DiningTable.h"
@@ -35,14 +38,19 @@ protected:
         Ref<Role> found;
         const bool ordered = game->waitUntil(
             [&] {
-                for (const Ref<Role>& role : RoleMgr::ins().all)
+                for (const Ref<Role>& role : RoleMgr::ins().all) {
+                    if (role->data.dine) seen[role.identity()].insert(role->data.dine->state);
                     if (role->isDining(State::Call)) found = role;
+                }
                 return static_cast<bool>(found);
             },
             60);
         if (!ordered) throw std::runtime_error("nobody sat down and ordered");
         return *found;
     }
+
+    /// The dining states each customer was found in, frame by frame, while waiting for an order.
+    std::map<const void*, std::set<State>> seen;
 
     /// The slot of the counter where a dish of this id stands, or -1.
     static int slotOf(const Article& counter, const std::string& foodId) {
@@ -57,6 +65,8 @@ protected:
 
 TEST_F(DiningTest, ACustomerIsSeatedServedAndPaysForTheDish) {
     Role& customer = firstToOrder();
+    // Walked in to the line, and from there to a seat.
+    EXPECT_THAT(seen[Ref<Role>(&customer).identity()], testing::IsSupersetOf({State::MoveToQueue, State::Move}));
     ComDine& dine = *customer.data.dine;
     const DiningTableSeat& seat = *dine.seat;
     const NodeRef tableRoot = seat.table->presentation.root;

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "Common/account/Account.h"
+#include "Engine/Components.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/bubbles/RoleTips.h"
 #include "GameSim/world/litter/Rubbish.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "GameSim/world/scene/WorldNode.h"
+#include "Ox/Components.h"
 #include "support/GameTest.h"
 
 using namespace Engine;
@@ -14,15 +18,16 @@ using testing::Not;
 
 namespace {
 
-/// The world's layers and two kinds of litter, with no hall to fall in: new litter lands at the origin.
+/// The world's layers and the restaurant's litter, with no hall to fall in: new litter lands at the origin.
 class LitterTest : public EngineTest {
 protected:
     LitterTest() {
+        registerEngineComponents();
+        Ox::registerOxComponents();
         WorldNode::ins().root = Node::create("World");
         WorldNode::ins().floor = {Node::create("1", WorldNode::ins().root)};
-        Prefab::ins().root = Node::create("PrefabMain");
-        const NodeRef kinds = Node::create("Rubbish", Prefab::ins().root);
-        for (const char* kind : {"Paper", "Can"}) Node::create(kind, kinds);
+        UiMain::ins().bubble = Node::create("Bubble");
+        Prefab::ins().init();
     }
 
     ~LitterTest() override { RubbishMgr::data.clear(); }
@@ -55,6 +60,13 @@ TEST_F(LitterTest, ATapCollectsTheNewestPieceWithinReach) {
     EXPECT_TRUE(RubbishClick::exe({15, 0}));
     ASSERT_EQ(RubbishMgr::data.size(), 1u);
     EXPECT_EQ(RubbishMgr::data.front(), older);
+
+    // Its own button over it, which stands where it lies.
+    const NodeRef tip = older->tip->root;
+    EXPECT_EQ(Vec2(tip->position()), Vec2(0));
+    older->tip->btn->click();
+    EXPECT_TRUE(RubbishMgr::data.empty());
+    EXPECT_TRUE(tip->isDestroyed());
 }
 
 TEST_F(LitterTest, CollectingCountsPaysAndRewritesTheSave) {

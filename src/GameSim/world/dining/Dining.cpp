@@ -1,6 +1,8 @@
 // The steps of a meal, from the walk to the seat to the payment.
 #include "GameSim/world/dining/Dining.h"
 
+#include <utility>
+
 #include "GameSim/management/config/CfgFood.h"
 #include "GameSim/management/kitchen/Dishes.h"
 #include "GameSim/management/kitchen/Kitchen.h"
@@ -8,6 +10,8 @@
 #include "GameSim/management/state/NumericalHelper.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/ui/Sound.h"
+#include "GameSim/ui/bubbles/DiningBubbles.h"
+#include "GameSim/ui/bubbles/RoleTips.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/EnvInteraction.h"
 #include "GameSim/world/roles/Orientation.h"
@@ -51,6 +55,11 @@ const std::map<int, OrienDataItem>& OrienData() {
     return data;
 }
 
+Vertex* standCell(const Article& table, int orien) {
+    const Vertex* under = VertexFind::pos(table.presentation.root->position());
+    return under ? VertexFind::coord(under->coord + OrienData().at(orien).vCoordOffset) : nullptr;
+}
+
 void setRoleTarget(Role& role, DiningTableSeat& seat) { role.data.dine->seat = &seat; }
 
 void flowMove(Role& role) {
@@ -64,10 +73,8 @@ void moveToSit(Role& role, Action onComplete) {
     ComDine& dine = *role.data.dine;
     dine.state = ComDine::State::Move;
     const DiningTableSeat& seat = *dine.seat;
-    const Vertex* under = VertexFind::pos(seat.table->presentation.root->position());
-    Vertex* stand = under ? VertexFind::coord(under->coord + OrienData().at(seat.orien).vCoordOffset) : nullptr;
     const Ref<Role> customer = &role;
-    RoleMove::exe(role, stand, [customer, onComplete] {
+    RoleMove::exe(role, standCell(*seat.table, seat.orien), [customer, onComplete] {
         if (customer) DineSeat::seatEnter(*customer, onComplete);
     });
 }
@@ -76,6 +83,7 @@ void call(Role& role) {
     ComDine& dine = *role.data.dine;
     RoleAnim::playSitCall(role);
     dine.foodId = FoodSelect::exe(dine.foodPreference);
+    RoleDineCallUiCtrl::show(role, dine.foodId);
     dine.state = ComDine::State::Call;
     DineCallTimeout::start(role);
 }
@@ -99,10 +107,12 @@ void waitForFood(Role& role) {
     role.data.dine->state = ComDine::State::Wait;
     RoleAnim::playWaitForFood(role);
     DineCallTimeout::stop(role);
+    RoleDineCallUiCtrl::hide(role);
 }
 
 void noFood(Role& role) {
     DineCallTimeout::stop(role);
+    RoleDineCallUiCtrl::hide(role);
     role.data.dine->state = ComDine::State::None;
     const Ref<Role> customer = &role;
     DineSeat::seatLeave(role, [customer] {
@@ -115,6 +125,7 @@ void eat(Role& role) {
     if (dine.state != ComDine::State::Eat) {
         dine.state = ComDine::State::Eat;
         DineCallTimeout::stop(role);
+        RoleDineCallUiCtrl::hide(role);
         RoleAnim::playSitEat(role);
     }
     const Ref<Role> customer = &role;
@@ -124,6 +135,7 @@ void eat(Role& role) {
         DineFoodOnTable::hide(*customer);
         RoleAnim::playSitCall(*customer);
         RolePresentationCtrl::hideFork(*customer);
+        UiTipPayCall::create(*customer);
     });
 }
 
@@ -133,8 +145,11 @@ void pay(Role& role) {
     dine.state = ComDine::State::None;
     const FoodState::Ret food = FoodState::get(dine.foodId);
     // A dish forgotten since it was ordered has no grade to price it by, and is on the house.
-    if (food.cfgCurrent) NumericalHelper::moneyAdd(food.cfgCurrent->price);
+    const int price = food.cfgCurrent ? food.cfgCurrent->price : 0;
+    NumericalHelper::moneyAdd(price);
+    UiTipMoneyGet::createAndShow(price, role);
     Sound::customerPay();
+    if (const Ref<UiTipPayCall> tip = std::exchange(role.presentation.payCall, nullptr)) tip->popup.Close();
 }
 
 void flowEat(Role& role) { eat(role); }
@@ -171,6 +186,7 @@ namespace DineCallTimeout {
 
 void start(Role& role) {
     const float patience = Random::global().range(LeastPatience, MostPatience);
+    if (const Ref<UiDiningCall> bubble = RoleDineCallUiCtrl::getUi(role)) bubble->startCountdown(patience);
     const Ref<Role> customer = &role;
     after(role.presentation.root, patience, [customer] {
         if (customer) onTimeout(*customer);
@@ -178,6 +194,7 @@ void start(Role& role) {
 }
 
 void onTimeout(Role& role) {
+    RoleDineCallUiCtrl::hide(role);
     role.data.dine->state = ComDine::State::Leave;
     const Ref<Role> customer = &role;
     DineSeat::seatLeave(role, [customer] {

@@ -29,6 +29,9 @@ struct OrienDataItem {
 /// Only orientations 4 and 8 have a seat.
 const std::map<int, OrienDataItem>& OrienData();
 
+/// The cell beside the seat where a customer stands before sitting down and after standing up; none where the map
+/// has no cell.
+Vertex* standCell(const Article& table, int orien);
 /// The customer holds the seat, in place of any it held.
 void setRoleTarget(Role& role, DiningTableSeat& seat);
 /// To the held seat, then ordering. The customer holds its seat already.

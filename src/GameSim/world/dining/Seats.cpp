@@ -8,7 +8,6 @@
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
 #include "GameSim/world/dining/Dining.h"
-#include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/Orientation.h"
 #include "GameSim/world/roles/RoleAnim.h"
 #include "GameSim/world/roles/RoleMgr.h"
@@ -39,11 +38,8 @@ NodeRef seatedParent(const NodeRef& tableRoot) {
 }
 
 Vec3 standCellPosition(const Article& table, int orien) {
-    const Vec3 tablePos = table.presentation.root->position();
-    const Vertex* under = VertexFind::pos(tablePos);
-    const Vertex* stand =
-        under ? VertexFind::coord(under->coord + RoleCmd_Dine::OrienData().at(orien).vCoordOffset) : nullptr;
-    return stand ? stand->pos : tablePos;
+    const Vertex* stand = RoleCmd_Dine::standCell(table, orien);
+    return stand ? stand->pos : table.presentation.root->position();
 }
 
 bool isFree(const DiningTableSeat& seat) {

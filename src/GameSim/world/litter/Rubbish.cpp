@@ -8,6 +8,9 @@
 
 #include "GameSim/management/state/NumericalHelper.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/Sound.h"
+#include "GameSim/ui/bubbles/Bubble.h"
+#include "GameSim/ui/bubbles/RoleTips.h"
 #include "GameSim/world/map/PointHelper.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "GameSim/world/scene/WorldNode.h"
@@ -43,6 +46,8 @@ Vec2 positionOf(const Rubbish& rubbish) { return Vec2(rubbish.root->position());
 Ref<Rubbish> lay(Vec2 pos) {
     const Ref<Rubbish> rubbish = Rubbish::create();
     rubbish->root->setPosition(Vec3(pos, 0));
+    // The bubble layer pans with the world, so the piece's place holds there too.
+    if (rubbish->tip) rubbish->tip->root->setPosition(Vec3(pos, 0));
     RubbishMgr::data.push_back(rubbish);
     return rubbish;
 }
@@ -54,6 +59,13 @@ Ref<Rubbish> Rubbish::create() {
     const NodeRef view = Random::global().pick(kinds)->copy(WorldNode::ins().floor.front());
     const Ref<Rubbish> rubbish = view->add<Rubbish>();
     rubbish->root = view;
+    rubbish->tip = UiTipRubbish::create();
+    BubbleLayer::add(rubbish->tip->root);
+    rubbish->tip->btn->onClick.add([rubbish] {
+        if (!rubbish) return;
+        Sound::clickRubbish();
+        RubbishHandler::exe(rubbish);
+    });
     return rubbish;
 }
 
@@ -107,6 +119,7 @@ namespace RubbishHandler {
 void exe(const Ref<Rubbish>& rubbish) {
     const NodeRef root = rubbish->root;
     killTweens(root);
+    if (rubbish->tip) rubbish->tip->root->destroy();
     std::erase(RubbishMgr::data, rubbish);
     Player::ins().count(&Player::Record::rubbish);
     getMoney(*rubbish);
@@ -114,7 +127,11 @@ void exe(const Ref<Rubbish>& rubbish) {
     RubbishRecovery::save();
 }
 
-void getMoney(const Rubbish&) { NumericalHelper::moneyAdd(Random::global().range(LeastCoins, MostCoinsExclusive)); }
+void getMoney(const Rubbish& rubbish) {
+    const int coins = Random::global().range(LeastCoins, MostCoinsExclusive);
+    UiTipMoneyGet::createAndShow(coins)->setPosition(Vec3(Vec2(BubbleLayer::positionOf(rubbish.root)), 0));
+    NumericalHelper::moneyAdd(coins);
+}
 
 } // namespace RubbishHandler
 

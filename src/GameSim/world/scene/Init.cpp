@@ -17,6 +17,8 @@
 #include "GameSim/ui/UiFollowCtrl.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/UiTouch.h"
+#include "GameSim/ui/bubbles/ArticleTips.h"
+#include "GameSim/ui/bubbles/DiningBubbles.h"
 #include "GameSim/world/ai/AiSys.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
 #include "GameSim/world/litter/Rubbish.h"
@@ -60,7 +62,7 @@ SceneObjects& sceneObjects() {
 }
 
 void createUi() {
-    UiMain::ins().init();
+    UiMain::create();
     SceneObjects& objects = sceneObjects();
     objects.clickAnim = std::make_unique<UiClickAnim>();
     objects.clickAnim->init(UiMain::ins().root);
@@ -122,6 +124,7 @@ void Init::update() { UiFollowCtrl::update(); }
 void Uninit::exe() {
     // What was served and swept since the last autosave would be lost with the scene.
     PlayerPersist::stopAutoSave();
+    UiTipCustomerAttract::ins = nullptr;
     UiTouch::ins = nullptr;
     sceneObjects() = {};
     Engine::killAllTweens();
@@ -137,6 +140,7 @@ void Uninit::exe() {
     for (Articles* list : {&ArticleMgr::data, &MakeFoodArticleMgr::data, &FoodWorktopMgr::data, &DiningTableMgr::data})
         list->clear();
     RubbishMgr::data.clear();
+    UiDiningCallPool::ins().data.clear();
     RoleFace::clear();
     RoleSpeak::clear();
     EnvInteractionLocationSys::list().clear();

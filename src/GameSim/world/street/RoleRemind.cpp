@@ -4,8 +4,10 @@
 
 #include "GameSim/management/config/CfgFood.h"
 #include "GameSim/management/config/CfgPoints.h"
+#include "GameSim/management/customers/Promotion.h"
 #include "GameSim/management/state/DataPersistHelper.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/bubbles/RoleTips.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/roles/RoleMove.h"
 #include "Ox/data/DataPersist.h"
@@ -26,9 +28,14 @@ namespace RoleRemind {
 
 void start() {
     const std::optional<std::string> type = select();
-    if (type != Food) return;
+    if (!type) return;
     const float delay = static_cast<float>(Engine::Random::global().range(0, LatestStartSeconds));
-    Engine::after({}, delay, RoleRemind_Food::exe);
+    if (*type == Food) {
+        Engine::after({}, delay, RoleRemind_Food::exe);
+        return;
+    }
+    Engine::after({}, delay, GameSim::Promotion::exe);
+    GameSim::Promotion::onComplete = [] { save(Promotion); };
 }
 
 std::optional<std::string> select() {
@@ -63,7 +70,9 @@ void exe() {
     const Ref<Role> customer = RoleGen::rndCanDine();
     if (!customer) return;
     if (customer->data.attracted) customer->data.attracted->enabled = false;
-    RoleMove::exe(*customer, CfgLoc::task);
+    RoleMove::exe(*customer, CfgLoc::task, [customer] {
+        if (customer) UiBubbleRemindCtrl::exe(*customer);
+    });
 }
 
 std::optional<std::string> findFood() {
