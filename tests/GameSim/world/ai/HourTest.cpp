@@ -7,7 +7,6 @@
 #include "GameSim/world/ai/StaffFixture.h"
 #include "GameSim/world/dining/Dining.h"
 #include "GameSim/world/roles/RoleMgr.h"
-#include "GameSim/world/scene/Prefab.h"
 
 using namespace Engine;
 using namespace GameSim;
@@ -23,8 +22,6 @@ class HourTest : public StaffFixture {};
 
 TEST_F(HourTest, AfterAnHourOfCustomersNoSeatSlotDeviceOrMemberOfStaffIsLeftHeld) {
     Player::ins().food["001"] = 0;
-    Prefab::ins().food["001"] = Node::create("Dish");
-    Prefab::ins().food["001"]->setActive(false);
     table({2, 2});
     table({5, 2});
     counter({1, 4}, 6);

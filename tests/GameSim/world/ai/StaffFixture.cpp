@@ -2,7 +2,6 @@
 
 #include "Common/config/StringTables.h"
 #include "Engine/Components.h"
-#include "Engine/ui/Image.h"
 #include "GameSim/management/config/CfgPoints.h"
 #include "GameSim/management/config/ConfigLoader.h"
 #include "GameSim/management/kitchen/Kitchen.h"
@@ -58,8 +57,7 @@ StaffFixture::StaffFixture() {
     CfgLoc::cashierDesk = VertexFind::coord(0, 1);
     registerEngineComponents();
     PrefabRole::ins().init();
-    for (const char* face : {"Smile", "Angry", "CannotHelpBut", "Consider"})
-        Prefab::ins().face[face] = Node::create(face)->add<Image>();
+    Prefab::ins().init();
 }
 
 StaffFixture::~StaffFixture() {
@@ -72,7 +70,7 @@ StaffFixture::~StaffFixture() {
     OcclusionCtrl::clear();
     PrefabRole::ins() = {};
     CfgLoc::cashierDesk = nullptr;
-    Prefab::ins().face.clear();
+    Prefab::ins() = {};
 }
 
 Role& StaffFixture::place(const std::string& id, Vec2i coord) {
