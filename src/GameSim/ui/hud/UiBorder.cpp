@@ -13,6 +13,7 @@
 #include "GameSim/management/state/GradeStates.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/hud/LevelEntry.h"
+#include "GameSim/ui/shop/UiBuildList.h"
 #include "GameSim/world/scene/WorldNode.h"
 #include "Home/UiHelp.h"
 #include "Ox/text/LangSwitching.h"
@@ -83,6 +84,7 @@ void UiBorder::init(const NodeRef& trans) {
         {"btnArticle",
          [this](const NodeRef& node) {
              btnArticle = Ox::firstButton(node);
+             btnArticle->onClick.add([] { UiBuildList::createAndShowIns(); });
              buildHint.init(node->search("Hint"));
          }},
         {"btnMenu", [this](const NodeRef& node) { foodHint.init(node->search("Hint")); }},
@@ -90,6 +92,7 @@ void UiBorder::init(const NodeRef& trans) {
         {"btnSettings", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openSettings); }},
         {"btnHelp", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openHelp); }},
         {"btnMatchThree", [this](const NodeRef& node) { btnGame.init(node); }},
+        {"StoreGrade", [this](const NodeRef& node) { storeGrade.init(node); }},
         {"Money", [this](const NodeRef& node) { money.init(node); }},
         {"Money2", [this](const NodeRef& node) { money2.init(node); }},
     };
