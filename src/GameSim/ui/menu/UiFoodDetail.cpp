@@ -10,6 +10,7 @@
 #include "GameSim/management/config/EnumNames.h"
 #include "GameSim/management/kitchen/Dishes.h"
 #include "GameSim/management/kitchen/Food.h"
+#include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/ui/Sound.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/menu/UiFoodList.h"
@@ -135,6 +136,7 @@ void UiFoodDetailBtn::onClick_Get() const {
     Common::Tracking::ins().ev("Sim_Ui", "UiFoodDetail", "btnClick_Get_Id_" + id);
     if (!check() || FoodLearn::exe(id) != Refusal::None) return;
     UiMain::ins().border.money.refresh();
+    StoreGradeUpdater::update();
     foodDetail->destroy();
     cell->refresh();
     cell->playAnimGet();
@@ -147,6 +149,7 @@ void UiFoodDetailBtn::onClick_Upgrade() const {
     UiFoodListItem* cell = foodDetail->foodListItem;
     Common::Tracking::ins().ev("Sim_Ui", "UiFoodDetail", "btnClick_Upgrade_Id_" + id);
     if (!check() || FoodLearn::exe(id) != Refusal::None) return;
+    StoreGradeUpdater::update();
     foodDetail->destroy();
     cell->refresh();
     cell->playAnimUpgrade();

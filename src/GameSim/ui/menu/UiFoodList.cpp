@@ -62,9 +62,9 @@ void UiFoodList::init(NodeRef trans) {
     sr = root->get<ScrollView>("sv");
     svContent = root->find("sv/Viewport/Content");
     initList();
-    tabHeader.Init(root->find("TabHeader"));
-    tabHeader.OnSelectChanged.add([this](int idx) { showPage(idx); });
-    tabHeader.SetCurrent(0);
+    tabHeader.init(root->find("TabHeader"));
+    tabHeader.onClickBtn = [this](int idx) { showPage(idx); };
+    tabHeader.select(0);
     showPage(0);
     popup.Init(root);
     Common::ButtonClickSoundSetter::add(root);
@@ -123,7 +123,7 @@ void UiFoodList::refreshOrder() {
 
 void UiFoodList::hint(const std::string& id) {
     const int tab = tabOf(CfgFood::data.at(id).makingFacility);
-    tabHeader.SetCurrent(tab);
+    tabHeader.select(tab);
     showPage(tab);
     Layout::rebuild(svContent);
     UiFoodListItem* cell = item(id);

@@ -11,8 +11,8 @@
 #include "GameSim/management/config/CfgFood.h"
 #include "GameSim/management/state/GradeStates.h"
 #include "GameSim/ui/menu/FoodCells.h"
+#include "GameSim/ui/shop/ShopWidgets.h"
 #include "Ox/ui/UiPopup.h"
-#include "Ox/ui/UiTab.h"
 
 namespace GameSim {
 
@@ -66,7 +66,7 @@ public:
     UiFoodListItem* item(const std::string& id) const;
 
     NodeRef root;
-    Ox::UiTab::UiHeader tabHeader;
+    UiTabHeader tabHeader;
     Ref<ScrollView> sr;
     NodeRef svContent;
     Ox::UiPopup popup;

@@ -9,11 +9,12 @@
 #include "Common/services/Tracking.h"
 #include "Common/ui/Dialogs.h"
 #include "Common/ui/ImageSet.h"
-#include "GameSim/management/customers/CustomerUnlock.h"
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/Employees.h"
+#include "GameSim/management/state/Hiring.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/bubbles/ArticleTips.h"
+#include "GameSim/ui/hud/StoreGradeViews.h"
 #include "GameSim/world/roles/RoleFactory.h"
 #include "GameSim/world/roles/Shows.h"
 #include "GameSim/world/scene/Prefab.h"
@@ -126,7 +127,7 @@ void UiEmployeeItem::refresh() const {
         bg->color = GreyedLook::Background;
         icon->color = GreyedLook::Icon;
         if (cfgEmployeeItem.method == CfgEmployee::Item::Method::Hired) {
-            hint->setActive(EmployeeUpgrade::refusal(roleId) == Refusal::None);
+            hint->setActive(EmployeeConditionTest::test(state));
         } else {
             setRowShown(cost, false);
             method->node()->setActive(true);
@@ -247,11 +248,11 @@ void UiEmployeeDetail::onClick() {
                                (upgrade ? "btnClick_UpgradeRole_Id_" : "btnClick_GetRole_Id_") + roleId);
     if (!check()) return;
     destroyBoth();
-    if (upgrade) {
+    if (upgrade)
         EmployeeUpgrade::exe(roleId);
-    } else {
-        CustomerUnlock::exe(true);
-    }
+    else
+        EmployeeHire::exe(roleId);
+    StoreGradeUpdater::update();
 }
 
 bool UiEmployeeDetail::check() {
@@ -279,6 +280,7 @@ bool UiEmployeeDetail::check() {
         dialog->btnOK->node()->get<Text>("Text")->setText(text("Ui#Game2_Look"));
         dialog->btnOK->onClick.add([self = Ref<UiEmployeeDetail>(this)] {
             if (self) self->destroyBoth();
+            UiStoreGradeDetail::create();
         });
         return false;
     }
