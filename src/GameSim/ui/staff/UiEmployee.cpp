@@ -19,6 +19,7 @@
 #include "GameSim/world/roles/Shows.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "GameSim/world/scene/View.h"
+#include "Ox/text/LangSwitching.h"
 #include "Ox/text/StringTable.h"
 #include "Ox/ui/FirstButton.h"
 
@@ -44,6 +45,16 @@ Ref<Common::UiDialog> refuse(const std::string& key) {
 }
 
 std::string text(std::string_view key) { return Ox::StringTable::get(key); }
+
+/// A label that follows the language keeps doing so under its new key.
+void relabel(const NodeRef& label, std::string key) {
+    if (const Ref<Ox::LangSwitchingCom> keyed = label->tryGet<Ox::LangSwitchingCom>()) {
+        keyed->key = std::move(key);
+        keyed->apply();
+    } else {
+        label->get<Text>()->setText(text(key));
+    }
+}
 
 } // namespace
 
@@ -277,7 +288,7 @@ bool UiEmployeeDetail::check() {
     }
     case Refusal::StoreGrade: {
         const Ref<Common::UiDialog> dialog = refuse("StoreGradeNotEnough");
-        dialog->btnOK->node()->get<Text>("Text")->setText(text("Ui#Game2_Look"));
+        relabel(dialog->btnOK->node()->find("Text"), "Ui#Game2_Look");
         dialog->btnOK->onClick.add([self = Ref<UiEmployeeDetail>(this)] {
             if (self) self->destroyBoth();
             UiStoreGradeDetail::create();
