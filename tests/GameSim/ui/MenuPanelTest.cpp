@@ -20,6 +20,7 @@ namespace {
 // The shipped menu: the oven's dishes stand first and fourth, the coffee maker's second.
 constexpr const char* FirstOvenDish = "FoodList/sv/Viewport/Content/Item0";
 constexpr const char* SecondOvenDish = "FoodList/sv/Viewport/Content/Item3";
+constexpr const char* ThirdOvenDish = "FoodList/sv/Viewport/Content/Item6";
 constexpr const char* FirstCoffee = "FoodList/sv/Viewport/Content/Item1";
 
 class MenuPanelTest : public TipsTest {
@@ -53,7 +54,7 @@ TEST_F(MenuPanelTest, DevelopingPaysBothPricesSavesAndFreesTheNextDishOfTheDevic
     ASSERT_TRUE(UiFoodList::ins);
     EXPECT_TRUE(shown(game->find(std::string(SecondOvenDish) + "/Locked")));
 
-    // The first dish is free; the second costs coins and tickets, and its dot says it can be paid now.
+    // The first dish is free; the next one of the oven can then be learned, and its dot says it can be paid now.
     openDish(FirstOvenDish);
     game->tap(game->find("FoodDetail/btnOK"));
     game->wait(0.5);
@@ -66,15 +67,20 @@ TEST_F(MenuPanelTest, DevelopingPaysBothPricesSavesAndFreesTheNextDishOfTheDevic
     openDish(SecondOvenDish);
     game->tap(game->find("FoodDetail/btnOK"));
     game->wait(0.5);
-    const CfgFood::GradeItem& bought = CfgFood::data.at("002").grade.front();
-    EXPECT_EQ(account.money, 5000 - bought.costMoney);
-    EXPECT_EQ(account.money4, 10 - bought.costMoney4);
-    EXPECT_EQ(Player::ins().food.at("002"), 0);
+    openDish(ThirdOvenDish);
+    game->tap(game->find("FoodDetail/btnOK"));
+    game->wait(0.5);
+    const CfgFood::GradeItem& secondGrade = CfgFood::data.at("002").grade.front();
+    const CfgFood::GradeItem& thirdGrade = CfgFood::data.at("003").grade.front();
+    ASSERT_GT(thirdGrade.costMoney4, 0);
+    EXPECT_EQ(account.money, 5000 - secondGrade.costMoney - thirdGrade.costMoney);
+    EXPECT_EQ(account.money4, 10 - secondGrade.costMoney4 - thirdGrade.costMoney4);
+    EXPECT_EQ(Player::ins().food.at("003"), 0);
     EXPECT_EQ(UiMain::ins().border.money.val->text(), std::to_string(account.money));
 
     // Both survive a restart: the saves on disk say the same.
     const std::string save = readData("user/sim.xml");
-    EXPECT_NE(save.find("002"), std::string::npos);
+    EXPECT_NE(save.find("003"), std::string::npos);
     EXPECT_NE(readData("user/account.xml").find(std::to_string(account.money)), std::string::npos);
 }
 
@@ -99,11 +105,11 @@ TEST_F(MenuPanelTest, RefusalsNameWhatIsMissingAndOnlyTheTicketsLeadToTheMergeBo
 
     game->tap(game->find("TabHeader/btn0"));
     game->wait(0.2);
-    Player::ins().food["001"] = 0;
+    Player::ins().food = {{"001", 0}, {"002", 0}};
     UiFoodList::ins->refresh();
     account.money = 5000;
     account.money4 = 0;
-    openDish(SecondOvenDish);
+    openDish(ThirdOvenDish);
     game->tap(game->find("FoodDetail/btnOK"));
     game->wait(0.5);
     ASSERT_TRUE(dialog());
@@ -155,6 +161,20 @@ TEST_F(MenuPanelTest, ALockedDishSaysSoAndOpensNothing) {
     openDish(SecondOvenDish);
     EXPECT_FALSE(detail());
     EXPECT_TRUE(game->tryFind("TextTip"));
+}
+
+TEST_F(MenuPanelTest, PointingAtADishTurnsToItsTabAndScrollsItIntoView) {
+    enter();
+    openMenu();
+    const Ref<UiFoodList> list = UiFoodList::ins;
+    list->hint("007");
+    const UiFoodListItem* sundae = list->item("007");
+    EXPECT_TRUE(sundae->root->isActive());
+    EXPECT_FALSE(list->item("001")->root->isActive());
+    EXPECT_TRUE(game->find("TabHeader/btn2/Selected")->isActive());
+    EXPECT_FLOAT_EQ(list->svContent->position().y, std::abs(sundae->root->position().y) - 300);
+    game->wait(3);
+    EXPECT_EQ(sundae->bg->color, GreyedLook::Background) << "the card's tint goes back to what it was";
 }
 
 TEST_F(MenuPanelTest, TheListIsKeptBetweenOpeningsAndBuildsItsCellsInItsOwnCopy) {
