@@ -95,6 +95,28 @@ TEST_F(StaffPanelTest, HiringPaysSavesAndClosesThePanel) {
     EXPECT_EQ(cell("Waiter_Male_001").grade.val->text(), "1");
 }
 
+TEST_F(StaffPanelTest, AnUpgradeRaisesTheGradeOfTheOneAtWork) {
+    enter();
+    Player::ins().employee = {{"Waiter_Female_001", 0}};
+    auto& account = Common::Account::ins();
+    account.money = 10'000;
+    account.money2 = 100;
+    StoreGradeCalc::grade = 10;
+    openStaff();
+    EXPECT_EQ(cell("Waiter_Female_001").grade.val->text(), "1");
+    const Ref<UiEmployeeDetail> detail = open("Waiter_Female_001");
+    EXPECT_EQ(detail->btnOK->node()->get<Text>("Text")->text(), Ox::StringTable::get("Ui#Game2_Upgrade"));
+    EXPECT_TRUE(detail->root->find("Info2/Attribute/Val")->get<Text>()->text().starts_with("当前："));
+    detail->btnOK->click();
+    game->wait(0.5);
+    const CfgRoleGrade::Item& next = CfgRoleGrade::data.at("Waiter_Female_001").at(1);
+    EXPECT_EQ(Player::ins().employee.at("Waiter_Female_001"), 1);
+    EXPECT_EQ(account.money, 10'000 - next.costMoney);
+    EXPECT_EQ(account.money2, 100 - next.costMoney2);
+    EXPECT_FLOAT_EQ(RoleMgr::ins().findById("Waiter_Female_001")->data.move.speed, next.roleAttribute.moveSpeed);
+    EXPECT_FALSE(UiEmployee::ins);
+}
+
 TEST_F(StaffPanelTest, RefusalsComeInTheOrderCoinsGemsStoreGradeAndTakeNothing) {
     enter();
     auto& account = Common::Account::ins();
