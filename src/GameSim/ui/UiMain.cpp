@@ -34,6 +34,7 @@ void UiMain::init() {
     Common::SceneLayers::setPopupLayer(root);
     Home::Dialogue::layers[SceneName] = [] { return ins().root; };
     if (NodeRef hud = root->tryFind("Border")) border.init(root);
+    if (root->tryFind("Barrage")) barrage.init(root);
     if (Common::CfgGeneral::ins().isShowDebugBtn) Engine::notify(createDebugOverlay);
 }
 
