@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/services/Tracking.h"
 #include "GameSim/management/config/CfgStore.h"
@@ -20,7 +22,7 @@ void track(std::string_view action) { Common::Tracking::ins().ev("Sim_Ui", "UiSt
 /// The bar fills with the part of the span between the two thresholds; a span of nothing is full.
 void showScore(const Common::UiProgress& progress, int score, int from, int to) {
     if (to > from)
-        progress.setVal(score - from, to - from);
+        progress.setVal(std::clamp(score - from, 0, to - from), to - from);
     else
         progress.setVal(1, 1);
     progress.text->setText(fmt::format("{}/{}", score, to));

@@ -68,3 +68,86 @@ TEST_F(ShopTest, TheShopListsEveryGradeAndBuysTheFirstTable) {
     tap("BuildComfirm/BtnList/btnCancel");
     until("BuildList");
 }
+
+TEST_F(ShopTest, RefusalsComeInOrderAndTheStoreGradeOneLeadsToItsDetail) {
+    enter();
+    Common::Account::ins().money = 0;
+    Common::Account::ins().money2 = 0;
+    tap("Border/Bottom/btnArticle");
+    // The second table asks for coins and store grade 2.
+    tap("BuildList/sv/Viewport/Content/List_Hall&DineTable_001/Item1");
+    until("BuildComfirm/BtnList/btnOK");
+    tap("BuildComfirm/BtnList/btnOK");
+    EXPECT_EQ(until("Dialog/Text")->get<Text>()->text(), Ox::StringTable::get("MoneyNotEnough"));
+    tap("Dialog/btnOK");
+    game->run("gone Dialog");
+    EXPECT_TRUE(game->tryFind("BuildComfirm")) << "a refusal keeps the confirmation";
+
+    Common::Account::ins().money = 100'000;
+    tap("BuildComfirm/BtnList/btnOK");
+    EXPECT_EQ(until("Dialog/Text")->get<Text>()->text(), Ox::StringTable::get("Ui#Game2_StoreGradeNotEnough"));
+    EXPECT_EQ(game->find("Dialog/btnOK/Text")->get<Text>()->text(), Ox::StringTable::get("Ui#Game2_Look"));
+    tap("Dialog/btnOK");
+    until("StoreGradeDetail/Grade/Val");
+    game->wait(0.5);
+    shot("store-grade-detail");
+    EXPECT_FALSE(game->tryFind("BuildComfirm"));
+    EXPECT_FALSE(UiBuildList::ins->root->isActive()) << "the list stays closed";
+    EXPECT_EQ(Common::Account::ins().money, 100'000);
+    EXPECT_FALSE(BuildGradeState::isOwned("Hall/DineTable_001", 1));
+}
+
+TEST_F(ShopTest, CancellingTakesThePreviewAwayAndBringsTheListBack) {
+    enter();
+    tap("Border/Bottom/btnArticle");
+    tap("BuildList/TabHeader/btn2");
+    tap("BuildList/sv/Viewport/Content/List_Kitchen&Roaster_001/Item0");
+    until("BuildComfirm/BtnList/btnOK");
+    const Ref<UiBuildComfirm> confirm = game->find("BuildComfirm")->get<UiBuildComfirm>();
+    ASSERT_FALSE(confirm->buildIndicate.articlesNew.empty()) << "an empty location previews the grade";
+    const Ref<Article> preview = confirm->buildIndicate.articlesNew.front();
+    const float contentY = UiBuildList::ins->svContent->position().y;
+    tap("BuildComfirm/BtnList/btnCancel");
+    until("BuildList");
+    game->wait(0.1);
+    EXPECT_FALSE(preview);
+    EXPECT_FALSE(BuildGradeState::isOwned("Kitchen/Roaster_001", 0));
+    EXPECT_EQ(UiBuildList::ins->svContent->position().y, contentY) << "the list returns as it was";
+}
+
+TEST_F(ShopTest, AnOwnedGradeIsSwitchedToWithoutPaying) {
+    enter([] {
+        Player::ins().build["Hall/CashierDesk"].owned = {0, 1};
+        Player::ins().build["Hall/CashierDesk"].current = 1;
+    });
+    tap("Border/Bottom/btnArticle");
+    const UiBuildListItem& older = cell("Hall/CashierDesk", 0);
+    EXPECT_FALSE(older.cost.root->isActive());
+    EXPECT_FALSE(older.flagUsing->isActive());
+    EXPECT_EQ(older.bg->color, White);
+    tap("BuildList/sv/Viewport/Content/List_Hall&CashierDesk/Item0");
+    until("BuildComfirm/BtnList/btnOK");
+    EXPECT_EQ(game->find("BuildComfirm/BtnList/btnOK/Text")->get<Text>()->text(),
+              Ox::StringTable::get("Ui#Game2_Replace"));
+    const int money = Common::Account::ins().money;
+    tap("BuildComfirm/BtnList/btnOK");
+    game->wait(0.1);
+    EXPECT_TRUE(BuildGradeState::isUsing("Hall/CashierDesk", 0));
+    EXPECT_EQ(Common::Account::ins().money, money);
+}
+
+TEST_F(ShopTest, AGoToScrollsTheCellsRowIntoViewAndMakesItBlink) {
+    enter();
+    const Ref<UiBuildList> list = UiBuildList::createAndShowIns();
+    list->hint("Vestibule/DisplayBoard_001", 1);
+    const UiBuildListItem& board = cell("Vestibule/DisplayBoard_001", 1);
+    const float below = list->root->find("sv/Viewport")->worldRect().max.y - board.root->parent()->worldRect().max.y;
+    EXPECT_NEAR(below, UiBuildList::HintRowDepth, 1);
+    const Color before = board.bg->color;
+    game->wait(1.2);
+    EXPECT_NE(board.bg->color, before);
+    EXPECT_NE(board.root->rotation().z, 0);
+    game->wait(2);
+    EXPECT_EQ(board.bg->color, before);
+    EXPECT_EQ(board.root->rotation().z, 0);
+}
