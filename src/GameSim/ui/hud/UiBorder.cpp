@@ -15,6 +15,7 @@
 #include "GameSim/ui/handbook/UiHandbook.h"
 #include "GameSim/ui/hud/LevelEntry.h"
 #include "GameSim/ui/menu/UiFoodList.h"
+#include "GameSim/ui/shop/UiBuildList.h"
 #include "GameSim/ui/staff/UiEmployee.h"
 #include "GameSim/world/scene/WorldNode.h"
 #include "Home/UiHelp.h"
@@ -86,6 +87,7 @@ void UiBorder::init(const NodeRef& trans) {
         {"btnArticle",
          [this](const NodeRef& node) {
              btnArticle = Ox::firstButton(node);
+             btnArticle->onClick.add([] { UiBuildList::createAndShowIns(); });
              buildHint.init(node->search("Hint"));
          }},
         {"btnMenu",
@@ -101,6 +103,7 @@ void UiBorder::init(const NodeRef& trans) {
         {"btnSettings", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openSettings); }},
         {"btnHelp", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openHelp); }},
         {"btnMatchThree", [this](const NodeRef& node) { btnGame.init(node); }},
+        {"StoreGrade", [this](const NodeRef& node) { storeGrade.init(node); }},
         {"Money", [this](const NodeRef& node) { money.init(node); }},
         {"Money2", [this](const NodeRef& node) { money2.init(node); }},
     };
