@@ -22,6 +22,8 @@ struct FlowViews {
     std::function<void(int level)> praise;
     /// The tutorial's next step, once a move has been resolved.
     std::function<void()> guideStep;
+    /// The level is won: a prop that the player has armed is put down.
+    std::function<void()> disarm;
     /// The win settlement: the moves left become points and special pieces, then the coins and the star panel.
     std::function<void()> settle;
     /// The loss sound with the extra-moves offer, or with the loss popup that has no close button.

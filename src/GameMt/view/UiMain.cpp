@@ -30,6 +30,9 @@ void bindHooks(UiMain& ui) {
         ui.evaluate.show(level);
     };
     HitViews::ins().starMeter = [&ui] { ui.starRating.refreshAnim(); };
+    FlowViews::ins().disarm = [&ui] {
+        if (ui.prop.armed()) ui.prop.end();
+    };
 }
 
 void clearHooks() {
@@ -37,6 +40,7 @@ void clearHooks() {
     StepTransitionViews::ins().stepRefresh = nullptr;
     FlowViews::ins().praise = nullptr;
     HitViews::ins().starMeter = nullptr;
+    FlowViews::ins().disarm = nullptr;
 }
 
 } // namespace
@@ -63,6 +67,9 @@ void UiMain::init(const Engine::NodeRef& node) {
     UiGameLoading::ins().init();
     starRating.init(root);
     settle.init(root);
+    prop.init(root);
+    propButtons.clear();
+    for (const auto& button : prop.buttonList.buttons) propButtons.push_back(button.get());
     bindHooks(*this);
 }
 

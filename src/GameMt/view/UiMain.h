@@ -6,21 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "Common/account/PropType.h"
 #include "Engine/scene/Node.h"
 #include "GameMt/Ui/UiGoal.h"
 #include "GameMt/Ui/UiLayers.h"
+#include "GameMt/Ui/UiProp.h"
 #include "GameMt/Ui/UiStarRating.h"
 
 namespace GameMt::Ui {
-
-class UiPropButton {
-public:
-    virtual ~UiPropButton() = default;
-    virtual PropType propType() const = 0;
-    /// Covers the button with its blockade, whose first text says why the prop cannot be used.
-    virtual void showBlockade(const std::string& text) = 0;
-};
 
 struct UiMain {
     static UiMain& ins();
@@ -41,7 +33,8 @@ struct UiMain {
     UiEvaluate evaluate;
     UiStarRating starRating;
     UiSettle settle;
-    /// The level's prop bar.
+    UiProp prop;
+    /// The prop bar's buttons, as the level's prop blocking reaches them.
     std::vector<UiPropButton*> propButtons;
 };
 

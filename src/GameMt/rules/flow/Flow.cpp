@@ -171,6 +171,7 @@ void Flow::win() {
     HintSearch::drop();
     judgeWaiting = false;
     FlowState::ins().judgeRet = GameJudgeRet::Win;
+    if (FlowViews::ins().disarm) FlowViews::ins().disarm();
     if (FlowViews::ins().settle) FlowViews::ins().settle();
     GameRet::ins().ret = GameRetType::Win;
     GameRet::ins().star = StarRating::ins().getStar();

@@ -27,6 +27,7 @@
 #include "GameMt/view/board/MapDraw.h"
 #include "GameMt/view/board/MapLayout.h"
 #include "GameMt/view/level/CanvasMgr.h"
+#include "GameMt/view/level/CarriedGen.h"
 #include "GameMt/view/level/GameLayout.h"
 #include "GameMt/view/level/LevelSounds.h"
 #include "GameMt/view/level/Uninit.h"
@@ -99,8 +100,9 @@ void Init::gameStart() {
 
 void Init::gameStart2() {
     Ui::UiGoalPrompt::createAndShow();
-    // With no boosters carried in, the first move flow follows the delay at once.
-    Engine::after({}, StartDelaySeconds, [] { Flow::ins().exe(); });
+    // The first move flow waits for the carried boosters to land, so that it resolves the board they leave.
+    CarriedGen::onComplete = [] { Flow::ins().exe(); };
+    Engine::after({}, StartDelaySeconds, CarriedGen::exe);
 }
 
 } // namespace GameMt
