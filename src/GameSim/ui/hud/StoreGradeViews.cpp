@@ -10,7 +10,9 @@
 #include "GameSim/management/progress/FuncEnabled.h"
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/menu/UiFoodList.h"
 #include "GameSim/ui/shop/UiBuildList.h"
+#include "GameSim/ui/staff/UiEmployee.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "Ox/ui/FirstButton.h"
 
@@ -71,11 +73,15 @@ void UiStoreGradeDetail::init(const NodeRef& trans) {
     });
     ScoreFood.btn->onClick.add([this] {
         track("BtnClick_ScoreFood");
-        if (FuncEnabledCheck::exe("Menu")) close();
+        if (!FuncEnabledCheck::exe("Menu")) return;
+        close();
+        UiFoodList::createAndShowIns();
     });
     ScoreEmployee.btn->onClick.add([this] {
         track("BtnClick_ScoreEmployee");
-        if (FuncEnabledCheck::exe("Employee")) close();
+        if (!FuncEnabledCheck::exe("Employee")) return;
+        close();
+        UiEmployee::createAndShow();
     });
     grade = root->get<Text>("Grade/Val");
 }

@@ -1,11 +1,11 @@
 #include "Common/account/Sign.h"
 #include "GameSim/management/articles/Article.h"
 #include "GameSim/management/config/CfgStore.h"
-#include "GameSim/management/config/CfgTask.h"
 #include "GameSim/management/progress/AutoIncome.h"
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/Hiring.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/management/tasks/CfgTask.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/bubbles/DeskBubbles.h"
 #include "GameSim/ui/hud/StoreGradeViews.h"
@@ -35,9 +35,9 @@ TEST_F(ShopTest, TheDetailShowsEachScoreAgainstTheNextThresholdAndHidesThemAtThe
     EXPECT_FALSE(detail->ScoreEmployee.root->isActive());
 }
 
-TEST_F(ShopTest, ALockedMenuKeepsTheDetailOpenBehindTheGatesDialog) {
+TEST_F(ShopTest, TheFoodRowOpensTheMenuOnceItsTaskIsPassedAndUntilThenShowsTheGate) {
     enter();
-    CfgTaskMain::data = {{.id = "1", .guide = ""}, {.id = "2", .guide = ""}, {.id = "3", .guide = "Menu"}};
+    CfgTaskMain::data = {{.guide = ""}, {.guide = ""}, {.guide = "Menu"}};
     Player::ins().task.main = 1;
     tap("Border/Top/StoreGrade");
     until("StoreGradeDetail/Next/ScoreFood");
@@ -49,6 +49,13 @@ TEST_F(ShopTest, ALockedMenuKeepsTheDetailOpenBehindTheGatesDialog) {
     EXPECT_TRUE(game->tryFind("StoreGradeDetail"));
     game->wait(0.5);
     shot("feature-locked");
+
+    tap("Dialog/btnClose");
+    game->run("gone Dialog");
+    Player::ins().task.main = 3;
+    tap("StoreGradeDetail/Next/ScoreFood/btnGo");
+    until("FoodList");
+    game->run("gone StoreGradeDetail");
 }
 
 TEST_F(ShopTest, TheSignInBubbleStandsOverTheTillOnlyInTheFirstWeekBeforeTodaysClaim) {
