@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "Common/account/Account.h"
+#include "Common/services/Tracking.h"
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/GradeStates.h"
@@ -38,6 +41,7 @@ TEST_F(ShopTest, TheShopListsEveryGradeAndBuysTheFirstTable) {
     EXPECT_EQ(table.cost.val->text(), "500");
     EXPECT_TRUE(table.hint->isActive()) << "a new game can buy the first table";
     EXPECT_FALSE(cell("Hall/DineTable_001", 1).hint->isActive()) << "it asks for store grade 2";
+    EXPECT_EQ(cell("Hall/Floor", 1).cost.val->text(), "2500") << "a price in coins and gems shows the coins";
 
     tap("BuildList/TabHeader/btn2");
     game->wait(0.3);
@@ -150,4 +154,25 @@ TEST_F(ShopTest, AGoToScrollsTheCellsRowIntoViewAndMakesItBlink) {
     game->wait(2);
     EXPECT_EQ(board.bg->color, before);
     EXPECT_EQ(board.root->rotation().z, 0);
+}
+
+TEST_F(ShopTest, TheFirstOpeningShowsTheListTwiceAndLaterOnesOnce) {
+    /// Owned by the analytics for the rest of the process, so that a report at the scene's release finds it.
+    class Recorder : public Common::Tracking {
+    public:
+        void ev(std::string_view name, std::string_view key, std::string_view val) override {
+            if (key == "UiBuildList") shows.emplace_back(fmt::format("{}/{}", name, val));
+        }
+        std::vector<std::string> shows;
+    };
+    enter();
+    auto owned = std::make_unique<Recorder>();
+    const Recorder& recorder = *owned;
+    Common::Tracking::install(std::move(owned));
+    tap("Border/Bottom/btnArticle");
+    EXPECT_EQ(recorder.shows, (std::vector<std::string>{"Sim_Ui/Show", "Sim_Ui/Show"}));
+    tap("BuildList/btnClose");
+    game->run("gone BuildList");
+    tap("Border/Bottom/btnArticle");
+    EXPECT_EQ(recorder.shows.size(), 3u);
 }
