@@ -7,12 +7,12 @@
 #include "GameSim/management/config/CfgFood.h"
 #include "GameSim/management/config/CfgRole.h"
 #include "GameSim/management/config/CfgStore.h"
-#include "GameSim/management/config/CfgTask.h"
 #include "GameSim/management/customers/CustomerAttract.h"
 #include "GameSim/management/progress/AutoIncome.h"
 #include "GameSim/management/progress/FuncEnabled.h"
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/management/tasks/CfgTask.h"
 #include "support/GameTest.h"
 
 using namespace Engine;
@@ -153,7 +153,7 @@ TEST_F(AutoIncomeTest, IncomeCountsWholeMinutesUpToTheCapAndATakeStartsAgain) {
 class FeatureGateTest : public EngineTest {};
 
 TEST_F(FeatureGateTest, AFeatureOpensOnceItsMainTaskIsPassed) {
-    CfgTaskMain::data = {{.id = "1", .guide = ""}, {.id = "2", .guide = "Menu"}, {.id = "3", .guide = "Lottery"}};
+    CfgTaskMain::data = {{.guide = ""}, {.guide = "Menu"}, {.guide = "Lottery"}};
     for (int main = 0; main <= 4; ++main) {
         Player::ins().task.main = main;
         EXPECT_EQ(FuncEnabledCheck::test("Lottery"), main >= 3) << main;

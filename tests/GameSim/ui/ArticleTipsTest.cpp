@@ -2,6 +2,7 @@
 
 #include "Common/account/Account.h"
 #include "Common/scene/SceneChange.h"
+#include "GameMt/Ui/enter/UiEnterLevel.h"
 #include "GameMt/rules/Param.h"
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/management/customers/CustomerAttract.h"
@@ -105,7 +106,11 @@ TEST_F(TipsTest, TheCabinetOpensLevelsUpToTheLastOneOfferedAndNoFurther) {
     EXPECT_EQ(GameMt::Param::ins().id, "180");
     EXPECT_FALSE(GameMt::Param::ins().isAward);
     EXPECT_EQ(GameMt::Param::ins().sceneId, "GameSim");
-    EXPECT_EQ(Common::SceneChange::id, "Game");
+    // The level is offered in its popup over the restaurant; its start button goes in.
+    const Engine::Ref<GameMt::UiEnterLevel> popup = UiMain::ins().root->firstBelow<GameMt::UiEnterLevel>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->root->parent(), UiMain::ins().root);
+    EXPECT_NE(Common::SceneChange::id, "Game");
 
     Common::Account::ins().progress.linear1.idx = 7;
     UiBtnGame::onClick();

@@ -3,9 +3,9 @@
 #include "Common/ui/Dialogs.h"
 #include "Engine/core/Strings.h"
 #include "Engine/scene/Scenes.h"
-#include "GameSim/management/config/CfgTask.h"
 #include "GameSim/management/state/Notice.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/management/tasks/CfgTask.h"
 #include "Ox/text/StringTable.h"
 
 namespace GameSim::FuncEnabledCheck {
@@ -38,8 +38,7 @@ bool exe(const std::string& id) {
     const Engine::NodeRef ui = Engine::Scenes::tryFind(Notice::UiRootPath);
     const Engine::Ref<Common::UiDialog> dialog =
         ui ? Common::UiDialog::createAndShow(ui, text) : Common::UiDialog::createAndShow(text);
-    if (const Engine::NodeRef label = dialog->btnOK->node()->tryFind("Text"))
-        label->get<Engine::Text>()->setText(Ox::StringTable::get("Ui#Game2_SeeTasks"));
+    Notice::relabel(dialog->btnOK, "Ui#Game2_SeeTasks");
     return false;
 }
 

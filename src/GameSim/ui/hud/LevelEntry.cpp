@@ -1,18 +1,16 @@
 #include "GameSim/ui/hud/LevelEntry.h"
 
-#include <fmt/format.h>
-
-#include "Common/scene/SceneChange.h"
 #include "Common/ui/Dialogs.h"
+#include "GameMt/Ui/enter/UiEnterLevel.h"
 #include "GameMt/rules/Param.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/bubbles/ArticleTips.h"
+#include "Home/LevelIdxToId.h"
 #include "Ox/text/StringTable.h"
 
 namespace GameSim::LevelEntry {
 namespace {
 
-constexpr const char* LevelScene = "Game";
 constexpr const char* ReturnScene = "GameSim";
 
 } // namespace
@@ -23,10 +21,13 @@ void open(int idx, Award award) {
         return;
     }
     GameMt::Param& param = GameMt::Param::ins();
-    param.id = fmt::format("{:03}", idx);
+    param.id = Home::LevelIdxToId::get(idx);
     param.isAward = award == Award::Coins;
     param.sceneId = ReturnScene;
-    Common::SceneChange::exe(LevelScene);
+    const Engine::Ref<GameMt::UiEnterLevel> popup = GameMt::UiEnterLevel::create();
+    popup->root->setParent(UiMain::ins().root);
+    popup->refresh();
+    popup->show();
 }
 
 } // namespace GameSim::LevelEntry

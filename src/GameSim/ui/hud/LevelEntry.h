@@ -6,7 +6,8 @@ namespace GameSim::LevelEntry {
 /// Whether the level pays its coins when won.
 enum class Award { None, Coins };
 
-/// Plays level `idx` (from 1), coming back to the restaurant afterwards. Past the last level the restaurant offers
+/// Offers level `idx` (from 1) in the pre-level popup, coming back to the restaurant afterwards. Past the last level
+/// the restaurant offers
 /// (`UiBubbleMatchThree::levelMax`) the player is told that there are no more, and stays.
 void open(int idx, Award award);
 
