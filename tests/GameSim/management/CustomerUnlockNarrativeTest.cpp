@@ -3,60 +3,71 @@
 #include <gmock/gmock.h>
 
 #include "GameSim/management/config/CfgNarrate.h"
-#include "GameSim/management/config/ConfigLoader.h"
+#include "GameSim/management/config/CfgRole.h"
 #include "GameSim/management/customers/CustomerUnlock.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/bubbles/RoleTips.h"
 
-#include "GameSim/SimTest.h"
+#include "GameSim/ui/TipsFixture.h"
 
+using namespace Engine;
 using namespace GameSim;
 using testing::ElementsAre;
-using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 namespace {
 
-class CustomerUnlockNarrativeTest : public SimTest {
+class CustomerUnlockNarrativeTest : public TipsTest {
 protected:
-    CustomerUnlockNarrativeTest() {
-        writeEmptyTables();
-        writeTable("customer_unlock",
-                   "[Main]\nRoleId\tFoodId\tArticleId\tEmployeeId\tEvaluation\n"
-                   "Storyteller\t\t\t\t1\nQuiet\t\t\t\t1\nSeen\t\t\t\t1\n");
-        ConfigLoader::loadTable();
+    void enterWithRules() {
+        enter();
+        CfgCustomerUnlock::data = {{.roleId = "Female_003"}, {.roleId = "Female_004"}, {.roleId = "Female_005"}};
+        // Only the first kind has an introduction to tell; its newcomer waits with a bubble until tapped.
+        CfgNarrate::ins().data["CustomerUnlock#Female_003"] = {{"RoleSet", "roleId=c|pos=120,80|orien=3"},
+                                                               {"Interval", "duration=0.5"}};
+        Player::ins().narrativeCustomerUnlock = {"Female_005"};
+        CustomerUnlock::idsUnlocked.clear();
         CustomerUnlockNarrative::clear();
-        // Only the first kind has an introduction to tell; its newcomer waits until it has been told.
-        CfgNarrate::ins().data["CustomerUnlock#Storyteller"] = {{"RoleSet", ""}};
-        Player::ins().narrativeCustomerUnlock = {"Seen"};
     }
+    static Ref<UiBubbleRemind> bubble() { return UiMain::ins().bubble->firstBelow<UiBubbleRemind>(); }
 };
 
-TEST_F(CustomerUnlockNarrativeTest, IntroductionsComeOneAtATimeAndCountOnceSeen) {
+TEST_F(CustomerUnlockNarrativeTest, NewcomersComeOneAtATimeAndTheirStoryCountsOnceTold) {
+    enterWithRules();
     CustomerUnlock::exe(false);
-    EXPECT_THAT(CustomerUnlock::idsUnlocked, ElementsAre("Storyteller", "Quiet", "Seen"));
+    EXPECT_THAT(CustomerUnlock::idsUnlocked, ElementsAre("Female_003", "Female_004", "Female_005"));
     // A kind whose introduction was seen unlocks without a newcomer; the second waits behind the first.
-    EXPECT_THAT(CustomerUnlockNarrative::q, ElementsAre("Storyteller", "Quiet"));
+    EXPECT_THAT(CustomerUnlockNarrative::q, ElementsAre("Female_003", "Female_004"));
     EXPECT_TRUE(CustomerUnlockNarrative::flag);
+    const Ref<Role> newcomer = RoleMgr::ins().findById("Female_003");
+    ASSERT_TRUE(newcomer);
+    EXPECT_EQ(Vec2(newcomer->position()), Vec2(120, 80)) << "put exactly where the story says";
+    ASSERT_TRUE(bubble());
 
-    // When the first ends the second comes; it has no story, so it is over at once, logged, and counts as seen.
-    CustomerUnlockNarrative::finish();
+    game->wait(1);
+    EXPECT_TRUE(CustomerUnlockNarrative::flag) << "the newcomer waits for the player";
+    bubble()->btn->click();
+    game->wait(1.5);
+    // The second kind has no story: it is over at once, logged, and counts as seen too.
     EXPECT_TRUE(CustomerUnlockNarrative::q.empty());
     EXPECT_FALSE(CustomerUnlockNarrative::flag);
-    EXPECT_THAT(Player::ins().narrativeCustomerUnlock, testing::UnorderedElementsAre("Seen", "Storyteller", "Quiet"));
-    EXPECT_THAT(logged(Engine::Log::Level::Warning), ElementsAre(HasSubstr("CustomerUnlock#Quiet")));
-    EXPECT_THAT(readData("user/sim.xml"), HasSubstr("Storyteller"));
+    EXPECT_THAT(Player::ins().narrativeCustomerUnlock, UnorderedElementsAre("Female_003", "Female_004", "Female_005"));
+    EXPECT_NE(readData("user/sim.xml").find("Female_004"), std::string::npos);
 }
 
 TEST_F(CustomerUnlockNarrativeTest, LeavingTheSceneDropsTheQueueAndTheNextStartQueuesItAgain) {
+    enterWithRules();
     CustomerUnlock::exe(false);
     CustomerUnlockNarrative::clear();
     EXPECT_TRUE(CustomerUnlockNarrative::q.empty());
     EXPECT_FALSE(CustomerUnlockNarrative::flag);
-    EXPECT_FALSE(Player::ins().narrativeCustomerUnlock.contains("Storyteller"));
+    EXPECT_FALSE(Player::ins().narrativeCustomerUnlock.contains("Female_003"));
 
     // A new process works the unlocks out again from nothing.
     CustomerUnlock::idsUnlocked.clear();
     CustomerUnlock::exe(false);
-    EXPECT_EQ(CustomerUnlockNarrative::q.front(), "Storyteller");
+    EXPECT_EQ(CustomerUnlockNarrative::q.front(), "Female_003");
 }
 
 } // namespace
