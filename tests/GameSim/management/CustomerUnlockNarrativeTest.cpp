@@ -26,6 +26,7 @@ protected:
         // Only the first kind has an introduction to tell; its newcomer waits with a bubble until tapped.
         CfgNarrate::ins().data["CustomerUnlock#Female_003"] = {{"RoleSet", "roleId=c|pos=120,80|orien=3"},
                                                                {"Interval", "duration=0.5"}};
+        CfgNarrate::ins().data.erase("CustomerUnlock#Female_004");
         Player::ins().narrativeCustomerUnlock = {"Female_005"};
         CustomerUnlock::idsUnlocked.clear();
         CustomerUnlockNarrative::clear();

@@ -16,7 +16,7 @@ inline bool flag = false;
 /// Queues the introduction unless the player has seen it.
 void exeIfNoPlayed(const std::string& roleId);
 void exe(const std::string& roleId);
-/// Brings in the head of the queue when no introduction is under way.
+/// Brings in the head of the queue when no introduction is under way and the restaurant stands.
 void tryExe();
 void exe2(const std::string& roleId);
 /// The head's introduction counts as seen from now on, and the next newcomer comes.

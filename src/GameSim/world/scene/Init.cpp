@@ -105,6 +105,8 @@ void Init::exe() {
     PeopleMoment::exe();
     StreetFlow::start();
     CustomerUnlock::exe(false);
+    // Kinds unlocked while the player was away from the restaurant introduce themselves now.
+    CustomerUnlockNarrative::tryExe();
     OcclusionCtrl::start();
     CustomerAttract::init();
     AiSys::startUpdate();

@@ -33,7 +33,6 @@ public:
         if (beforeRecovery) beforeRecovery();
         GameSim::Recovery::exe();
         GameSim::InitRole::createBoss();
-        GameSim::UiMain::create();
         GameSim::StoreGradeUpdater::update();
     }
     void onDestroy() override { GameSim::Uninit::exe(); }
