@@ -51,6 +51,9 @@ TEST_F(TextTest, ColourTagsColourTheirSpanAndAreNotShown) {
     EXPECT_EQ(letters[2].color, tryParseColor("#3fa535"));
     EXPECT_FALSE(letters[3].color);
     EXPECT_THAT(linesOf(TextLayout("<color=red>x</color>", {.rich = false})), ElementsAre("<color=red>x</color>"));
+    const TextLayout capitalised("<color=Green>x</color>", {});
+    ASSERT_THAT(linesOf(capitalised), ElementsAre("x"));
+    EXPECT_EQ(capitalised.lines[0].letters[0].color, tryParseColor("#3fa535"));
 }
 
 TEST_F(TextTest, ShrinkingMakesALongTextFitItsBox) {

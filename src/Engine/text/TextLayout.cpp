@@ -1,5 +1,7 @@
 #include "Engine/text/TextLayout.h"
 
+#include <algorithm>
+#include <cctype>
 #include <span>
 
 #include "Engine/core/Markup.h"
@@ -33,8 +35,13 @@ std::optional<Color> parseTagColor(std::string_view value) {
     static const std::pair<std::string_view, std::string_view> Named[] = {
         {"red", "#e8453c"},    {"green", "#3fa535"}, {"blue", "#2f86d6"}, {"yellow", "#ffd43b"},
         {"orange", "#f58a1f"}, {"white", "#ffffff"}, {"black", "#000000"}};
+    // Names are matched without regard to case, as writers of rich text expect ("Green" and "green").
+    const auto sameName = [value](std::string_view name) {
+        return std::ranges::equal(value, name,
+                                  [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+    };
     for (const auto& [name, hex] : Named)
-        if (value == name) return tryParseColor(hex);
+        if (sameName(name)) return tryParseColor(hex);
     return tryParseColor(value);
 }
 

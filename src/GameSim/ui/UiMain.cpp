@@ -6,6 +6,8 @@
 #include "Common/dialogue/Dialogue.h"
 #include "Common/scene/SceneLayers.h"
 #include "Engine/scene/Scenes.h"
+#include "GameSim/management/progress/StoreGrade.h"
+#include "GameSim/ui/bubbles/ArticleTips.h"
 
 namespace GameSim {
 namespace {
@@ -34,6 +36,11 @@ void UiMain::init() {
     Common::SceneLayers::setPopupLayer(root);
     Home::Dialogue::layers[SceneName] = [] { return ins().root; };
     if (NodeRef hud = root->tryFind("Border")) border.init(root);
+    if (root->tryFind("Barrage")) barrage.init(root);
+    StoreGradeUpdater::onChanged = [] {
+        if (ins().border.storeGrade.root) ins().border.storeGrade.refresh();
+        if (UiTipCustomerAttract::ins) UiTipCustomerAttract::ins->refresh();
+    };
     if (Common::CfgGeneral::ins().isShowDebugBtn) Engine::notify(createDebugOverlay);
 }
 

@@ -44,7 +44,10 @@ TEST_F(SceneStartTest, ARestaurantWhoseFirstTutorialIsNotOverStaysClosed) {
     EXPECT_EQ(readData("user/sim_rubbish.xml"), "");
     Scenes::load("Pantry");
     game->wait(0.1);
-    EXPECT_EQ(readData("user/sim.xml"), "");
+    // Nothing of the restaurant is saved; only the first guest's introduction, which has no story to tell yet,
+    // counts as seen at once.
+    EXPECT_THAT(readData("user/sim.xml"), testing::AnyOf("", HasSubstr("<NarrativeCustomerUnlock>")));
+    EXPECT_THAT(readData("user/sim.xml"), testing::Not(HasSubstr("<Build>")));
 }
 
 TEST_F(SceneStartTest, AnOpenRestaurantSavesOnLeavingAndStartsAgainWhole) {

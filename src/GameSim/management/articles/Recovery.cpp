@@ -45,6 +45,8 @@ Vertex* freeCellFor(AiType type) {
     return PointHelper::hallRndEmpty();
 }
 
+} // namespace
+
 void employee(const std::string& roleId, int grade) {
     Role& role = RolePool::ins().get(roleId);
     RoleMgr::ins().all.emplace_back(&role);
@@ -57,8 +59,6 @@ void employee(const std::string& roleId, int grade) {
     const int orien = Random::global().range(Orien::Up, Orien::UpLeft + 1);
     role.presentation.main->setRotation(OrientationHelper::getRotation(orien));
 }
-
-} // namespace
 
 bool canPlaceObstacle(const CfgObstacle::CfgItem& row) {
     return CfgArticle::ins().data.contains(row.articleId) &&

@@ -11,6 +11,7 @@
 #include "GameSim/management/config/CfgRole.h"
 #include "GameSim/management/config/CfgStore.h"
 #include "GameSim/management/config/EnumNames.h"
+#include "GameSim/management/tasks/CfgTask.h"
 #include "Ox/table/Record.h"
 #include "Ox/table/SimpleParsers.h"
 #include "Ox/table/Workbook.h"
@@ -218,6 +219,7 @@ void ConfigLoader::loadTable() {
     loadObstacles();
     loadStoreGrades();
     loadAutoIncome();
+    CfgTaskLoader::exe();
 }
 
 } // namespace GameSim

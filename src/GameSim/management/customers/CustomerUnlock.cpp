@@ -3,17 +3,34 @@
 #include <algorithm>
 
 #include "GameSim/management/config/CfgRole.h"
+#include "GameSim/management/customers/CustomerUnlockNarrative.h"
 #include "GameSim/management/state/GradeStates.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/Sound.h"
+#include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/UiTextTip.h"
+#include "GameSim/world/roles/RoleFactory.h"
+#include "GameSim/world/scene/WorldNode.h"
+#include "Ox/text/StringTable.h"
 
 namespace GameSim::CustomerUnlock {
+namespace {
+
+constexpr float TipDelaySeconds = 1;
+constexpr float TipStaySeconds = 1;
+constexpr float TipFontSize = 28;
+constexpr int TipAboveBottom = 200;
+
+} // namespace
 
 bool isUnlocked(const std::string& roleId) { return std::ranges::count(idsUnlocked, roleId) > 0; }
 
-void exe([[maybe_unused]] bool isShowTip) {
+void exe(bool isShowTip) {
     for (const CfgCustomerUnlock::CfgItem& rule : CfgCustomerUnlock::data) {
         bool holds = testFood(rule.foodId) && testArticle(rule.articleId) && testEmployeeId(rule.employeeId);
         if (!holds || !unlock(rule.roleId)) continue;
+        if (isShowTip) showTip(rule.roleId);
+        CustomerUnlockNarrative::exeIfNoPlayed(rule.roleId);
     }
 }
 
@@ -34,6 +51,19 @@ bool unlock(const std::string& roleId) {
     if (isUnlocked(roleId)) return false;
     idsUnlocked.push_back(roleId);
     return true;
+}
+
+void showTip(const std::string& roleId) {
+    after(WorldNode::ins().root, TipDelaySeconds, [roleId] {
+        UiTextTip tip = UiTextTip::create();
+        tip.root->setParent(UiMain::ins().root, Keep::Local);
+        tip.text->setText(
+            Ox::StringTable::get("Ui#Game2_CustomerUnlocked", {{"RoleName", RoleStringHelper::getName(roleId)}}));
+        tip.text->fontSize = TipFontSize;
+        tip.setDockBottom(TipAboveBottom);
+        tip.show(TipStaySeconds);
+        Sound::customerUnlock();
+    });
 }
 
 } // namespace GameSim::CustomerUnlock

@@ -1,8 +1,10 @@
 #include "GameSim/management/state/Employees.h"
 
 #include "Common/account/Account.h"
+#include "GameSim/management/customers/CustomerUnlock.h"
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/GradeStates.h"
+#include "GameSim/management/state/Hiring.h"
 #include "GameSim/management/state/NumericalHelper.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/world/roles/RoleFactory.h"
@@ -37,3 +39,18 @@ Refusal exe(const std::string& roleId) {
 }
 
 } // namespace GameSim::EmployeeUpgrade
+
+namespace GameSim::EmployeeHire {
+
+Refusal exe(const std::string& roleId) {
+    const RoleGradeState state = RoleGradeState::get(roleId);
+    if (state.type != RoleGradeState::Type::Empty) return Refusal::None;
+    if (const Refusal refused = EmployeeUpgrade::refusal(roleId); refused != Refusal::None) return refused;
+    NumericalHelper::moneySub(state.cfgNext->costMoney);
+    NumericalHelper::money2Sub(state.cfgNext->costMoney2);
+    EmployeeHelper::appear(roleId);
+    CustomerUnlock::exe(true);
+    return Refusal::None;
+}
+
+} // namespace GameSim::EmployeeHire

@@ -14,3 +14,9 @@ Refusal refusal(const std::string& roleId);
 Refusal exe(const std::string& roleId);
 
 } // namespace GameSim::EmployeeUpgrade
+
+namespace GameSim::EmployeeHire {
+/// Pays for the first grade of a role not yet hired and brings them in; customers they complete unlock. A refusal,
+/// or a role hired already, changes nothing.
+Refusal exe(const std::string& roleId);
+} // namespace GameSim::EmployeeHire

@@ -3,6 +3,7 @@
 
 #include "Common/ui/UiMoney.h"
 #include "Engine/Engine.h"
+#include "GameSim/ui/hud/StoreGradeViews.h"
 
 namespace GameSim {
 using namespace Engine;
@@ -63,6 +64,7 @@ public:
     UiBtnGame btnGame;
     Ref<Button> btnArticle;
     UiBtnTask btnTask;
+    UiStoreGrade storeGrade;
     UiBuildBtnHint buildHint;
     UiFoodBtnHint foodHint;
 };

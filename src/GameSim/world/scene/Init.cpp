@@ -10,6 +10,7 @@
 #include "GameSim/management/customers/CustomerAttract.h"
 #include "GameSim/management/customers/CustomerFlow.h"
 #include "GameSim/management/customers/CustomerUnlock.h"
+#include "GameSim/management/customers/CustomerUnlockNarrative.h"
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/management/state/Player.h"
@@ -104,6 +105,8 @@ void Init::exe() {
     PeopleMoment::exe();
     StreetFlow::start();
     CustomerUnlock::exe(false);
+    // Kinds unlocked while the player was away from the restaurant introduce themselves now.
+    CustomerUnlockNarrative::tryExe();
     OcclusionCtrl::start();
     CustomerAttract::init();
     AiSys::startUpdate();
@@ -140,6 +143,7 @@ void Uninit::exe() {
     for (Articles* list : {&ArticleMgr::data, &MakeFoodArticleMgr::data, &FoodWorktopMgr::data, &DiningTableMgr::data})
         list->clear();
     RubbishMgr::data.clear();
+    CustomerUnlockNarrative::clear();
     UiDiningCallPool::ins().data.clear();
     RoleFace::clear();
     RoleSpeak::clear();
