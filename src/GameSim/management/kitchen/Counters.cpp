@@ -4,6 +4,10 @@
 #include "Engine/anim/Particles.h"
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/kitchen/Kitchen.h"
+#include "GameSim/ui/Sound.h"
+#include "GameSim/ui/bubbles/DiningBubbles.h"
+#include "GameSim/world/ai/WaiterJobs.h"
+#include "GameSim/world/dining/Dining.h"
 #include "GameSim/world/roles/Role.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "GameSim/world/scene/WorldNode.h"
@@ -69,7 +73,34 @@ bool put(const std::string& foodId) {
         sprite->color = Color(1, 1, 1, 0);
         fadeTo(sprite, 1, FadeInSeconds);
     }
+    Sound::foodReady();
+
+    constexpr float BubbleAboveDish = 30;
+    const Ref<UiFoodTake> bubble = FoodTakeUiCtrl::show(*counter, idx);
+    const Vec3 slot = view->position();
+    const Vec3 at = counter->presentation.root->position();
+    bubble->root->setPosition(Vec3(at.x + slot.x, at.y + slot.y + BubbleAboveDish, slot.z));
+    bubble->btn->onClick.add([counter, idx] {
+        if (!counter) return;
+        Sound::clickFoodTake();
+        get(counter, idx);
+    });
     return true;
+}
+
+void get(const Ref<Article>& article, int idx) {
+    FoodTakeUiCtrl::hide(*article, idx);
+    const Ref<Food> food = get2(article, idx);
+    if (!food) return;
+    const Ref<DiningTableSeat> seat = BringFood::findTarget(food->id);
+    if (!seat) {
+        food->clearAway();
+        return;
+    }
+    Role& customer = *seat->role;
+    effectFly(*food, customer);
+    DineFoodOnTable::show(customer, food);
+    RoleCmd_Dine::flowEat(customer);
 }
 
 Ref<Article> getFree(int& idx) {
