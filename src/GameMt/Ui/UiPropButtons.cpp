@@ -65,6 +65,7 @@ void UiPropButton::onClick() {
         if (const auto bubble = Speak::show(Ox::StringTable::get("Rollback_cannot_use"), cannotUndoSeconds)) {
             bubble->root->setParent(root);
             bubble->root->setPosition(cannotUndoOffset);
+            Speak::keepOnScreen(*bubble);
         }
         return;
     }
@@ -80,9 +81,10 @@ void UiPropButton::onClick() {
         bar.buttonUse.show(true);
     }
     UiHighLightCtrl& lift = UiHighLightCtrl::ins();
+    // The board spans the description's place, so it goes first and is drawn beneath it.
+    if (useType == PropUseType::SelectCell) lift.add(MapNode::ins().root, false);
     lift.add(root, true);
     lift.add(bar.propDescription.root, true);
-    if (useType == PropUseType::SelectCell) lift.add(MapNode::ins().root, false);
     lift.add(bar.touch.root, true);
     lift.add(bar.buttonUse.root, true);
     lift.showFade(true);

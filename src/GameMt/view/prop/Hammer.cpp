@@ -87,6 +87,7 @@ void Hammer::hit(Cell& cell) {
         if (const auto bubble = Speak::show(line, speechSeconds)) {
             bubble->root->setParent(MapNode::ins().effect);
             bubble->root->setPosition(cell.presentation.localPos + speechOffset);
+            Speak::keepOnScreen(*bubble);
         }
     }
 }
