@@ -6,6 +6,7 @@
 #include "Engine/anim/Animator.h"
 #include "Engine/platform/Files.h"
 #include "Engine/scene/Templates.h"
+#include "Engine/ui/Image.h"
 #include "GameMt/MtTest.h"
 #include "GameMt/rules/board/EntityFactory.h"
 #include "GameMt/rules/config/CfgEntity.h"
@@ -42,6 +43,10 @@ TEST_F(PieceLookTest, EveryKindNamesAViewEffectsAndClipsThatShip) {
         const Engine::Ref<Engine::Animator> animator = view->find("Main")->tryGet<Engine::Animator>();
         ASSERT_TRUE(animator) << id;
         for (const char* state : {"Appear", "Idle", "Hurt"}) EXPECT_TRUE(animator->has(state)) << id << " " << state;
+        // A goal shows the kind by the first picture of its view, which must be the whole kind, not a glow or a part.
+        const Engine::Ref<Engine::Image> icon = view->firstBelow<Engine::Image>();
+        ASSERT_TRUE(icon && icon->sprite) << id;
+        EXPECT_TRUE(icon->sprite->name.starts_with("Game/Entity/Icon/")) << id << " " << icon->sprite->name;
 
         const Entity& entity = *EntityFactory::create(id);
         for (const auto& [key, effects] : entity.presentation.effect->data)

@@ -36,6 +36,9 @@ const std::array<const char*, 12> Effects = {
     "Game/Effect/Base/Glass_Die",  "Game/Effect/Base/Jam_Die",    "Game/Effect/Base/Ribbon_Die",
     "Game/Effect/Base/Egg_Die",    "Game/Effect/Base/Puff_Die",   "Game/Effect/Base/Gold_Die"};
 
+/// The centre of a cell of the board drawn in the scene, seven cells wide and four high.
+Vec2 cellAt(int x, int y) { return {(static_cast<float>(x) - 3) * Cell, (static_cast<float>(y) - 1.5f) * Cell}; }
+
 } // namespace
 
 void PieceShelf::onAttach() { runEveryFrame(); }
@@ -45,6 +48,7 @@ void PieceShelf::start() {
     layBelts();
     layPortals();
     layEffects();
+    layBoardMarks();
     root->find("btnState")->onClick([this] { nextState(); });
 }
 
@@ -81,6 +85,31 @@ void PieceShelf::layEffects() {
             })
             .loop();
     }
+}
+
+// What comes and goes on a board during play: a lit cell, a hinted pair, a remark, a coin, a flying piece's shadow
+// and the light of a piece being formed.
+void PieceShelf::layBoardMarks() {
+    const NodeRef board = root->find("Board");
+    const NodeRef prefab = Templates::get("Game/General/Prefab");
+    const auto place = [&](std::string_view path, Vec2 at, float angle = 0) {
+        const NodeRef mark = prefab->find(path)->copy(board);
+        mark->setPosition(at);
+        mark->setAngle(angle);
+        return mark;
+    };
+    place("Map/TileLight", cellAt(3, 3))->setSiblingIndex(board->find("Pieces")->siblingIndex());
+    for (const int x : {0, 1}) {
+        place("General/HintBorder1", cellAt(x, 2) + Vec2{0, Cell / 2});
+        place("General/HintBorder1", cellAt(x, 2) - Vec2{0, Cell / 2});
+    }
+    place("General/HintBorder1", cellAt(0, 2) - Vec2{Cell / 2, 0}, 90);
+    place("General/HintBorder1", cellAt(1, 2) + Vec2{Cell / 2, 0}, 90);
+    place("General/CombineLight", cellAt(4, 1));
+    place("General/EntityShadow", cellAt(6, 3) + Vec2{0, -30});
+    place("General/Coin", cellAt(5, 3) + Vec2{0, 10});
+    place("General/StepTransition", cellAt(4, 3));
+    place("General/Speak", cellAt(2, 4))->get<Text>("Text")->setText("这个我敲不动！");
 }
 
 void PieceShelf::nextState() {

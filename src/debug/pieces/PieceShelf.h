@@ -19,6 +19,7 @@ private:
     void layBelts();
     void layPortals();
     void layEffects();
+    void layBoardMarks();
     void nextState();
 
     Engine::NodeRef root;
