@@ -312,10 +312,13 @@ TEST_F(EliminateTest, ASpecialFormedByTheSwapAppearsInTheSwappedCellWhenTheRound
     Entity* swapped = at(2, 1).entity;
     SwapMemory::ins().data = {swapped};
     goals({{"Base_1", 4}});
+    // The drawn board's cells stand where its layout put them, which need not be the rules' own tile positions.
+    at(2, 1).presentation.localPos = {-40, 25, 0};
     size_t glided = 0;
-    HitViews::ins().combine = [&](const std::vector<Entity*>& pieces, Entity& special, Engine::Vec2) {
+    HitViews::ins().combine = [&](const std::vector<Entity*>& pieces, Entity& special, Engine::Vec2 to) {
         glided = pieces.size();
         EXPECT_EQ(special.kindId, "BombV");
+        EXPECT_EQ(to, Engine::Vec2(-40, 25));
     };
     int completed = 0;
     EliminateFlow::init();
