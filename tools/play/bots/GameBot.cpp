@@ -202,6 +202,9 @@ std::vector<Swipe> weighSwipes(const SeenBoard& board) {
 void GameBot::act(Driver& game) {
     if (!touchListening()) return game.wait(SecondsWhileBusy);
     const SeenBoard board = seeBoard();
+    // Every goal is met, or no move is left: the level is over, whatever the board still takes.
+    if (board.goals.empty() || GameMt::PlayerMgr::ins().local.step.current <= 0)
+        return game.wait(SecondsWithNothingToDo);
     std::vector<std::string> seen;
     for (const SeenBoard::Piece& piece : board.cells) seen.push_back(piece.kind);
     if (seen != lastSeen) refused.clear();
