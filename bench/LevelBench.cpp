@@ -13,7 +13,6 @@
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/board/Map.h"
 #include "GameMt/rules/hint/HintCalc.h"
-#include "GameMt/view/touch/UiTouch.h"
 #include "play/Script.h"
 #include "play/bots/GameBot.h"
 
@@ -38,17 +37,13 @@ double threadMilliseconds() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-bool boardTakesInput() {
-    const NodeRef& touch = GameMt::UiTouch::ins().root;
-    return touch && touch->isShown();
-}
-
 Play::Driver& startLevel(const std::string& id) {
     Play::Driver& game = benchGame();
     GameMt::Param::ins().id = id;
     Scenes::load("Game");
     game.frame();
-    if (!game.waitUntil(boardTakesInput, StartSeconds)) throw std::runtime_error("level " + id + " did not start");
+    if (!game.waitUntil(Play::boardTakesInput, StartSeconds))
+        throw std::runtime_error("level " + id + " did not start");
     return game;
 }
 

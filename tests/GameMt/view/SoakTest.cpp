@@ -11,7 +11,6 @@
 #include "GameMt/rules/board/Map.h"
 #include "GameMt/rules/goal/Player.h"
 #include "GameMt/view/move/TilePlace.h"
-#include "GameMt/view/touch/UiTouch.h"
 #include "play/bots/GameBot.h"
 #include "support/GameTest.h"
 
@@ -31,11 +30,6 @@ constexpr float PlaceTolerance = 2;
 /// Of ten moves, this many are taps on a special piece, and this many swipes that match; the rest are any swipe.
 constexpr int TapsInTen = 1;
 constexpr int MatchesInTen = 5;
-
-bool boardTakesInput() {
-    const NodeRef& touch = UiTouch::ins().root;
-    return touch && touch->isShown();
-}
 
 bool levelOver() { return GameRet::ins().ret != GameRetType::None || PlayerMgr::ins().local.step.current <= 0; }
 
@@ -105,7 +99,7 @@ protected:
         Scenes::load("Game");
         // The last level's board takes input until the scenes swap at the end of the frame.
         game->frame();
-        ASSERT_TRUE(game->waitUntil(boardTakesInput, HangSeconds)) << "the level did not start";
+        ASSERT_TRUE(game->waitUntil(Play::boardTakesInput, HangSeconds)) << "the level did not start";
     }
 
     /// One move, a tap or a swipe, chosen by the driver's own chance so that the game's is left alone.
@@ -147,16 +141,16 @@ protected:
         for (int i = 0; i < moves && !HasFatalFailure(); ++i) {
             if (levelOver()) restartLevel();
             move();
-            const bool settled = game->waitUntil([] { return boardTakesInput() || levelOver(); }, HangSeconds);
+            const bool settled = game->waitUntil([] { return Play::boardTakesInput() || levelOver(); }, HangSeconds);
             if (!settled) {
                 ADD_FAILURE() << "move " << i << " hung on\n" << boardText();
                 break;
             }
-            if (!boardTakesInput()) continue;
+            if (!Play::boardTakesInput()) continue;
             // A view may still be gliding home as the board takes input again; it must get there while the board rests.
             std::vector<std::string> faults;
-            const bool home = game->waitUntil([&] { return (faults = faultsOfBoard()).empty() || !boardTakesInput(); },
-                                              GlideHomeSeconds);
+            const bool home = game->waitUntil(
+                [&] { return (faults = faultsOfBoard()).empty() || !Play::boardTakesInput(); }, GlideHomeSeconds);
             if (!home) {
                 ADD_FAILURE() << "after move " << i << ": " << testing::PrintToString(faults) << "\n" << boardText();
                 break;
@@ -169,7 +163,7 @@ protected:
 
 TEST_P(SoakTest, NeverHangsAndKeepsEveryPieceInOnePlaceWithItsViewOnItsCell) {
     start({}, GetParam());
-    ASSERT_TRUE(game->waitUntil(boardTakesInput, HangSeconds)) << "the level did not start";
+    ASSERT_TRUE(game->waitUntil(Play::boardTakesInput, HangSeconds)) << "the level did not start";
     play(MovesPerLevel);
 }
 

@@ -131,12 +131,12 @@ bool countsFor(const std::string& kind, const std::string& goal) {
     return kind.starts_with(family);
 }
 
-bool touchListening() {
+} // namespace
+
+bool boardTakesInput() {
     const Engine::NodeRef& touch = GameMt::UiTouch::ins().root;
     return touch && touch->isShown();
 }
-
-} // namespace
 
 const SeenBoard::Piece* SeenBoard::at(Vec2i cell) const {
     if (cell.x < 0 || cell.y < 0 || cell.x >= width || cell.y >= height) return nullptr;
@@ -200,7 +200,7 @@ std::vector<Swipe> weighSwipes(const SeenBoard& board) {
 }
 
 void GameBot::act(Driver& game) {
-    if (!touchListening()) return game.wait(SecondsWhileBusy);
+    if (!boardTakesInput()) return game.wait(SecondsWhileBusy);
     const SeenBoard board = seeBoard();
     // Every goal is met, or no move is left: the level is over, whatever the board still takes.
     if (board.goals.empty() || GameMt::PlayerMgr::ins().local.step.current <= 0)

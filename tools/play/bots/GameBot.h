@@ -51,5 +51,7 @@ private:
 
 /// The board of the running level as it stands.
 SeenBoard seeBoard();
+/// Whether the board takes a swipe now, as it does once its pieces have come to rest.
+bool boardTakesInput();
 
 } // namespace Play
