@@ -19,10 +19,14 @@ constexpr int PointsForLineOfFour = 30;
 constexpr int PointsForCorner = 40;
 constexpr int PointsForLineOfFive = 60;
 constexpr int PointsForGoalCleared = 4;
-constexpr int PointsNearGoal = 6;
+constexpr int PointsNearGoal = 10;
+constexpr int PointsUnderCollectable = 15;
 constexpr int PointsSpecialWithPlain = 35;
 constexpr int PointsRainbowWithPlain = 45;
 constexpr int PointsTwoSpecials = 80;
+
+/// The kinds that are gathered once they fall to the floor.
+constexpr std::string_view CollectableFamily = "Fallen";
 
 constexpr double SecondsAfterSwipe = 0.3;
 constexpr double SecondsWhileBusy = 0.1;
@@ -105,6 +109,7 @@ int weighMatch(const SeenBoard& board, const Swiped& swiped, Vec2i cell) {
             if (board.isGoal(piece.kind)) points += PointsForGoalCleared;
             // The splash lands where the piece was matched, so a goal beside that cell counts, not the piece's own.
             if (board.at(cleared)->nearGoal) points += PointsNearGoal;
+            if (board.underCollectable(cleared)) points += PointsUnderCollectable;
         }
     }
     return points;
@@ -141,6 +146,12 @@ bool boardTakesInput() {
 const SeenBoard::Piece* SeenBoard::at(Vec2i cell) const {
     if (cell.x < 0 || cell.y < 0 || cell.x >= width || cell.y >= height) return nullptr;
     return &cells[cell.y * width + cell.x];
+}
+
+bool SeenBoard::underCollectable(Vec2i cell) const {
+    for (Vec2i above = cell + Vec2i{0, 1}; const Piece* piece = at(above); above.y++)
+        if (piece->kind.starts_with(CollectableFamily) && isGoal(piece->kind)) return true;
+    return false;
 }
 
 bool SeenBoard::isGoal(const std::string& kind) const {

@@ -28,6 +28,8 @@ struct SeenBoard {
 
     const Piece* at(Vec2i cell) const;
     bool isGoal(const std::string& kind) const;
+    /// A collectable of the goals stands somewhere above the cell, and comes down when the cell is cleared.
+    bool underCollectable(Vec2i cell) const;
 };
 
 struct Swipe {
