@@ -27,7 +27,9 @@ constexpr const char* RainbowsLevel = "007";
 constexpr Vec2i RainbowCells[2] = {{1, 8}, {2, 8}};
 /// Long enough for the cascade to end and the board to refill.
 constexpr double CascadeSeconds = 6;
-constexpr double PlaySeconds = 60;
+/// The level is played until it ends, in steps of this, or for at most that long.
+constexpr double PlayChunkSeconds = 1;
+constexpr double MostPlaySeconds = 120;
 constexpr double StartSeconds = 30;
 constexpr double Percentile = 0.99;
 
@@ -85,18 +87,24 @@ void DoubleRainbowCascade(benchmark::State& state) {
 }
 BENCHMARK(DoubleRainbowCascade)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-/// The level's sensible player at work with nothing drawn; the counter is game seconds per second of the wall clock.
+/// The level's sensible player at work with nothing drawn, from the start to the end of the level; the counter is game
+/// seconds per second of the wall clock.
 void UndrawnPlay(benchmark::State& state) {
-    double wallSeconds = 0;
+    double wallSeconds = 0, gameSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Play::Driver& game = startLevel(FullBoardLevel);
         state.ResumeTiming();
         const auto begin = std::chrono::steady_clock::now();
-        Play::autoplay(game, PlaySeconds);
+        for (double played = 0; played < MostPlaySeconds && GameMt::GameRet::ins().ret == GameMt::GameRetType::None;
+             played += PlayChunkSeconds) {
+            Play::autoplay(game, PlayChunkSeconds);
+            gameSeconds += PlayChunkSeconds;
+        }
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     }
-    state.counters["times_real_time"] = PlaySeconds * static_cast<double>(state.iterations()) / wallSeconds;
+    state.counters["times_real_time"] = gameSeconds / wallSeconds;
+    state.counters["seconds_played"] = gameSeconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(UndrawnPlay)->Unit(benchmark::kMillisecond)->Iterations(3);
 
