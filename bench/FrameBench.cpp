@@ -2,12 +2,12 @@
 // tweens, layout) and turned into a draw list, with no GL.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <optional>
 
+#include "BenchGame.h"
 #include "Engine/platform/App.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/ui/Canvas.h"
-#include "play/Driver.h"
 
 using namespace Engine;
 
@@ -22,21 +22,17 @@ constexpr float CellScale = 0.18f;
 constexpr float SwayUnits = 6;
 constexpr float SwaySeconds = 0.8f;
 
-/// The game in the fixture scene on a data folder of its own, for as long as the process runs.
+/// The fixture scene grown busy; it is built again when another benchmark has left for another scene.
 class BusyScreen {
 public:
-    BusyScreen() : folder(makeFolder()) {
-        Play::Setup setup;
-        setup.game.scene = "Fixture";
-        setup.game.dataFolder = folder.string();
-        setup.game.size = Vec2i(1080, 2340);
-        driver = std::make_unique<Play::Driver>(setup);
+    BusyScreen() {
+        Play::Driver& game = benchGame();
+        if (Scenes::activeName() != "Fixture") {
+            Scenes::load("Fixture");
+            game.frame();
+        }
         fill();
-        driver->wait(1);
-    }
-    ~BusyScreen() {
-        driver.reset();
-        std::filesystem::remove_all(folder);
+        game.wait(1);
     }
 
     /// Copies the list's first row, a card with an icon and a text, across the screen until there are enough nodes,
@@ -55,24 +51,18 @@ public:
                 ++tweens;
             }
         }
+        scene = Scenes::active();
     }
 
-    Play::Driver& game() { return *driver; }
+    bool standing() const { return scene && Scenes::active() == scene; }
 
 private:
-    static std::filesystem::path makeFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bistro-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder for the benchmark");
-        return pattern;
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Play::Driver> driver;
+    Ref<Object> scene;
 };
 
-BusyScreen& busyScreen() {
-    static BusyScreen screen;
-    return screen;
+void busyScreen() {
+    static std::optional<BusyScreen> screen;
+    if (!screen || !screen->standing()) screen.emplace();
 }
 
 void BusyFrame(benchmark::State& state) {

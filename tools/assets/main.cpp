@@ -5,13 +5,15 @@
 #include "Engine/core/Markup.h"
 #include "assets/Build.h"
 #include "assets/sprites/ContactSheet.h"
+#include "assets/sprites/TileImages.h"
 
 namespace {
 
 using namespace Assets;
 
 constexpr const char* Usage = R"(usage: bistro-assets build CONTENT
-           builds share/bistro beside this program's folder; $BISTRO_ASSET_CACHE names a cache to share
+           builds share/bistro beside this program's folder, and tiles/ there with the pictures that the level
+           files show in the level editor; $BISTRO_ASSET_CACHE names a cache to share
        bistro-assets sheet PREFIX OUT.png [BACKGROUND]
            draws every built sprite whose name begins with PREFIX, with labels, on a colour such as '#335577'
 )";
@@ -27,6 +29,7 @@ Path cacheFolder() {
 bool run(const std::vector<std::string>& args) {
     if (args.size() == 2 && args[0] == "build") {
         runBuild({args[1], shippedFolder(), buildFolder() / "assets/stamps", Cache(cacheFolder())});
+        writeTileImages(shippedFolder(), buildFolder() / "tiles");
         return true;
     }
     if ((args.size() == 3 || args.size() == 4) && args[0] == "sheet") {

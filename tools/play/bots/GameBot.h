@@ -1,15 +1,59 @@
-// The player of a match-three level. It finds the board's cells on the screen; playing the level is still to come.
+// The player of a match-three level: it looks at the board's pieces and the goals, weighs every swap it can see, and
+// drags the best one, as a player would.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "play/Bot.h"
 
 namespace Play {
 
+/// A board as a player reads it: what stands in each cell and whether it can be moved.
+struct SeenBoard {
+    struct Piece {
+        /// Empty for a cell with nothing in it.
+        std::string kind;
+        /// The colour it matches by; empty for a piece that never matches.
+        std::string colour;
+        bool special = false;
+        bool movable = false;
+        /// A goal stands on, under or beside it.
+        bool nearGoal = false;
+    };
+
+    int width = 0, height = 0;
+    std::vector<Piece> cells;
+    std::vector<std::string> goals;
+
+    const Piece* at(Vec2i cell) const;
+    bool isGoal(const std::string& kind) const;
+    /// A collectable of the goals stands somewhere above the cell, and comes down when the cell is cleared.
+    bool underCollectable(Vec2i cell) const;
+};
+
+struct Swipe {
+    Vec2i from, to;
+    int score = 0;
+};
+
+/// Every swap on `board` that does something, with how much it is worth.
+std::vector<Swipe> weighSwipes(const SeenBoard& board);
+
 class GameBot : public Bot {
 public:
-    /// Does nothing yet, so that the frame simply runs.
-    void act(Driver& /*game*/) override {}
+    void act(Driver& game) override;
     std::optional<Vec2> cellCenter(Vec2i cell) const override;
+
+private:
+    /// What a swipe refused by the board taught: it is not tried again until the board changes.
+    std::vector<std::pair<Vec2i, Vec2i>> refused;
+    std::vector<std::string> lastSeen;
 };
+
+/// The board of the running level as it stands.
+SeenBoard seeBoard();
+/// Whether the board takes a swipe now, as it does once its pieces have come to rest.
+bool boardTakesInput();
 
 } // namespace Play

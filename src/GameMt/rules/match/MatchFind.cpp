@@ -31,8 +31,10 @@ bool isPlain(const Cell* cell) { return cell->entity && cell->entity->skill.type
 } // namespace
 
 bool EntityMatch::isMatch(const MatchData& a, const MatchData& b) {
-    return a.enabled && b.enabled && a.lockCount <= 0 && b.lockCount <= 0 &&
-           std::ranges::any_of(a.ids, [&](const std::string& id) { return b.ids.contains(id); });
+    if (!a.enabled || !b.enabled || a.lockCount > 0 || b.lockCount > 0) return false;
+    // Most kinds match by one colour alone: one comparison, where the searches through the sets would cost many.
+    if (a.ids.size() == 1 && b.ids.size() == 1) return *a.ids.begin() == *b.ids.begin();
+    return std::ranges::any_of(a.ids, [&](const std::string& id) { return b.ids.contains(id); });
 }
 
 bool EntityMatch::isMatchMain(const MatchData& a, const MatchData& b) {
@@ -47,7 +49,9 @@ std::unordered_set<Coord>& ShapeMatch::exclude() {
 
 Cell* ShapeMatch::getCell(const Map& map, Coord origin, Coord offset) {
     const Coord at = origin + offset;
-    return exclude().contains(at) ? nullptr : cellAt(map, at);
+    // The hint search tries thousands of shapes with nothing claimed; an empty set need not be hashed into.
+    const std::unordered_set<Coord>& claimed = exclude();
+    return !claimed.empty() && claimed.contains(at) ? nullptr : cellAt(map, at);
 }
 
 bool ShapeMatch::getCells(const Map& map, Coord origin, const std::vector<Coord>& offsets, std::vector<Cell*>& list) {
