@@ -11,12 +11,14 @@
 #include "GameSim/management/building/Building.h"
 #include "GameSim/management/kitchen/Dishes.h"
 #include "GameSim/management/state/GradeStates.h"
+#include "GameSim/management/tasks/TaskState.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/handbook/UiHandbook.h"
 #include "GameSim/ui/hud/LevelEntry.h"
 #include "GameSim/ui/menu/UiFoodList.h"
 #include "GameSim/ui/shop/UiBuildList.h"
 #include "GameSim/ui/staff/UiEmployee.h"
+#include "GameSim/ui/tasks/UiTask.h"
 #include "GameSim/world/scene/WorldNode.h"
 #include "Home/UiHelp.h"
 #include "Ox/text/LangSwitching.h"
@@ -67,6 +69,14 @@ bool UiFoodBtnHint::test() const {
         if (state.type == FoodState::Ret::Type::Empty && FoodConditionTest::testBase(state)) return true;
     }
     return false;
+}
+
+bool UiTaskBtnHint::test() const { return TaskHint::test(); }
+
+void UiBtnTask::init(NodeRef trans) {
+    root = std::move(trans);
+    Ox::firstButton(root)->onClick.add([] { UiTask::createAndShow(); });
+    hint.init(root->search("Hint"));
 }
 
 void UiBtnGame::init(NodeRef trans) {
