@@ -17,6 +17,7 @@
 #include "GameSim/ui/hud/LevelEntry.h"
 #include "GameSim/ui/menu/UiFoodList.h"
 #include "GameSim/ui/shop/UiBuildList.h"
+#include "GameSim/ui/sign/UiSign.h"
 #include "GameSim/ui/staff/UiEmployee.h"
 #include "GameSim/ui/tasks/UiTask.h"
 #include "GameSim/world/scene/WorldNode.h"
@@ -42,6 +43,12 @@ void openSettings() {
     Ref<Common::UiSettings> settings = Common::UiSettings::create();
     settings->langSwitching.onChanged = [] { Ox::LangSwitching::exe(UiMain::ins().root); };
     showOverRestaurant(settings, "Home_btnSettings_onClick");
+}
+
+void openSign() {
+    const Ref<UiSign> sign = UiSign::create();
+    sign->root->setParent(UiMain::ins().root, Keep::Local);
+    sign->show();
 }
 
 void openHelp() { showOverRestaurant(Home::UiHelp::create(), "Home_btnHelp_onClick"); }
@@ -110,6 +117,7 @@ void UiBorder::init(const NodeRef& trans) {
         {"btnHandbook",
          [](const NodeRef& node) { Ox::firstButton(node)->onClick.add([] { UiHandbook::createAndShow(); }); }},
         {"btnTask", [this](const NodeRef& node) { btnTask.init(node); }},
+        {"btnSign", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openSign); }},
         {"btnSettings", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openSettings); }},
         {"btnHelp", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openHelp); }},
         {"btnMatchThree", [this](const NodeRef& node) { btnGame.init(node); }},
