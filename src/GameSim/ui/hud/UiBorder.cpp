@@ -7,9 +7,11 @@
 #include "Common/account/Account.h"
 #include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/services/Tracking.h"
+#include "Common/ui/UiLottery.h"
 #include "Common/ui/UiSettings.h"
 #include "GameSim/management/building/Building.h"
 #include "GameSim/management/kitchen/Dishes.h"
+#include "GameSim/management/progress/FuncEnabled.h"
 #include "GameSim/management/state/GradeStates.h"
 #include "GameSim/management/tasks/TaskState.h"
 #include "GameSim/ui/UiMain.h"
@@ -49,6 +51,13 @@ void openSign() {
     const Ref<UiSign> sign = UiSign::create();
     sign->root->setParent(UiMain::ins().root, Keep::Local);
     sign->show();
+}
+
+void openLottery() {
+    if (!FuncEnabledCheck::exe("Lottery")) return;
+    const Ref<Common::UiLottery> lottery = Common::UiLottery::create();
+    lottery->root->setParent(UiMain::ins().root, Keep::Local);
+    lottery->show();
 }
 
 void openHelp() { showOverRestaurant(Home::UiHelp::create(), "Home_btnHelp_onClick"); }
@@ -118,6 +127,7 @@ void UiBorder::init(const NodeRef& trans) {
          [](const NodeRef& node) { Ox::firstButton(node)->onClick.add([] { UiHandbook::createAndShow(); }); }},
         {"btnTask", [this](const NodeRef& node) { btnTask.init(node); }},
         {"btnSign", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openSign); }},
+        {"btnLottery", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openLottery); }},
         {"btnSettings", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openSettings); }},
         {"btnHelp", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openHelp); }},
         {"btnMatchThree", [this](const NodeRef& node) { btnGame.init(node); }},
