@@ -15,6 +15,7 @@
 #include "GameSim/management/state/GradeStates.h"
 #include "GameSim/management/tasks/TaskState.h"
 #include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/boost/UiBoosts.h"
 #include "GameSim/ui/handbook/UiHandbook.h"
 #include "GameSim/ui/hud/LevelEntry.h"
 #include "GameSim/ui/menu/UiFoodList.h"
@@ -127,6 +128,8 @@ void UiBorder::init(const NodeRef& trans) {
          [](const NodeRef& node) { Ox::firstButton(node)->onClick.add([] { UiHandbook::createAndShow(); }); }},
         {"btnTask", [this](const NodeRef& node) { btnTask.init(node); }},
         {"btnSign", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openSign); }},
+        {"btnPublicity",
+         [](const NodeRef& node) { Ox::firstButton(node)->onClick.add([] { UiPublicity::createAndShow(); }); }},
         {"btnLottery", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openLottery); }},
         {"btnSettings", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openSettings); }},
         {"btnHelp", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openHelp); }},
