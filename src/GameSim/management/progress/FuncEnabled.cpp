@@ -3,9 +3,9 @@
 #include "Common/ui/Dialogs.h"
 #include "Engine/core/Strings.h"
 #include "Engine/scene/Scenes.h"
-#include "GameSim/management/tasks/CfgTask.h"
 #include "GameSim/management/state/Notice.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/management/tasks/CfgTask.h"
 #include "Ox/text/StringTable.h"
 
 namespace GameSim::FuncEnabledCheck {
