@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "Common/services/Ad.h"
 #include "Engine/scene/Scenes.h"
 #include "GameSim/management/customers/CustomerAttract.h"
 #include "GameSim/ui/boost/UiBoosts.h"
 #include "GameSim/ui/bubbles/ArticleTips.h"
 #include "Ox/data/DataPersist.h"
 
+#include "GameSim/ui/HeldAd.h"
 #include "GameSim/ui/TipsFixture.h"
 
 using namespace Engine;
@@ -15,20 +15,12 @@ using testing::HasSubstr;
 
 namespace {
 
-class HeldAd : public Common::Ad {
-public:
-    void showVideo(Action onComplete) override { *held = std::move(onComplete); }
-    Action* held;
-};
-
 /// The bistro corner with its attraction bubble, and videos that finish when the test says.
 class BoostsTest : public TipsTest {
 protected:
     BoostsTest() {
         TipsTest::enter();
-        auto ad = std::make_unique<HeldAd>();
-        ad->held = &watched;
-        Common::Ad::install(std::move(ad));
+        HeldAd::install(watched);
     }
 
     Action watched;

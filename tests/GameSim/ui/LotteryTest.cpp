@@ -2,13 +2,13 @@
 
 #include "Common/account/Account.h"
 #include "Common/config/Tables.h"
-#include "Common/services/Ad.h"
 #include "Common/ui/UiLottery.h"
 #include "Engine/core/Time.h"
 #include "Engine/scene/Scenes.h"
 #include "GameSim/management/state/Player.h"
 #include "Ox/data/DataPersist.h"
 
+#include "GameSim/ui/HeldAd.h"
 #include "GameSim/ui/TipsFixture.h"
 
 using namespace Engine;
@@ -16,25 +16,11 @@ using namespace Common;
 
 namespace {
 
-/// Counts the videos asked for and holds the reward of the last until the test says it was watched.
-class HeldAd : public Ad {
-public:
-    void showVideo(Action onComplete) override {
-        ++*asked;
-        *held = std::move(onComplete);
-    }
-    Action* held;
-    int* asked;
-};
-
 class LotteryTest : public TipsTest {
 protected:
     void open() {
         enter();
-        auto ad = std::make_unique<HeldAd>();
-        ad->held = &watched;
-        ad->asked = &asked;
-        Ad::install(std::move(ad));
+        HeldAd::install(watched, &asked);
         GameSim::Player::ins().task.main = 1000;
         game->run("tap Border/Right2/btnLottery\nuntil Lottery/btnStart\nwait 0.5");
         wheel = Scenes::find("Canvas/Ui/Lottery")->get<UiLottery>();

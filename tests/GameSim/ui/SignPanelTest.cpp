@@ -2,32 +2,19 @@
 
 #include "Common/account/Account.h"
 #include "Common/account/Sign.h"
-#include "Common/services/Ad.h"
 #include "Engine/scene/Scenes.h"
 #include "GameSim/ui/sign/UiSign.h"
 
+#include "GameSim/ui/HeldAd.h"
 #include "GameSim/ui/TipsFixture.h"
 
 using namespace Engine;
 using namespace GameSim;
 
-namespace {
-
-/// Holds the reward of a video until the test says it was watched.
-class HeldAd : public Common::Ad {
-public:
-    void showVideo(Action onComplete) override { *held = std::move(onComplete); }
-    Action* held;
-};
-
-} // namespace
-
 TEST_F(TipsTest, AVideoFinishedAfterTheDayWasClaimedElsewherePaysNothing) {
     Action watched;
-    auto ad = std::make_unique<HeldAd>();
-    ad->held = &watched;
     enter();
-    Common::Ad::install(std::move(ad));
+    HeldAd::install(watched);
     game->run("tap Border/Right2/btnSign\nuntil Sign/BtnList/btnAd\ntap Sign/BtnList/btnAd");
     ASSERT_TRUE(watched);
 
@@ -42,10 +29,8 @@ TEST_F(TipsTest, AVideoFinishedAfterTheDayWasClaimedElsewherePaysNothing) {
 
 TEST_F(TipsTest, AVideoWatchedAfterTheSignInWasClosedStillPaysDouble) {
     Action watched;
-    auto ad = std::make_unique<HeldAd>();
-    ad->held = &watched;
     enter();
-    Common::Ad::install(std::move(ad));
+    HeldAd::install(watched);
     game->run(
         "tap Border/Right2/btnSign\nuntil Sign/BtnList/btnAd\ntap Sign/BtnList/btnAd\ntap Sign/btnClose\ngone Sign");
     const int money = Common::Account::ins().money;
