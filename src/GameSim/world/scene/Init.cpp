@@ -1,4 +1,5 @@
 #include "GameSim/world/scene/Init.h"
+#include "GameSim/management/progress/GameRetHandler.h"
 
 #include <memory>
 
@@ -56,6 +57,7 @@ void Init::exe() {
     Common::ScreenAdaptation::startRealtime();
     ViewPersist::load();
     OcclusionCtrl::start();
+    GameRetHandler_MatchThree::exe();
 }
 
 void Uninit::exe() {
