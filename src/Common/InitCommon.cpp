@@ -14,6 +14,7 @@
 #include "Common/services/Tracking.h"
 #include "Common/time/Countdown.h"
 #include "Common/time/MuscleRecovery.h"
+#include "Common/ui/MuscleAd.h"
 #include "Engine/platform/App.h"
 #include "Ox/data/DataPersist.h"
 #include "Ox/frame/MainThreadCall.h"
@@ -39,6 +40,7 @@ void run() {
     Prefab::ins().init();
     TrackingInit::exe();
     AdInit::exe();
+    MuscleAd::install();
     AppForeBackSwitch::init();
 }
 

@@ -224,7 +224,7 @@ TEST_F(TablesTest, TheFilesAreReadOnceAProcess) {
     EXPECT_EQ(CfgEmployee::data.size(), 18u);
 }
 
-/// The real restaurant scene, with its tables and marked points read.
+/// The real restaurant scene, whose start reads its tables and marked points and rebuilds what the player has.
 class SceneTablesTest : public GameTest {
 protected:
     Play::Driver& enter() {
@@ -233,8 +233,6 @@ protected:
         installed.Exe();
         Play::Driver& driver = start("GameSim");
         driver.wait(0.2);
-        ConfigLoader::loadTable();
-        ConfigLoader::loadNode();
         return driver;
     }
 };
@@ -257,11 +255,8 @@ TEST_F(SceneTablesTest, TheSceneMarksEveryLocationAndObstacleThatTheTablesName) 
 }
 
 TEST_F(SceneTablesTest, ANewRestaurantStandsOnItsFirstRooms) {
-    Play::Driver& driver = enter();
-    PreinstallArticle::exe();
     DefualtEnv::setup();
-    Recovery::exe();
-    driver.wait(0.5);
+    enter().wait(0.5);
 
     for (const auto& [id, saved] : Player::ins().build)
         EXPECT_EQ(ArticleMgr::at(CfgBuildLoc::data.at(id)).size(), CfgBuildLoc::data.at(id).posList.size()) << id;

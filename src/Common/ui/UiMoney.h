@@ -2,6 +2,7 @@
 // its owner refreshes it after every change of its currency.
 #pragma once
 
+#include "Common/time/DailyCount.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Button.h"
 #include "Engine/ui/Image.h"
@@ -28,10 +29,27 @@ public:
     void refresh() override;
 };
 
-/// Gems of the merge board.
+/// Gems of the merge board; a click offers three for a video, ten times a day.
 class UiMoney3 : public UiMoney {
 public:
+    static constexpr int AdReward = 3;
+    static constexpr int AdsPerDay = 10;
+    /// The day's quota, as `DailyCount` writes it.
+    static constexpr const char* AdCountKey = "GameMerge_Money3Ad";
+    /// Units a second.
+    static constexpr float FlySpeed = 700;
+    /// The flying gems start within this square around the layer's centre: [-200, 200).
+    static constexpr int FlySpread = 200;
+
+    UiMoney3();
+    /// Binds the counter and reads the day's quota again.
+    void init(Engine::NodeRef trans) override;
     void refresh() override;
+    void onClick();
+    void onAdComplete();
+    void moneyFly();
+
+    DailyCount dailyCount;
 };
 
 /// Tokens paid by merge goals.

@@ -1,13 +1,17 @@
 #include "GameMt/Ui/UiLayers.h"
 
+#include "Common/scene/SceneLayers.h"
 #include "Engine/ui/Button.h"
 #include "GameMt/view/UiMain.h"
+#include "GameMt/view/settle/Settle.h"
 
 namespace GameMt::Ui {
 
 void UiPopup::init(const Engine::NodeRef& node) {
     root = node->find("Popup");
     root->setActive(true);
+    // The shared boxes opened during a level go here too.
+    Common::SceneLayers::setPopupLayer(root);
 }
 
 void UiSkip::init(const Engine::NodeRef& trans) {
@@ -22,12 +26,15 @@ void UiSkip::show() { root->setActive(true); }
 
 void UiSkip::hide() { root->setActive(false); }
 
-void UiSkip::onClick() {}
+void UiSkip::onClick() { Settle::skip(); }
 
 void UiSettle::init(const Engine::NodeRef& node) {
     root = node->find("Settle");
     root->setActive(true);
     skip.init(root);
+    congratsTaget.init(root);
+    coinAward.init(root);
+    congratsPass.init(root);
     money2.init(root->find("Money2"));
     money2.root->setActive(false);
 }

@@ -3,6 +3,7 @@
 
 #include "Common/ui/UiMoney.h"
 #include "Engine/scene/Node.h"
+#include "GameMt/Ui/UiSettleWidgets.h"
 
 namespace GameMt::Ui {
 
@@ -33,6 +34,9 @@ public:
 
     Engine::NodeRef root;
     UiSkip skip;
+    UiCongratsTarget congratsTaget;
+    UiCoinAward coinAward;
+    UiCongratsPass congratsPass;
     /// Hidden until the settlement pays the second currency.
     Common::UiMoney2 money2;
 };

@@ -36,6 +36,8 @@ public:
     virtual PropType propType() const { return type; }
     /// Covers the button with its blockade, whose first text says why the prop cannot be used.
     virtual void showBlockade(const std::string& text);
+    /// The button's node, which the tutorial points at.
+    virtual Engine::NodeRef buttonRoot() const { return root; }
 
     Engine::NodeRef root;
     PropType type = PropType::None;

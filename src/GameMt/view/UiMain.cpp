@@ -66,10 +66,12 @@ void UiMain::init(const Engine::NodeRef& node) {
     evaluate.init(root);
     UiGameLoading::ins().init();
     starRating.init(root);
+    settings.init(root);
     settle.init(root);
     prop.init(root);
     propButtons.clear();
     for (const auto& button : prop.buttonList.buttons) propButtons.push_back(button.get());
+    highLight.init(root);
     bindHooks(*this);
 }
 

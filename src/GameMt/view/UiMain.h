@@ -8,8 +8,10 @@
 
 #include "Engine/scene/Node.h"
 #include "GameMt/Ui/UiGoal.h"
+#include "GameMt/Ui/UiHighLight.h"
 #include "GameMt/Ui/UiLayers.h"
 #include "GameMt/Ui/UiProp.h"
+#include "GameMt/Ui/UiSettingsExtend.h"
 #include "GameMt/Ui/UiStarRating.h"
 
 namespace GameMt::Ui {
@@ -32,8 +34,10 @@ struct UiMain {
     UiGoal goalBar;
     UiEvaluate evaluate;
     UiStarRating starRating;
+    UiSettingsExtend settings;
     UiSettle settle;
     UiProp prop;
+    UiHighLight highLight;
     /// The prop bar's buttons, as the level's prop blocking reaches them.
     std::vector<UiPropButton*> propButtons;
 };

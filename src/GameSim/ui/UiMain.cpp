@@ -36,6 +36,7 @@ void UiMain::init() {
     Common::SceneLayers::setPopupLayer(root);
     Home::Dialogue::layers[SceneName] = [] { return ins().root; };
     if (NodeRef hud = root->tryFind("Border")) border.init(root);
+    if (root->tryFind("Barrage")) barrage.init(root);
     StoreGradeUpdater::onChanged = [] {
         if (ins().border.storeGrade.root) ins().border.storeGrade.refresh();
         if (UiTipCustomerAttract::ins) UiTipCustomerAttract::ins->refresh();

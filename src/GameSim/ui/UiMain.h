@@ -3,6 +3,7 @@
 
 #include "Engine/scene/Node.h"
 #include "GameSim/ui/hud/UiBorder.h"
+#include "GameSim/ui/story/UiBarrage.h"
 
 namespace GameSim {
 
@@ -24,6 +25,8 @@ struct UiMain {
     /// A further layer that pans with the world, hidden while a story plays.
     Engine::NodeRef interactive;
     UiBorder border;
+    /// The strip that news crosses.
+    UiBarrage barrage;
 };
 
 } // namespace GameSim

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "GameSim/ui/Sound.h"
+#include "GameSim/world/litter/Rubbish.h"
 #include "GameSim/world/map/Isometric.h"
 #include "GameSim/world/scene/WorldNode.h"
 
@@ -74,6 +76,7 @@ void UiTouch::init() {
     for (const char* layer : {"Canvas/Ui/Interactive", "Canvas/Ui/Bubble"})
         if (const NodeRef found = Engine::Scenes::tryFind(layer)) dragMgr.add(found);
     fitLimit(dragLimit);
+    roleClick.init();
 }
 
 void UiTouch::onPointerDown(const PointerEvent& eventData) {
@@ -98,7 +101,15 @@ void UiTouch::onPointerUp(const PointerEvent& eventData) {
     if (clickAnim) clickAnim->show(Vec3(rtUi->toLocal(eventData.position), 0));
     const Vec2 posWorld = WorldNode::ins().root->toLocal(eventData.position);
     printClickInfo(posWorld);
-    tapWorld(eventData);
+    if (RubbishClick::exe(posWorld)) {
+        roleClick.unselect();
+        return;
+    }
+    if (tapWorld(eventData)) return;
+    // A cleaner, the cat or a salesperson is chosen by the same tap that sends them.
+    if (roleClick.select(posWorld)) return;
+    roleClick.clickBlank(posWorld);
+    Sound::clickGameWorld();
 }
 
 void UiTouch::printClickInfo(Vec2 posWorld) const {

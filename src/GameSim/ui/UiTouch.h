@@ -1,6 +1,7 @@
 // Touches on the open part of the restaurant screen: a drag pans the world, a tap goes to what lies under it.
 #pragma once
 
+#include "GameSim/world/roles/RoleClick.h"
 #include "GameSim/world/scene/View.h"
 
 #include "Engine/ui/Pointer.h"
@@ -45,6 +46,8 @@ public:
     DragMgr dragMgr;
     bool isDrag = false;
     DragLimit dragLimit;
+    /// The member of staff that a tap on the ground sends.
+    RoleClick roleClick;
     /// Set by the owner of the interface root, which shows it on every tap.
     UiClickAnim* clickAnim = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "GameSim/management/articles/Article.h"
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/management/config/ConfigLoader.h"
+#include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/ui/UiFace.h"
 #include "GameSim/ui/UiFollowCtrl.h"
 #include "GameSim/ui/UiMain.h"
@@ -156,6 +157,7 @@ void TipsScene::start() {
     Prefab::ins().init();
     PrefabRole::ins().init();
     UiMain::create();
+    StoreGradeUpdater::update();
     OcclusionCtrl::start();
 
     for (const auto& [id, at] : articles) placeArticle(id, at);

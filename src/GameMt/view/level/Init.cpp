@@ -26,9 +26,12 @@
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/board/MapDraw.h"
 #include "GameMt/view/board/MapLayout.h"
+#include "GameMt/view/guide/Guide.h"
+#include "GameMt/view/hint/HintCtrl.h"
 #include "GameMt/view/level/CanvasMgr.h"
 #include "GameMt/view/level/CarriedGen.h"
 #include "GameMt/view/level/GameLayout.h"
+#include "GameMt/view/level/LevelEnds.h"
 #include "GameMt/view/level/LevelSounds.h"
 #include "GameMt/view/level/Uninit.h"
 #include "GameMt/view/special/SpecialViews.h"
@@ -76,6 +79,9 @@ void Init::exe() {
     CanvasMgr::main = CanvasMgr::mainRt->get<Engine::Canvas>();
     ScreenToLocal::ins().init();
     Ui::UiMain::ins().init(CanvasMgr::mainRt);
+    HintCtrl::bind();
+    Guide::bind();
+    Guide::ins().init();
     // The move flow switches input on once the board first stands still.
     setTouch(false);
     Common::ScreenAdaptation::exe();
@@ -84,6 +90,7 @@ void Init::exe() {
 
     Flow::ins().init();
     LevelSounds::bind();
+    LevelEnds::bind();
     SpecialViews::bind();
     EffectEmitter::parent = MapNode::ins().effect;
     GameRet::ins().reset();

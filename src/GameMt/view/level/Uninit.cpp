@@ -19,6 +19,9 @@
 #include "GameMt/view/PieceViews.h"
 #include "GameMt/view/ResourcesCache.h"
 #include "GameMt/view/UiMain.h"
+#include "GameMt/view/guide/Guide.h"
+#include "GameMt/view/hint/HintCtrl.h"
+#include "GameMt/view/level/LevelEnds.h"
 #include "GameMt/view/level/LevelSounds.h"
 #include "GameMt/view/special/SpecialViews.h"
 
@@ -27,6 +30,10 @@ namespace GameMt {
 void Uninit::exe() {
     Ui::UiMain::reset();
     if (const auto hintStop = BoardViews::ins().hintStop) hintStop();
+    HintCtrl::release();
+    Guide::release();
+    // The lifted nodes go with the scene.
+    Ui::UiHighLightCtrl::ins().saveItems.clear();
     // A search under way hands nothing back to the next level's board.
     Flow::ins().release();
     PieceViews::release();
@@ -51,6 +58,7 @@ void Uninit::exe() {
     Engine::killAllTweens();
     ImageCache::ins().clear();
     LevelSounds::unbind();
+    LevelEnds::unbind();
     SpecialViews::clear();
     EffectEmitter::parent = nullptr;
     ResourcesCache::ins().clear();

@@ -15,6 +15,7 @@
 #include "GameMt/rules/swap/Swap.h"
 #include "GameMt/view/BoardViews.h"
 #include "GameMt/view/UiMain.h"
+#include "GameMt/view/guide/Guide.h"
 #include "GameMt/view/move/SwapPresentation.h"
 #include "Ox/ui/EventTrigger.h"
 
@@ -114,9 +115,12 @@ void UiTouch::onPointerUp(const Engine::PointerEvent& event) {
     // The layer may have been switched off by this very gesture's swap; a switched-off layer takes nothing.
     if (!listening()) return;
     Cell* cell = cellAt(event.position);
-    if (!cell || !ActivateCombine::exe(*cell)) return;
+    if (!cell) return;
+    const Coord tapped[] = {cell->coord};
+    if (!Guide::ins().touch(tapped) || !ActivateCombine::exe(*cell)) return;
     setEnabled(false);
     hintStop();
+    Guide::ins().act();
     Flow::ins().exe();
     Flow::ins().countdownStep();
 }
@@ -126,11 +130,15 @@ void UiTouch::swapOperate(Cell& selected, int gesture) {
     const Coord coord2 = getCoordTarget(coord1, gesture);
     Cell* cell2 = MapHelper::getCell(coord2);
     if (!cell2 || !cell2->entity || !selected.entity) return;
+    // A tutorial step that leads the player refuses any other move without a word.
+    const Coord pair[] = {coord1, coord2};
+    if (!Guide::ins().touch(pair)) return;
     Entity& e1 = *selected.entity;
     Entity& e2 = *cell2->entity;
     if (SwapJudge::exe(coord1, coord2)) {
         setEnabled(false);
         hintStop();
+        Guide::ins().act();
         const SwapType type = SwapTypeJudge::ins().exe(e1.skill.type, e2.skill.type);
         Swap::exe(coord1, coord2);
         SwapPresentation::exe(e1, e2, swapSeconds, type);

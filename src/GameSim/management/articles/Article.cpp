@@ -25,6 +25,14 @@ int DiningTableHelper::getFreeSeatCount() {
     return free;
 }
 
+int DiningTableHelper::getEnabledSeatCount() {
+    int seats = 0;
+    for (const Ref<Article>& table : DiningTableMgr::data)
+        if (table && table->data.dineTable && table->data.dineTable->enabled)
+            seats += static_cast<int>(table->data.dineTable->seats.size());
+    return seats;
+}
+
 Article::Article() = default;
 Article::~Article() = default;
 

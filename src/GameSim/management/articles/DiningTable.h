@@ -17,7 +17,7 @@ struct DiningTableSeat : Object {
     Ref<Article> table;
     /// 4 or 8, which also says where the seat stands beside the table.
     int orien = 0;
-    /// Whoever sits there or holds it on the way; none when free.
+    /// Whoever sits there, from sitting down to standing up. A customer on the way holds the seat without taking it.
     Ref<Role> role;
 };
 
@@ -36,8 +36,10 @@ inline Articles data;
 } // namespace DiningTableMgr
 
 namespace DiningTableHelper {
-/// The seats nobody holds, on the tables that take customers now.
+/// The seats nobody sits on, on the tables that take customers now; those held by a customer on the way count.
 int getFreeSeatCount();
+/// Every seat of the tables that take customers now.
+int getEnabledSeatCount();
 } // namespace DiningTableHelper
 
 } // namespace GameSim

@@ -38,8 +38,7 @@ bool exe(const std::string& id) {
     const Engine::NodeRef ui = Engine::Scenes::tryFind(Notice::UiRootPath);
     const Engine::Ref<Common::UiDialog> dialog =
         ui ? Common::UiDialog::createAndShow(ui, text) : Common::UiDialog::createAndShow(text);
-    if (const Engine::NodeRef label = dialog->btnOK->node()->tryFind("Text"))
-        label->get<Engine::Text>()->setText(Ox::StringTable::get("Ui#Game2_SeeTasks"));
+    Notice::relabel(dialog->btnOK, "Ui#Game2_SeeTasks");
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/ui/Dialogs.h"
 #include "Engine/scene/Scenes.h"
+#include "Ox/text/LangSwitching.h"
 
 namespace GameSim::Notice {
 
@@ -10,6 +11,12 @@ void dialog(const std::string& text) {
         Common::UiDialog::createAndShow(ui, text);
     else
         Common::UiDialog::createAndShow(text);
+}
+
+void relabel(const Engine::Ref<Engine::Button>& button, const std::string& key) {
+    const Engine::Ref<Ox::LangSwitchingCom> label = button->node()->find("Text")->getOrAdd<Ox::LangSwitchingCom>();
+    label->key = key;
+    label->apply();
 }
 
 } // namespace GameSim::Notice

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "Engine/ui/Button.h"
+
 namespace GameSim::Notice {
 
 /// The node that the restaurant's dialogs stand under.
@@ -10,5 +12,8 @@ constexpr const char* UiRootPath = "Canvas/Ui";
 
 /// A dialog with one button.
 void dialog(const std::string& text);
+
+/// Gives a dialog's button the text of another key, which it keeps when the language changes.
+void relabel(const Engine::Ref<Engine::Button>& button, const std::string& key);
 
 } // namespace GameSim::Notice

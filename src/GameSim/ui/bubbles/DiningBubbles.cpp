@@ -9,6 +9,7 @@
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/ui/Sound.h"
 #include "GameSim/ui/UiMain.h"
+#include "GameSim/world/dining/Dining.h"
 #include "GameSim/world/roles/Role.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "Ox/ui/FirstButton.h"
@@ -62,7 +63,10 @@ void UiDiningCall::startCountdown(float duration) const {
 void UiDiningCall::stopCountdown() const { killTweens(root); }
 
 void UiDiningCall::onClick() const {
-    MakeFood::exe(role->data.dine->foodId);
+    // Taking the order hides this bubble and hands it back to the pool: hold on to the customer first.
+    const Ref<Role> customer = role;
+    MakeFood::exe(customer->data.dine->foodId);
+    RoleCmd_Dine::handleCall(*customer);
     Sound::clickClientCall();
 }
 
@@ -159,8 +163,10 @@ void UiTipPayCall::setPos(const NodeRef& node, const Role& role) {
 }
 
 void UiTipPayCall::onClick() {
+    const Ref<Role> customer = role;
     popup.Close();
-    role->presentation.payCall = nullptr;
+    customer->presentation.payCall = nullptr;
+    RoleCmd_Dine::flowPay(*customer);
     Sound::clickClientCall();
     UiMain& ui = UiMain::ins();
     Common::MoneyFly::money(ui.root, Vec2(ui.root->toLocal(root->worldPosition())), ui.border.money.icon->node(),

@@ -2,13 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/services/Tracking.h"
 #include "GameSim/management/config/CfgStore.h"
 #include "GameSim/management/progress/FuncEnabled.h"
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/menu/UiFoodList.h"
 #include "GameSim/ui/shop/UiBuildList.h"
+#include "GameSim/ui/staff/UiEmployee.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "Ox/ui/FirstButton.h"
 
@@ -20,7 +24,7 @@ void track(std::string_view action) { Common::Tracking::ins().ev("Sim_Ui", "UiSt
 /// The bar fills with the part of the span between the two thresholds; a span of nothing is full.
 void showScore(const Common::UiProgress& progress, int score, int from, int to) {
     if (to > from)
-        progress.setVal(score - from, to - from);
+        progress.setVal(std::clamp(score - from, 0, to - from), to - from);
     else
         progress.setVal(1, 1);
     progress.text->setText(fmt::format("{}/{}", score, to));
@@ -69,11 +73,15 @@ void UiStoreGradeDetail::init(const NodeRef& trans) {
     });
     ScoreFood.btn->onClick.add([this] {
         track("BtnClick_ScoreFood");
-        if (FuncEnabledCheck::exe("Menu")) close();
+        if (!FuncEnabledCheck::exe("Menu")) return;
+        close();
+        UiFoodList::createAndShowIns();
     });
     ScoreEmployee.btn->onClick.add([this] {
         track("BtnClick_ScoreEmployee");
-        if (FuncEnabledCheck::exe("Employee")) close();
+        if (!FuncEnabledCheck::exe("Employee")) return;
+        close();
+        UiEmployee::createAndShow();
     });
     grade = root->get<Text>("Grade/Val");
 }

@@ -8,6 +8,7 @@
 #include "GameSim/management/articles/ArticleFactory.h"
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/GradeStates.h"
+#include "GameSim/management/state/Notice.h"
 #include "GameSim/management/state/NumericalHelper.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/hud/StoreGradeViews.h"
@@ -127,8 +128,7 @@ bool UiBuildComfirm::check() {
     }
     if (StoreGradeCalc::grade < cfgGrade->conditionStoreGrade) {
         const Ref<Common::UiDialog> dialog = refuse(Ox::StringTable::get("Ui#Game2_StoreGradeNotEnough"));
-        if (const NodeRef label = dialog->btnOK->node()->tryFind("Text"))
-            label->get<Text>()->setText(Ox::StringTable::get("Ui#Game2_Look"));
+        Notice::relabel(dialog->btnOK, "Ui#Game2_Look");
         const Ref<UiBuildComfirm> self = root->get<UiBuildComfirm>();
         dialog->btnOK->onClick.add([self] {
             if (self) self->leaveForStoreGrade();

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 #include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/services/Tracking.h"
 #include "Common/ui/ImageSet.h"
@@ -110,8 +108,10 @@ Ref<UiBuildList> UiBuildList::createAndShow() {
 void UiBuildList::init(const NodeRef& trans) {
     root = trans;
     svContent = root->find("sv/Viewport/Content");
+    contentTopY = svContent->position().y;
     sr = root->find("sv")->get<ScrollView>();
     initList();
+    Layout::rebuild(root);
     tabHeader.init(root->find("TabHeader"));
     tabHeader.onClickBtn = [this](int idx) { showPage(idx); };
     tabHeader.select(0);
@@ -166,22 +166,24 @@ void UiBuildList::refresh(const CfgBuildLocItem* /*cfgBuildLocItem*/) const {
     for (const UiBuildListItem& item : items) item.refresh();
 }
 
-void UiBuildList::setContentY(float y) const {
-    sr->stopMovement();
-    const Vec3 at = svContent->position();
-    svContent->setPosition(Vec3(at.x, y, at.z));
+float UiBuildList::depthInContent(const NodeRef& node) const {
+    return svContent->worldRect().max.y - node->worldRect().max.y;
 }
 
-void UiBuildList::showPage(int idx) const {
-    setContentY(std::abs(classification.at(static_cast<size_t>(idx))->position().y) - PageHeaderDepth);
+void UiBuildList::scrollTo(const NodeRef& node, float depth) const {
+    sr->stopMovement();
+    const Vec3 at = svContent->position();
+    svContent->setPosition(Vec3(at.x, contentTopY + depthInContent(node) - depth, at.z));
 }
+
+void UiBuildList::showPage(int idx) const { scrollTo(classification.at(static_cast<size_t>(idx)), PageHeaderDepth); }
 
 void UiBuildList::hint(const std::string& buildId, int idx) const {
     Layout::rebuild(root);
     const auto cell = std::ranges::find_if(
         items, [&](const UiBuildListItem& item) { return item.cfgBuildLocItem->id == buildId && item.idx == idx; });
     if (cell == items.end()) return;
-    setContentY(std::abs(cell->root->parent()->position().y) - HintRowDepth);
+    scrollTo(cell->root->parent(), HintRowDepth);
     const NodeRef node = cell->root;
     const Color before = cell->bg->color;
     sequence(node)

@@ -65,7 +65,13 @@ private:
     void initList();
     void createClassificationHeader(const std::string& id);
     void createBuildLoc(const CfgBuildLocItem& cfgBuildLocItem);
-    void setContentY(float y) const;
+    /// How far below the top of the content the node's top edge stands.
+    float depthInContent(const NodeRef& node) const;
+    /// Scrolls so that the node's top edge stands `depth` below the top of the view.
+    void scrollTo(const NodeRef& node, float depth) const;
+
+    /// The content's height when its top meets the top of the view.
+    float contentTopY = 0;
 
     struct Templates {
         NodeRef classificationName, list, buildName, item, separator;

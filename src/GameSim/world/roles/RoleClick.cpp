@@ -1,6 +1,14 @@
 #include "GameSim/world/roles/RoleClick.h"
 
+#include "Common/services/Tracking.h"
+#include "GameSim/world/ai/Ai_Boss.h"
+#include "GameSim/world/ai/Ai_Cat.h"
+#include "GameSim/world/ai/Ai_Chef.h"
+#include "GameSim/world/ai/Ai_Cleaner.h"
+#include "GameSim/world/ai/Ai_Sales.h"
+#include "GameSim/world/ai/Ai_Waiter.h"
 #include "GameSim/world/roles/RoleMgr.h"
+#include "GameSim/world/roles/RoleMove.h"
 #include "GameSim/world/roles/RoleSpeak.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "Ox/text/StringTable.h"
@@ -50,6 +58,27 @@ bool RoleClick::select(Vec2 pos) {
 void RoleClick::unselect() {
     roleSelectedIndicator.hide();
     roleSel = nullptr;
+}
+
+void RoleClick::clickBlank(Vec2 posWorld) {
+    if (!roleSel) return;
+    Role& role = *roleSel;
+    const RoleData& data = role.data;
+    bool accepted = false;
+    if (data.ai.type == AiType::Boss)
+        accepted = Ai_Boss::moveTo(role, posWorld);
+    else if (data.waiter)
+        accepted = Ai_Waiter::moveTo(role, posWorld);
+    else if (data.chef)
+        accepted = Ai_Chef::moveTo(role, posWorld);
+    else if (data.ai.type == AiType::Sales)
+        accepted = Ai_Sales::moveTo(role, posWorld);
+    else if (data.ai.type == AiType::Cat)
+        accepted = Ai_Cat::moveTo(role, Vec3(posWorld, 0));
+    else if (data.ai.type == AiType::Cleaner)
+        accepted = Ai_Cleaner::moveTo(role, posWorld);
+    if (accepted) RoleMovePathPresentation::exe(RoleMove::path());
+    Common::Tracking::ins().ev("Sim_Logic", "CtrlRoleMove", data.id);
 }
 
 Ref<Role> RoleClick::testRoleHit(Vec2 pos) {

@@ -22,6 +22,9 @@ public:
     /// tap also sends them to the spot.
     bool select(Vec2 pos);
     void unselect();
+    /// A tap on the ground sends the chosen role there, by its own AI's rules, and lays a trail when it goes. The
+    /// choice stays for the next tap.
+    void clickBlank(Vec2 posWorld);
     /// The first role in the world whose box of 100 by 150 above its feet holds `pos`, or none.
     static Ref<Role> testRoleHit(Vec2 pos);
 

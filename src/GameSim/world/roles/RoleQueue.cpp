@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "GameSim/world/dining/Dining.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/RoleAnim.h"
 #include "GameSim/world/roles/RoleCmd.h"
@@ -47,6 +48,7 @@ void arrive(const Ref<Role>& customer, size_t idx) {
     item.role = customer;
     item.state = State::Reached;
     RoleCmd_Queue::roleOrien(item);
+    RoleQueueOpt::dequeue();
     RoleCmd_Queue::changeOtherRoles();
 }
 
@@ -69,6 +71,7 @@ void exe() {
     for (const NodeRef& place : Scenes::find(PlacesPath)->children())
         items.push_back({.vert = VertexFind::pos(place->position())});
     RoleQueueOpt::seq() = {};
+    RoleQueueOpt::startAutoDequeue();
 }
 
 } // namespace RoleQueueInit
@@ -112,6 +115,23 @@ namespace RoleQueueOpt {
 Sequence& seq() {
     static Sequence latest;
     return latest;
+}
+
+void startAutoDequeue() { every({}, DequeueSeconds, dequeue); }
+
+void dequeue() {
+    RoleQueueDataItem* front = findDequeued();
+    if (!front) return;
+    const Ref<DiningTableSeat> seat = DineTableFind::findRnd();
+    if (!seat) return;
+    Role& customer = *front->role;
+    RoleAnim::reset(customer);
+    RoleCmd_Dine::setRoleTarget(customer, *seat);
+    RoleCmd_Dine::flowMove(customer);
+    front->role = nullptr;
+    front->state = State::None;
+    forward();
+    RoleCmd_Queue::changeOtherRoles();
 }
 
 RoleQueueDataItem* findDequeued() {

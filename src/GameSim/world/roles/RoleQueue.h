@@ -25,7 +25,7 @@ std::vector<RoleQueueDataItem>& items();
 } // namespace RoleQueueData
 
 namespace RoleQueueInit {
-/// Builds the line from the places that the scene marks.
+/// Builds the line from the places that the scene marks, and starts taking customers from it.
 void exe();
 } // namespace RoleQueueInit
 
@@ -39,8 +39,14 @@ void changeOtherRoles();
 } // namespace RoleCmd_Queue
 
 namespace RoleQueueOpt {
+constexpr float DequeueSeconds = 1;
+
 /// The move-up that was started last.
 Sequence& seq();
+/// Tries a dequeue every second until the scene's tweens are killed.
+void startAutoDequeue();
+/// Sends the front-most customer in line to a free seat, when there is one, and closes up the line.
+void dequeue();
 /// The front-most place where somebody stands, or none.
 RoleQueueDataItem* findDequeued();
 /// Closes the gaps of the line front first, and walks everybody in it to their places.

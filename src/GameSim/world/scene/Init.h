@@ -16,10 +16,16 @@ public:
 namespace Init {
 /// Set by the first start of the restaurant and never cleared.
 inline bool isInit = false;
+/// Builds the restaurant, step by step in the order each step needs the ones before.
 void exe();
+/// The second half of the start, once the first tutorial is over: saving, customers, litter and visitors.
+void exe2();
+/// Each frame: the bubbles and bars follow their people.
+void update();
 } // namespace Init
 
 namespace Uninit {
+/// Stops every timer and empties every list and pool of the scene; the objects themselves are refilled next time.
 void exe();
 } // namespace Uninit
 

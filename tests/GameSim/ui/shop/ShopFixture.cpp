@@ -52,7 +52,9 @@ void ShopTest::enter(const std::function<void()>& prepare) {
     beforeRecovery = prepare;
     Engine::Templates::registerComponent<ShopEntry>("ShopEntry");
     std::string scene = read(Engine::Files::shippedFolder() / "scenes/GameSim.xml");
-    scene = Engine::replaceAll(scene, "<EntryGame2/>", "<ShopEntry/>");
+    // First in the tree, so that the tables and the language are there before any text starts.
+    scene = Engine::replaceAll(scene, "<EntryGame2/>", "");
+    scene = Engine::replaceAll(scene, "<node name=\"World\">", "<node name=\"World\"><ShopEntry/>");
     scene = Engine::replaceAll(scene, "<node name=\"Bubble\"/>",
                                "<node name=\"Bubble\"/><include src=\"templates/Game2/Ui/Border\" name=\"Border\"/>");
     ship("scenes/ShopTest.xml", scene);
