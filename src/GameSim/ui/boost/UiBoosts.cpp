@@ -101,6 +101,7 @@ void UiPublicityItemAd::onClick() {
             panel->root->destroy();
         }
         CustomerFlow::genPublicity(count, ArrivalSeconds);
+        UiMain::ins().barrage.emit(Ox::StringTable::get("Ui#Game2_Publicity_Barrage"), BarrageLines, BarrageSeconds);
         cooldown.start();
         cooldown.save();
     });

@@ -17,6 +17,7 @@ public:
     static constexpr int CooldownSeconds = 120;
     static constexpr float ArrivalSeconds = 0.5f;
     static constexpr int BarrageLines = 8;
+    static constexpr float BarrageSeconds = 0.5f;
 
     UiPublicityItemAd() : cdPersist("Game2PublicityAd", CooldownSeconds) {}
 

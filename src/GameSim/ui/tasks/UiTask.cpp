@@ -1,9 +1,14 @@
 #include "GameSim/ui/tasks/UiTask.h"
 
+#include <functional>
+#include <unordered_map>
 #include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/services/Tracking.h"
+
 #include "GameSim/management/config/CfgArticle.h"
+#include "GameSim/management/guide/Guides.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/management/story/NarrateExe.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/menu/UiFoodList.h"
 #include "GameSim/ui/shop/UiBuildList.h"
@@ -163,6 +168,21 @@ void UiTaskMain::onClick_Receive() {
 void UiTaskMain::onClick_GetAward(const Ref<UiTask>& task, const CfgTask& received) {
     if (!received.plotId && !received.guide) return;
     if (task) task->destroy();
+    NarrateExe::exe(received.plotId.value_or(""), {});
+    exeGuide(received.guide.value_or(""));
+}
+
+void UiTaskMain::exeGuide(const std::string& type) {
+    static const std::unordered_map<std::string, std::function<void()>> guides{
+        {"HandbookCustomer", GuideHandbookCustomer::exe},
+        {"Merge", GuideMerge::exe},
+        {"MT", GuideMt::exe},
+        {"Employee", GuideEmployee::exe},
+        {"CustomerAttract", GuideCustomerAttract::exe},
+        {"Menu", GuideMenu::exe},
+        {"Lottery", [] { GuideLottery::exe(); }},
+    };
+    if (const auto guide = guides.find(type); guide != guides.end()) guide->second();
 }
 
 void UiTaskItem::init(NodeRef trans) {

@@ -23,9 +23,10 @@ public:
     void refresh();
     void onClick_Receive();
     void onClick_Goto() const;
-    /// After the reward popup of `received` is tapped: a task that leads on to a story or a tutorial closes the
-    /// panel for it.
+    /// After the reward popup of `received` is tapped: its story, then its tutorial, in place of the panel.
     static void onClick_GetAward(const Ref<UiTask>& task, const CfgTask& received);
+    /// Starts the tutorial of that id; an empty or unknown id starts none.
+    static void exeGuide(const std::string& type);
 
     NodeRef root;
     TaskState taskState;
