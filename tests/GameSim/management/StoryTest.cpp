@@ -35,9 +35,7 @@ protected:
     }
 
     static int windows() { return static_cast<int>(UiMain::ins().root->allBelow<Home::UiDialogue>().size()); }
-    static int borders() {
-        return static_cast<int>(UiMain::ins().root->allBelow<UiNarrateBlackBorder>().size());
-    }
+    static int borders() { return static_cast<int>(UiMain::ins().root->allBelow<UiNarrateBlackBorder>().size()); }
 
     int completed = 0;
 };
