@@ -101,7 +101,9 @@ void UiPublicityItemAd::onClick() {
             panel->root->destroy();
         }
         CustomerFlow::genPublicity(count, ArrivalSeconds);
-        UiMain::ins().barrage.emit(Ox::StringTable::get("Ui#Game2_Publicity_Barrage"), BarrageLines, BarrageSeconds);
+        // Restaurants built for a corner of the bistro have no news strip.
+        if (const UiBarrage& barrage = UiMain::ins().barrage; barrage.root)
+            barrage.emit(Ox::StringTable::get("Ui#Game2_Publicity_Barrage"), BarrageLines, BarrageSeconds);
         cooldown.start();
         cooldown.save();
     });
