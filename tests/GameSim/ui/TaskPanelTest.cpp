@@ -130,3 +130,11 @@ TEST_F(TaskPanelTest, AwardCellsAreReusedAndAStaffRewardUnlocksCustomersOnceTapp
     // Someone already at work is not placed a second time.
     EXPECT_EQ(atWork(), 1);
 }
+
+TEST_F(TaskPanelTest, ALockedFeatureLeadsToTheTasks) {
+    enter();
+    Player::ins().task.main = 0;
+    CfgTaskMain::data = {rubbish(1, {}, "Lottery")};
+    game->run("tap Border/Right2/btnLottery\nuntil Dialog/btnOK\ntap Dialog/btnOK\nuntil Task/Main/btnReceive");
+    EXPECT_FALSE(Scenes::tryFind("Canvas/Ui/Lottery"));
+}
