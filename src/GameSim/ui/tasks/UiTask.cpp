@@ -172,18 +172,7 @@ void UiTaskMain::onClick_GetAward(const Ref<UiTask>& task, const CfgTask& receiv
     exeGuide(received.guide.value_or(""));
 }
 
-void UiTaskMain::exeGuide(const std::string& type) {
-    static const std::unordered_map<std::string, std::function<void()>> guides{
-        {"HandbookCustomer", GuideHandbookCustomer::exe},
-        {"Merge", GuideMerge::exe},
-        {"MT", GuideMt::exe},
-        {"Employee", GuideEmployee::exe},
-        {"CustomerAttract", GuideCustomerAttract::exe},
-        {"Menu", GuideMenu::exe},
-        {"Lottery", [] { GuideLottery::exe(); }},
-    };
-    if (const auto guide = guides.find(type); guide != guides.end()) guide->second();
-}
+void UiTaskMain::exeGuide(const std::string& type) { GuideStart::exe(type); }
 
 void UiTaskItem::init(NodeRef trans) {
     root = std::move(trans);
