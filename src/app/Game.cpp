@@ -15,6 +15,7 @@
 #include "GameMt/rules/config/ConfigLoader.h"
 #include "GameMt/view/ResMgr.h"
 #include "GameMt/view/level/EntryGame.h"
+#include "GameSim/ui/awards/LotteryAwards.h"
 #include "GameSim/world/scene/Init.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "Loading/Init.h"
@@ -70,6 +71,7 @@ void start(const Options& options) {
     if (options.size) Screen::setPixelSize(*options.size);
     if (options.debug) Common::CfgGeneral::ins().debug();
     registerComponents();
+    GameSim::LotteryAwards::install();
     Common::InitCommon::loadModeTables = GameMt::ConfigLoader::exe;
     Common::InitCommon::initModeResources = [] {
         GameSim::ResMgr::init();

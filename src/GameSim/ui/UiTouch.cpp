@@ -63,29 +63,43 @@ int roundHalfEven(float value) { return static_cast<int>(std::nearbyint(value));
 
 void UiTouch::init() {
     const NodeRef touch = Engine::Scenes::find("Canvas/Ui/Touch");
-    const auto drag = touch->add<Ox::EventTriggerDrag>();
-    drag->onBeginDrag = [this](const PointerEvent& e) { onBeginDrag(e); };
-    drag->onDrag = [this](const PointerEvent& e) { onDrag(e); };
-    drag->onEndDrag = [this](const PointerEvent& e) { onEndDrag(e); };
+    const auto pansWorld = [this](const NodeRef& node) {
+        const auto drag = node->add<Ox::EventTriggerDrag>();
+        drag->onBeginDrag = [this](const PointerEvent& e) { onBeginDrag(e); };
+        drag->onDrag = [this](const PointerEvent& e) { onDrag(e); };
+        drag->onEndDrag = [this](const PointerEvent& e) { onEndDrag(e); };
+    };
+    pansWorld(touch);
     const auto pointer = touch->add<Ox::EventTriggerPointer>();
     pointer->onPointerUp = [this](const PointerEvent& e) { onPointerUp(e); };
     pointer->onPointerDown = [this](const PointerEvent& e) { onPointerDown(e); };
     rtUi = Engine::Scenes::find("Canvas/Ui");
     dragMgr.clear();
     dragMgr.add(WorldNode::ins().root);
-    for (const char* layer : {"Canvas/Ui/Interactive", "Canvas/Ui/Bubble"})
-        if (const NodeRef found = Engine::Scenes::tryFind(layer)) dragMgr.add(found);
+    for (const char* layer : {"Canvas/Ui/Interactive", "Canvas/Ui/Bubble"}) {
+        const NodeRef found = Engine::Scenes::tryFind(layer);
+        if (!found) continue;
+        dragMgr.add(found);
+        // A finger that lands on a bubble over the world and moves is panning the world, not pressing the bubble.
+        pansWorld(found);
+    }
     fitLimit(dragLimit);
     roleClick.init();
 }
 
-void UiTouch::onPointerDown(const PointerEvent& eventData) {
+void UiTouch::onPointerDown(const PointerEvent& eventData) { beginPan(eventData.position); }
+
+void UiTouch::beginPan(Vec2 pressPosition) {
     dragMgr.begin();
-    pos = rtUi->toLocal(eventData.position);
+    pos = rtUi->toLocal(pressPosition);
     fitLimit(dragLimit);
 }
 
-void UiTouch::onBeginDrag(const PointerEvent&) { isDrag = true; }
+void UiTouch::onBeginDrag(const PointerEvent& eventData) {
+    isDrag = true;
+    // A drag that began on a bubble went down there, not on the touch area.
+    beginPan(eventData.pressPosition);
+}
 
 void UiTouch::onEndDrag(const PointerEvent&) { isDrag = false; }
 

@@ -50,6 +50,10 @@ public:
     RoleClick roleClick;
     /// Set by the owner of the interface root, which shows it on every tap.
     UiClickAnim* clickAnim = nullptr;
+
+private:
+    /// Measures the drag from where the pointer went down, in canvas world space.
+    void beginPan(Vec2 pressPosition);
 };
 
 } // namespace GameSim

@@ -26,6 +26,8 @@ protected:
         installed.Version = Common::CfgGeneral::ins().resVer;
         installed.Exe();
         setup.game.size = GetParam();
+        // Past the first visit, whose story would steer the view.
+        useFixture("restaurant");
         start("GameSim").wait(0.2);
     }
 
@@ -115,6 +117,28 @@ TEST_P(UiTouchTest, ATapReachesWhatStandsInTheWorldAndADragDoesNot) {
     EXPECT_EQ(Vec2(mark->worldPosition()), at);
 
     game->drag(at + Vec2(200, 0), at, 0.3);
+    game->wait(0.1);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_P(UiTouchTest, ADragThatStartsOnABubbleOverTheWorldPansIt) {
+    enter();
+    const NodeRef bubble = Node::create("Sign", Scenes::find("Canvas/Ui/Bubble"));
+    // The layer pans with the world, so its origin is off the screen's middle.
+    bubble->setWorldPosition(Vec3(0));
+    bubble->setSize({160, 120});
+    bubble->hit = true;
+    int taps = 0;
+    bubble->add<PointerArea>()->onClick.add([&](const PointerEvent&) { ++taps; });
+    const Vec2 at = Vec2(bubble->worldPosition());
+    const Vec2 before = scrollArea().min;
+
+    game->drag(at, at + Vec2(-120, 80), 0.3);
+    game->wait(0.1);
+    EXPECT_EQ(scrollArea().min, before + Vec2(-120, 80));
+    EXPECT_EQ(taps, 0);
+    // It still answers a tap.
+    game->tap(Vec2(bubble->worldPosition()));
     game->wait(0.1);
     EXPECT_EQ(taps, 1);
 }

@@ -6,6 +6,7 @@
 #include "GameSim/management/state/Notice.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/management/tasks/CfgTask.h"
+#include "GameSim/ui/tasks/UiTask.h"
 #include "Ox/text/StringTable.h"
 
 namespace GameSim::FuncEnabledCheck {
@@ -39,6 +40,7 @@ bool exe(const std::string& id) {
     const Engine::Ref<Common::UiDialog> dialog =
         ui ? Common::UiDialog::createAndShow(ui, text) : Common::UiDialog::createAndShow(text);
     Notice::relabel(dialog->btnOK, "Ui#Game2_SeeTasks");
+    dialog->btnOK->onClick.add([] { UiTask::createAndShow(); });
     return false;
 }
 

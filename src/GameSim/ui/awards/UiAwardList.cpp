@@ -3,6 +3,7 @@
 #include "Common/ui/Dialogs.h"
 #include "Common/ui/ImageSet.h"
 #include "GameSim/management/customers/CustomerUnlock.h"
+#include "GameSim/management/state/Hiring.h"
 #include "GameSim/management/tasks/Awards.h"
 #include "GameSim/ui/Sound.h"
 #include "GameSim/ui/UiMain.h"
@@ -90,6 +91,7 @@ void UiGetAward::onClick() const {
     root->destroy();
     for (const auto& item : award.items) {
         if (!item->root->isActive() || item->award.awardType != AwardType::Role) continue;
+        EmployeeHelper::appear(item->award.str);
         CustomerUnlock::exe(true);
         return;
     }

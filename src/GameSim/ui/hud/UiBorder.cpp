@@ -7,16 +7,22 @@
 #include "Common/account/Account.h"
 #include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/services/Tracking.h"
+#include "Common/ui/UiLottery.h"
 #include "Common/ui/UiSettings.h"
 #include "GameSim/management/building/Building.h"
 #include "GameSim/management/kitchen/Dishes.h"
+#include "GameSim/management/progress/FuncEnabled.h"
 #include "GameSim/management/state/GradeStates.h"
+#include "GameSim/management/tasks/TaskState.h"
 #include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/boost/UiBoosts.h"
 #include "GameSim/ui/handbook/UiHandbook.h"
 #include "GameSim/ui/hud/LevelEntry.h"
 #include "GameSim/ui/menu/UiFoodList.h"
 #include "GameSim/ui/shop/UiBuildList.h"
+#include "GameSim/ui/sign/UiSign.h"
 #include "GameSim/ui/staff/UiEmployee.h"
+#include "GameSim/ui/tasks/UiTask.h"
 #include "GameSim/world/scene/WorldNode.h"
 #include "Home/UiHelp.h"
 #include "Ox/text/LangSwitching.h"
@@ -40,6 +46,19 @@ void openSettings() {
     Ref<Common::UiSettings> settings = Common::UiSettings::create();
     settings->langSwitching.onChanged = [] { Ox::LangSwitching::exe(UiMain::ins().root); };
     showOverRestaurant(settings, "Home_btnSettings_onClick");
+}
+
+void openSign() {
+    const Ref<UiSign> sign = UiSign::create();
+    sign->root->setParent(UiMain::ins().root, Keep::Local);
+    sign->show();
+}
+
+void openLottery() {
+    if (!FuncEnabledCheck::exe("Lottery")) return;
+    const Ref<Common::UiLottery> lottery = Common::UiLottery::create();
+    lottery->root->setParent(UiMain::ins().root, Keep::Local);
+    lottery->show();
 }
 
 void openHelp() { showOverRestaurant(Home::UiHelp::create(), "Home_btnHelp_onClick"); }
@@ -67,6 +86,14 @@ bool UiFoodBtnHint::test() const {
         if (state.type == FoodState::Ret::Type::Empty && FoodConditionTest::testBase(state)) return true;
     }
     return false;
+}
+
+bool UiTaskBtnHint::test() const { return TaskHint::test(); }
+
+void UiBtnTask::init(NodeRef trans) {
+    root = std::move(trans);
+    Ox::firstButton(root)->onClick.add([] { UiTask::createAndShow(); });
+    hint.init(root->search("Hint"));
 }
 
 void UiBtnGame::init(NodeRef trans) {
@@ -100,6 +127,10 @@ void UiBorder::init(const NodeRef& trans) {
         {"btnHandbook",
          [](const NodeRef& node) { Ox::firstButton(node)->onClick.add([] { UiHandbook::createAndShow(); }); }},
         {"btnTask", [this](const NodeRef& node) { btnTask.init(node); }},
+        {"btnSign", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openSign); }},
+        {"btnPublicity",
+         [](const NodeRef& node) { Ox::firstButton(node)->onClick.add([] { UiPublicity::createAndShow(); }); }},
+        {"btnLottery", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openLottery); }},
         {"btnSettings", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openSettings); }},
         {"btnHelp", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openHelp); }},
         {"btnMatchThree", [this](const NodeRef& node) { btnGame.init(node); }},

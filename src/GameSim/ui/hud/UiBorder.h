@@ -44,11 +44,19 @@ public:
     Ref<Text> levelIdx;
 };
 
+/// On the task button: a main task or an achievement step can be received.
+class UiTaskBtnHint : public UiBtnHint {
+public:
+    bool test() const override;
+};
+
+/// Opens the tasks popup.
 class UiBtnTask {
 public:
-    void init(NodeRef trans) { root = std::move(trans); }
+    void init(NodeRef trans);
 
     NodeRef root;
+    UiTaskBtnHint hint;
 };
 
 class UiBorder {

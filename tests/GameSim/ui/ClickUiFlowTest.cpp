@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "Common/config/CfgGeneral.h"
+#include "GameSim/management/guide/Guides.h"
+#include "GameSim/management/state/Player.h"
+#include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/guide/ClickUiFlow.h"
+#include "Ox/data/Unzip.h"
+#include "support/GameTest.h"
+
+#include "Engine/tween/Tween.h"
+#include "Engine/ui/Button.h"
+
+using namespace Engine;
+using namespace GameSim;
+
+namespace {
+
+/// An open restaurant with a button of the test's own on its interface root.
+class ClickUiFlowTest : public GameTest {
+protected:
+    void SetUp() override {
+        Ox::UnzipStreamingToPersistent installed;
+        installed.Version = Common::CfgGeneral::ins().resVer;
+        installed.Exe();
+        useFixture("restaurant");
+        start("GameSim").wait(0.2);
+        probe = Node::create("Probe", UiMain::ins().root);
+        probe->setSize({160, 120});
+        probe->add<Button>()->onClick.add([this] { ++pressed; });
+    }
+
+    void exe(std::vector<std::string> paths) {
+        ClickUiFlow::ins().exe(std::move(paths), [this] { ++completed; });
+    }
+
+    static bool overlaysStand() { return !UiMain::ins().root->allBelow<Common::UiShielding>(true).empty(); }
+
+    NodeRef probe;
+    int pressed = 0;
+    int completed = 0;
+};
+
+} // namespace
+
+TEST_F(ClickUiFlowTest, TheTargetOpensOnceLitAndItsPressBothActsAndAdvances) {
+    exe({"Probe"});
+    game->wait(0.5);
+    // Lit, but not yet open: the shield takes the tap.
+    EXPECT_FALSE(game->canTap(probe));
+    game->tap(Vec2(20, 20));
+    game->wait(0.6);
+    ASSERT_TRUE(game->canTap(probe));
+    EXPECT_EQ(pressed, 0);
+    game->tap(probe);
+    game->frame();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(overlaysStand());
+    // The flow's listener went with its step.
+    game->tap(probe);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(ClickUiFlowTest, ATargetThatNeverRestsIsLitWhereItIsAfterTheLastCheck) {
+    moveXTo(probe, 100, 100).ease(Ease::Linear);
+    exe({"Probe"});
+    game->wait(5.5);
+    EXPECT_FALSE(game->canTap(probe));
+    game->wait(0.9);
+    ASSERT_TRUE(game->canTap(probe));
+    game->tap(probe);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(ClickUiFlowTest, APathWithNoButtonEndsTheFlowAndTakesTheOverlaysAway) {
+    for (const std::vector<std::string>& paths :
+         {std::vector<std::string>{"NoSuchPanel/btnOK"}, std::vector<std::string>{"Probe", "ClickAnim"}}) {
+        completed = 0;
+        exe(paths);
+        game->wait(1);
+        if (paths.size() > 1) game->tap(probe);
+        game->frame();
+        EXPECT_EQ(completed, 1);
+        EXPECT_FALSE(overlaysStand());
+        EXPECT_TRUE(game->canTap(probe));
+    }
+}
+
+TEST_F(ClickUiFlowTest, TheLotteryTutorialRunsOnceAndOnlyOnceItsTaskIsPassed) {
+    EXPECT_FALSE(GuideLottery::exe());
+    Player::ins().task.main = 1000;
+    EXPECT_TRUE(GuideLottery::exe());
+    EXPECT_TRUE(Player::ins().guide.contains("Lottery"));
+    EXPECT_FALSE(GuideLottery::exe());
+}
+
+TEST_F(ClickUiFlowTest, AFirstVisitThatIsOverOpensTheRestaurantAtOnce) {
+    GuideFirst::onComplete = [this] { ++completed; };
+    GuideFirst::exe();
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(overlaysStand());
+}
