@@ -312,9 +312,13 @@ TEST_F(EliminateTest, ASpecialFormedByTheSwapAppearsInTheSwappedCellWhenTheRound
     Entity* swapped = at(2, 1).entity;
     SwapMemory::ins().data = {swapped};
     goals({{"Base_1", 4}});
+    // A centred board puts a cell's view elsewhere than its grid corner: the pieces gather on the view.
+    at(2, 1).presentation.localPos = {-117, 39, 0};
     size_t glided = 0;
-    HitViews::ins().combine = [&](const std::vector<Entity*>& pieces, Entity& special, Engine::Vec2) {
+    Engine::Vec2 gathered{0};
+    HitViews::ins().combine = [&](const std::vector<Entity*>& pieces, Entity& special, Engine::Vec2 to) {
         glided = pieces.size();
+        gathered = to;
         EXPECT_EQ(special.kindId, "BombV");
     };
     int completed = 0;
@@ -326,6 +330,7 @@ TEST_F(EliminateTest, ASpecialFormedByTheSwapAppearsInTheSwappedCellWhenTheRound
     EXPECT_EQ(drawn(4, 2), "....\n2323\n");
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(glided, 4u);
+    EXPECT_EQ(gathered, Engine::Vec2(-117, 39));
     EXPECT_EQ(goal("Base_1"), 0);
     EXPECT_EQ(StarRating::ins().score, 4 * StarRating::pointsPerPiece);
 

@@ -121,11 +121,7 @@ void UiAddSteps::onClick_Ad() {
     });
 }
 
-Engine::Ref<UiLose> UiLose::createAndShow() {
-    const Engine::Ref<UiLose> lose = make<UiLose>();
-    track("UiLose", "Show");
-    return lose;
-}
+Engine::Ref<UiLose> UiLose::createAndShow() { return make<UiLose>(); }
 
 void UiLose::init(const Engine::NodeRef& node) {
     root = node;

@@ -2,6 +2,7 @@
 
 #include "Common/account/Account.h"
 #include "Engine/tween/Tween.h"
+#include "GameMt/Ui/UiHighLight.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/board/Map.h"
 #include "GameMt/rules/flow/Flow.h"
@@ -91,6 +92,7 @@ void UiPropButtonUse::show(bool visible) {
 void UiPropButtonUse::onClick() {
     // The reshuffle and the undo take the board as it stands; while it moves the prop stays armed.
     if (!boardIdle()) return;
+    UiHighLightCtrl::ins().recover();
     const PropType type = propType;
     if (type == PropType::Rearrange) {
         lockBoard();
@@ -166,6 +168,7 @@ void UiProp::showEffect(const Engine::NodeRef& parent) {
 }
 
 void UiProp::end() {
+    UiHighLightCtrl::ins().recover();
     buttonList.setButtonsEnabled(true);
     propDescription.show(false);
     effect->setActive(false);

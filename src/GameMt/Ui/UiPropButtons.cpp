@@ -3,9 +3,11 @@
 #include "Common/account/Account.h"
 #include "Common/ui/Dialogs.h"
 #include "Engine/tween/Tween.h"
+#include "GameMt/rules/board/MapNode.h"
 #include "GameMt/rules/snapshot/Record.h"
+#include "GameMt/view/Speak.h"
 #include "GameMt/view/UiMain.h"
-#include "GameMt/view/prop/PropSpeak.h"
+#include "GameMt/view/guide/Guide.h"
 #include "Ox/text/StringTable.h"
 
 namespace GameMt::Ui {
@@ -49,6 +51,7 @@ void UiPropButton::showBlockade(const std::string& text) {
 }
 
 void UiPropButton::onClick() {
+    Guide::ins().act();
     UiMain& hud = UiMain::ins();
     const int count = countOf(type);
     const std::string name(nameOf(type));
@@ -59,7 +62,11 @@ void UiPropButton::onClick() {
         return;
     }
     if (type == PropType::Rollback && !Rollback::canRecover()) {
-        PropSpeak::show(Ox::StringTable::get("Rollback_cannot_use"), cannotUndoSeconds, root, cannotUndoOffset);
+        if (const auto bubble = Speak::show(Ox::StringTable::get("Rollback_cannot_use"), cannotUndoSeconds)) {
+            bubble->root->setParent(root);
+            bubble->root->setPosition(cannotUndoOffset);
+            Speak::keepOnScreen(*bubble);
+        }
         return;
     }
     UiProp& bar = hud.prop;
@@ -73,6 +80,14 @@ void UiPropButton::onClick() {
         bar.buttonUse.propType = type;
         bar.buttonUse.show(true);
     }
+    UiHighLightCtrl& lift = UiHighLightCtrl::ins();
+    // The board spans the description's place, so it goes first and is drawn beneath it.
+    if (useType == PropUseType::SelectCell) lift.add(MapNode::ins().root, false);
+    lift.add(root, true);
+    lift.add(bar.propDescription.root, true);
+    lift.add(bar.touch.root, true);
+    lift.add(bar.buttonUse.root, true);
+    lift.showFade(true);
 }
 
 void UiPropButtonListShift::init(const Engine::NodeRef& node) {

@@ -1,5 +1,6 @@
 #include "GameMt/view/Speak.h"
 
+#include "Engine/scene/Scenes.h"
 #include "Engine/tween/Tween.h"
 #include "GameMt/view/Prefab.h"
 #include "Ox/util/Hierarchy.h"
@@ -29,6 +30,24 @@ Engine::Ref<UiSpeak> Speak::show(const std::string& str, float duration) {
         if (copy) copy->destroy();
     });
     return speak;
+}
+
+void Speak::keepOnScreen(UiSpeak& bubble) {
+    const Engine::NodeRef canvas = Engine::Scenes::tryFind("Canvas");
+    const Engine::NodeRef parent = bubble.root->parent();
+    if (!canvas || !parent) return;
+    // Measured at its full size, which the pop-in only reaches later.
+    const Engine::Rect& own = bubble.root->rect();
+    const Engine::Vec3 at = bubble.root->position();
+    const float left = parent->toWorld(at + Engine::Vec3(own.min.x, 0, 0)).x;
+    const float right = parent->toWorld(at + Engine::Vec3(own.max.x, 0, 0)).x;
+    const Engine::Rect screen = canvas->worldRect();
+    float shift = 0;
+    if (right > screen.max.x) shift = screen.max.x - right;
+    if (left + shift < screen.min.x) shift = screen.min.x - left;
+    if (shift == 0) return;
+    const Engine::Vec3 world = parent->toWorld(at) + Engine::Vec3(shift, 0, 0);
+    bubble.root->setPosition(parent->toLocal(world));
 }
 
 } // namespace GameMt

@@ -27,6 +27,8 @@ inline constexpr const char* Template = "General/Speak";
 /// Shows `str` for `duration` seconds, then closes and destroys the bubble. The caller sets its parent and local
 /// position at once. None while the content has no bubble.
 Engine::Ref<UiSpeak> show(const std::string& str, float duration);
+/// Once placed, a bubble near the screen's side moves sideways just enough to be read whole.
+void keepOnScreen(UiSpeak& bubble);
 
 } // namespace Speak
 

@@ -2,12 +2,13 @@
 
 #include "Common/account/Account.h"
 #include "Common/ui/Dialogs.h"
-#include "Common/ui/UiSpeak.h"
 #include "Engine/scene/Scenes.h"
+#include "GameMt/Ui/UiHighLight.h"
 #include "GameMt/rules/board/Map.h"
 #include "GameMt/rules/board/MapNode.h"
 #include "GameMt/rules/flow/Flow.h"
 #include "GameMt/rules/goal/Player.h"
+#include "GameMt/view/Speak.h"
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/level/Init.h"
 #include "GameMt/view/touch/UiTouch.h"
@@ -105,6 +106,33 @@ TEST_F(PropBarTest, ATapOffTheBoardPutsTheArmedPropDownWithoutUsingIt) {
     EXPECT_EQ(count(PropType::Rearrange), 3);
 }
 
+TEST_F(PropBarTest, AnArmedPropStandsAboveTheMaskWithTheBoardOnlyForACellProp) {
+    const NodeRef lifted = Ui::UiMain::ins().highLight.root;
+    const NodeRef board = MapNode::ins().root;
+    const NodeRef boardParent = board->parent();
+    const NodeRef hammer = button(PropType::Hammer).root;
+    const NodeRef row = hammer->parent();
+    const int place = hammer->siblingIndex();
+
+    arm(PropType::Hammer);
+    for (const NodeRef& node : {hammer, bar().propDescription.root, board, bar().touch.root, bar().buttonUse.root})
+        EXPECT_EQ(node->parent(), lifted) << node->name;
+    game->wait(Ui::UiHighLight::FadeSeconds);
+    EXPECT_TRUE(Ui::UiMain::ins().highLight.mask->node()->isShown());
+    game->tap(Vec2(Scenes::find("Canvas")->worldRect().max - Vec2(20)));
+    EXPECT_EQ(board->parent(), boardParent);
+    EXPECT_EQ(hammer->parent(), row);
+    EXPECT_EQ(hammer->siblingIndex(), place);
+    EXPECT_FALSE(Ui::UiMain::ins().highLight.mask->node()->isShown());
+
+    arm(PropType::Rearrange);
+    EXPECT_EQ(bar().buttonUse.root->parent(), lifted);
+    EXPECT_EQ(board->parent(), boardParent);
+    game->tap(bar().buttonUse.root);
+    EXPECT_TRUE(Ui::UiHighLightCtrl::ins().saveItems.empty());
+    EXPECT_EQ(count(PropType::Rearrange), 2);
+}
+
 TEST_F(PropBarTest, ACellPropTakesCoveredBlocksButNotABareBlockOrNoCell) {
     Entity block, cover, pad;
     block.skill.type = SkillType::Block;
@@ -126,11 +154,14 @@ TEST_F(PropBarTest, TheUndoBeforeAnyMoveSaysSoAndAPropWithNoneLeftDescribesItsel
     arm(PropType::Rollback);
     EXPECT_FALSE(bar().armed());
     EXPECT_EQ(count(PropType::Rollback), 3);
-    const auto bubble = button(PropType::Rollback).root->firstBelow<Common::UiSpeak>();
+    const auto bubble = button(PropType::Rollback).root->firstBelow<UiSpeak>();
     ASSERT_TRUE(bubble);
     EXPECT_FALSE(bubble->text->text().empty());
-    game->wait(2.1);
-    EXPECT_FALSE(button(PropType::Rollback).root->firstBelow<Common::UiSpeak>());
+    // The undo stands at the row's end; its bubble is still read whole.
+    game->wait(0.5);
+    EXPECT_LE(bubble->root->worldRect().max.x, Scenes::find("Canvas")->worldRect().max.x);
+    game->wait(1.6);
+    EXPECT_FALSE(button(PropType::Rollback).root->firstBelow<UiSpeak>());
 
     Common::Account::ins().propCount.set(PropType::Hammer, 0);
     bar().buttonList.refresh();

@@ -8,6 +8,7 @@
 #include "GameMt/rules/goal/Player.h"
 #include "GameMt/rules/settle/StepTransition.h"
 #include "GameMt/view/UiMain.h"
+#include "GameMt/view/hint/HintCtrl.h"
 #include "GameMt/view/settle/Settle.h"
 #include "support/GameTest.h"
 
@@ -201,3 +202,17 @@ TEST_P(RestartingALostLevel, TakesNoStaminaAndKeepsTheLevelWhenTheStartIsRefused
 INSTANTIATE_TEST_SUITE_P(LevelEndsTest, RestartingALostLevel,
                          testing::Values(RestartCase{"WithStamina", 5, true}, RestartCase{"WithNone", 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelEndsTest, AWinSlidesThePropBarDownAndKeepsTheHintsAway) {
+    start({}, WinLevel);
+    game->run("until Board/bg/Tile2");
+    const Engine::NodeRef bar = Ui::UiMain::ins().prop.root;
+    const float restY = bar->position().y;
+    game->run("wait 3\nswap 4 4 4 3\nuntil Settle/Skip 10");
+    EXPECT_FALSE(Ui::UiMain::ins().prop.touch.root->isActive());
+    game->wait(2.1);
+    EXPECT_FLOAT_EQ(bar->position().y, restY - 300);
+    // Well past the idle wait, the settlement shows no hint.
+    EXPECT_FALSE(HintCtrl::ins().t.isRunning());
+    EXPECT_FALSE(HintCtrl::ins().t2.isRunning());
+}

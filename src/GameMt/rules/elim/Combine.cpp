@@ -61,7 +61,7 @@ bool Combine::exe(const MatchFindRetItem& item) {
     MgrCombineGen::ins().data[special] = at;
 
     if (views.combine) {
-        views.combine(absorbed, *special, MapCoordCalc::toPos(at->coord));
+        views.combine(absorbed, *special, Engine::Vec2(at->presentation.localPos));
     } else {
         for (Entity* piece : absorbed) {
             piece->cell = nullptr;

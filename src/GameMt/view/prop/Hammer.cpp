@@ -11,12 +11,12 @@
 #include "GameMt/rules/flow/Flow.h"
 #include "GameMt/view/Effect.h"
 #include "GameMt/view/Sound.h"
+#include "GameMt/view/Speak.h"
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/board/BoardReactions.h"
 #include "GameMt/view/piece/EntityAnim.h"
 #include "GameMt/view/piece/EntityPresentationCtrl.h"
 #include "GameMt/view/prop/PropHit.h"
-#include "GameMt/view/prop/PropSpeak.h"
 
 namespace GameMt {
 
@@ -84,7 +84,11 @@ void Hammer::hit(Cell& cell) {
     EntityPresentationCtrl::underattack(Attack::exe2(&cell));
     if (cell.entity && !cell.entity->life.canBeHurt) {
         const char* line = invincibleLines[static_cast<size_t>(Rnd2::ins().range(0, 2))];
-        PropSpeak::show(line, speechSeconds, MapNode::ins().effect, cell.presentation.localPos + speechOffset);
+        if (const auto bubble = Speak::show(line, speechSeconds)) {
+            bubble->root->setParent(MapNode::ins().effect);
+            bubble->root->setPosition(cell.presentation.localPos + speechOffset);
+            Speak::keepOnScreen(*bubble);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "GameMt/view/Prefab.h"
 #include "GameMt/view/Sound.h"
 #include "GameMt/view/UiMain.h"
+#include "GameMt/view/hint/HintCtrl.h"
 #include "GameMt/view/touch/UiTouch.h"
 
 namespace GameMt {
@@ -29,7 +30,8 @@ constexpr float BannerCoinsDelaySeconds = 40.0f / 60.0f;
 constexpr float BannerCoinGapSeconds = 0.01f;
 /// Banner coins start in front of the board, and land on the counter's plane.
 constexpr float BannerCoinDepth = -30;
-constexpr float PropBarAwayY = -300;
+/// Below the bottom edge, where the bar rests.
+constexpr Engine::Vec3 PropBarAway{0, -300, 0};
 constexpr float PropBarAwaySeconds = 2;
 /// Off the top left corner, where the button stands.
 constexpr Engine::Vec3 SettingsAway{-200, 200, 0};
@@ -64,11 +66,6 @@ constexpr float SpinDegrees = 180;
 bool closed = false;
 
 Ui::UiSettle& layer() { return Ui::UiMain::ins().settle; }
-
-Engine::NodeRef hudNode(std::string_view path) {
-    const Engine::NodeRef& hud = Ui::UiMain::ins().root;
-    return hud ? hud->tryFind(path) : Engine::NodeRef{};
-}
 
 void moveAway(const Engine::NodeRef& node, Engine::Vec3 by, float seconds) {
     if (node) Engine::moveBy(node, by, seconds);
@@ -135,7 +132,8 @@ void Settle::exe() {
     closed = false;
     CoinAdd::ins().count = 0;
     UiTouch::ins().setEnabled(false);
-    Engine::notify(BoardViews::ins().hintStop);
+    if (Ui::UiMain::ins().prop.touch.root) Ui::UiMain::ins().prop.touch.setEnabled(false);
+    HintCtrl::ins().stop();
     Sound::ins().win();
     layer().skip.show();
 
@@ -173,8 +171,7 @@ void Settle::coinLanded() {
 }
 
 void SettleStep1::exe() {
-    if (const Engine::NodeRef prop = hudNode("Prop"))
-        Engine::moveAnchoredTo(prop, Engine::Vec2(prop->anchoredPosition().x, PropBarAwayY), PropBarAwaySeconds);
+    moveAway(Ui::UiMain::ins().prop.root, PropBarAway, PropBarAwaySeconds);
     moveAway(Ui::UiMain::ins().settings.root, SettingsAway, HudAwaySeconds);
 
     const Engine::NodeRef& board = MapNode::ins().root;
