@@ -90,7 +90,8 @@ TEST_F(SceneStartTest, TheHudAndTheFurnituresBubblesStandUntilTheRestaurantIsLef
     EXPECT_GE(StoreGradeUpdater::grade, 1);
     const NodeRef bubbles = UiMain::ins().bubble;
     EXPECT_TRUE(bubbles->tryFind(SignSys::BubbleName));
-    EXPECT_TRUE(bubbles->tryFind("FoodDevelop"));
+    // The development table offers the merge board only in a build that has one.
+    EXPECT_EQ(static_cast<bool>(bubbles->tryFind("FoodDevelop")), Scenes::exists("GameMerge"));
     ASSERT_TRUE(UiBubbleMatchThree::ins);
     EXPECT_EQ(UiBubbleMatchThree::ins->root->parent(), bubbles);
     ASSERT_TRUE(UiTipCustomerAttract::ins);

@@ -1,6 +1,7 @@
 #include "GameSim/management/articles/ArticlePlace.h"
 
 #include "Engine/core/Strings.h"
+#include "Engine/scene/Scenes.h"
 #include "GameSim/management/articles/ArticleFactory.h"
 #include "GameSim/management/articles/DiningTable.h"
 #include "GameSim/management/kitchen/Kitchen.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr const char* CashierDeskPrefix = "CashierDesk";
 constexpr const char* FoodDevelopPrefix = "FoodDevelop";
+/// Where the development table's bubble leads.
+constexpr const char* MergeScene = "GameMerge";
 
 DepthRule depthRuleOf(ArticleType type) {
     switch (type) {
@@ -83,7 +86,8 @@ void ArticlePlace::setup(const Ref<Article>& article) {
     }
     if (article->data.id.starts_with(CashierDeskPrefix))
         SignSys::checkBubble();
-    else if (article->data.id.starts_with(FoodDevelopPrefix))
+    else if (article->data.id.starts_with(FoodDevelopPrefix) && Engine::Scenes::exists(MergeScene))
+        // A build without the merge board offers no way into it.
         UiTipMerge::show(*article);
 }
 
