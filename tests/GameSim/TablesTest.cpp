@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "Common/config/CfgGeneral.h"
 #include "Common/config/StringTables.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/scene/Templates.h"
@@ -26,7 +25,6 @@
 #include "GameSim/world/litter/Rubbish.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/RoleMgr.h"
-#include "Ox/data/Unzip.h"
 #include "Ox/table/Record.h"
 #include "Ox/text/StringTable.h"
 
@@ -239,9 +237,6 @@ TEST_F(TablesTest, TheFilesAreReadOnceAProcess) {
 class SceneTablesTest : public GameTest {
 protected:
     Play::Driver& enter() {
-        Ox::UnzipStreamingToPersistent installed;
-        installed.Version = Common::CfgGeneral::ins().resVer;
-        installed.Exe();
         Play::Driver& driver = start("GameSim");
         driver.wait(0.2);
         return driver;

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "Common/config/CfgGeneral.h"
 #include "GameSim/management/articles/DiningTable.h"
 #include "GameSim/management/customers/CustomerFlow.h"
 #include "GameSim/management/progress/StoreGrade.h"
@@ -13,7 +12,6 @@
 #include "GameSim/world/litter/Rubbish.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/scene/Init.h"
-#include "Ox/data/Unzip.h"
 #include "support/GameTest.h"
 
 #include "Engine/scene/Scenes.h"
@@ -32,9 +30,6 @@ constexpr double WhileOpen = 8;
 class SceneStartTest : public GameTest {
 protected:
     void enter(bool opened) {
-        Ox::UnzipStreamingToPersistent installed;
-        installed.Version = Common::CfgGeneral::ins().resVer;
-        installed.Exe();
         if (opened) useFixture("restaurant");
         start("GameSim").wait(WhileOpen);
     }
