@@ -42,6 +42,12 @@ std::string firstScene(const Options& options) {
     return options.level.empty() ? "Loading" : "Game";
 }
 
+/// A level, or the restaurant named by `--scene`: a scene a player reaches only past the title screen, whose HUD
+/// asks for the texts while the scene is built. The developer's scenes start on their own.
+bool startsPastTheTitle(const Options& options) {
+    return !options.level.empty() || options.scene == Loading::Init::FirstScene;
+}
+
 } // namespace
 
 void registerComponents() {
@@ -77,11 +83,13 @@ void start(const Options& options) {
         GameSim::ResMgr::init();
         GameMt::ResMgr::init();
     };
-    if (!options.level.empty()) {
-        // Straight into a level, past the title screen: the resources are installed and the texts loaded before the
-        // level's HUD asks for them, and the player leaves the level for where the game goes once it has started.
+    if (startsPastTheTitle(options)) {
+        // The resources are installed and the texts loaded before the HUD asks for them.
         Loading::InitRes::unzipRes();
         Common::InitCommon::exe();
+    }
+    if (!options.level.empty()) {
+        // The player leaves a level started straight for where the game goes once it has started.
         GameMt::Param::ins().id = options.level;
         GameMt::Param::ins().sceneId = Loading::Init::FirstScene;
     }

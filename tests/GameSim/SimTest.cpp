@@ -45,6 +45,7 @@ void SimTest::writeEmptyTables() const {
                "[Main]\nid\tScoreArticle\tScoreFood\tScoreEmployee\tCustomerAttractMax\t"
                "CustomerAttractRecoveryDuration\n");
     writeTable("auto_income", "[Main]\nid\tMoneyPerMin\tMax\n");
+    writeTable("general", "[Main]\nNote\tKey\tValue\n\tKey\tValue\n");
     writeTable("task_main", "[Main]\nType\tVal\tAward\tPlotId\tGuide\n");
     writeTable("task_achievement", "[Main]\nType\tVal\tAward\n");
 }

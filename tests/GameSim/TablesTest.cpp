@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "Common/config/CfgGeneral.h"
 #include "Common/config/StringTables.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/scene/Templates.h"
@@ -22,9 +21,10 @@
 #include "GameSim/management/customers/Promotion.h"
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/bubbles/ArticleTips.h"
+#include "GameSim/world/litter/Rubbish.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/RoleMgr.h"
-#include "Ox/data/Unzip.h"
 #include "Ox/table/Record.h"
 #include "Ox/text/StringTable.h"
 
@@ -136,6 +136,9 @@ TEST_F(TablesTest, CellsReadAsTheirColumnsSay) {
                "[Grade]\nid\tMoveSpeed\tCondition_StoreGrade\tCost_Money\tCost_Money2\tScoreEmployee\t"
                "WorkDuration\tRestDuration\tMakeFoodTimeScale\n"
                "Chef\t120\t\t\t\t10\t60\t30\t\nChef\t130\t2\t500\t\t20\t90\t20\t2.5\n");
+    writeTable("general",
+               "[Main]\nNote\tKey\tValue\n\tKey\tValue\nlitter\tRubbishMax\t7\n\tRubbishGenInterval\t3,,9\n"
+               "\tElse\tx\n\t\t\n\tMtLevelMax\t42\n");
     ConfigLoader::loadTable();
 
     const CfgArticleItem& desk = CfgArticle::ins().data.at("Desk");
@@ -173,6 +176,10 @@ TEST_F(TablesTest, CellsReadAsTheirColumnsSay) {
     EXPECT_EQ(chef[1].roleAttribute.makeFoodTimeScale, 2.5f);
     EXPECT_EQ(chef[1].idx, 1);
     EXPECT_EQ(chef[1].conditionStoreGrade, 2);
+
+    EXPECT_EQ(RubbishSys::max, 7);
+    EXPECT_EQ(RubbishSys::interval, std::make_pair(3, 9));
+    EXPECT_EQ(UiBubbleMatchThree::levelMax, 42);
 }
 
 TEST_F(TablesTest, AFaultyCellStopsTheLoadAndNamesItsFileAndRow) {
@@ -195,6 +202,8 @@ TEST_F(TablesTest, AFaultyCellStopsTheLoadAndNamesItsFileAndRow) {
         {"food", "[Main]\nid\tMakingFacility\tMakingDuration\nA\tRoaster\tsoon\n", "MakingDuration"},
         {"article", "[Main]\nid\tPresentaion\tTileScope\nDesk\tx\tRect:0,0,2\n", "TileScope"},
         {"obstacle", "[Main]\nid\tArticleId\tCostMoney\nHeap\tRubble\t5\nHeap\tRubble\t6\n", "Heap", "row 5"},
+        {"general", "[Main]\nNote\tKey\tValue\n\tKey\tValue\n\tMtLevelMax\tmany\n", "MtLevelMax", "row 5"},
+        {"general", "[Main]\nNote\tKey\tValue\n\tKey\tValue\n\tRubbishGenInterval\t3\n", "RubbishGenInterval", "row 5"},
     };
     for (const Case& fault : cases) {
         writeEmptyTables();
@@ -228,9 +237,6 @@ TEST_F(TablesTest, TheFilesAreReadOnceAProcess) {
 class SceneTablesTest : public GameTest {
 protected:
     Play::Driver& enter() {
-        Ox::UnzipStreamingToPersistent installed;
-        installed.Version = Common::CfgGeneral::ins().resVer;
-        installed.Exe();
         Play::Driver& driver = start("GameSim");
         driver.wait(0.2);
         return driver;

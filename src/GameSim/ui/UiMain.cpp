@@ -31,6 +31,8 @@ UiMain& UiMain::create() {
     return ins();
 }
 
+void UiMain::release() { instance() = std::make_unique<UiMain>(); }
+
 void UiMain::init() {
     root = Engine::Scenes::find("Canvas/Ui");
     bubble = root->find("Bubble");

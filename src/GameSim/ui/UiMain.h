@@ -8,10 +8,12 @@
 namespace GameSim {
 
 struct UiMain {
-    /// The root of the scene that is up, or of the last one.
+    /// The root of the scene that is up; unbound between a release and the next entry.
     static UiMain& ins();
     /// A fresh root for a new entry into the scene, bound to it: nothing of the last entry's HUD is kept.
     static UiMain& create();
+    /// For the scene's release: an unbound root in place of the last one, so that nothing holds the scene's nodes.
+    static void release();
     /// Binds the scene that was just built; it must run before any bubble is shown or the world is touched.
     void init();
 

@@ -3,9 +3,6 @@
 #include "GameSim/ui/UiTouch.h"
 #include "GameSim/world/scene/View.h"
 
-#include "Common/config/CfgGeneral.h"
-#include "Ox/data/Unzip.h"
-
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/Canvas.h"
 #include "support/GameTest.h"
@@ -22,9 +19,6 @@ namespace {
 class UiTouchTest : public GameTest, public testing::WithParamInterface<Vec2i> {
 protected:
     void enter() {
-        Ox::UnzipStreamingToPersistent installed;
-        installed.Version = Common::CfgGeneral::ins().resVer;
-        installed.Exe();
         setup.game.size = GetParam();
         // Past the first visit, whose story would steer the view.
         useFixture("restaurant");

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "Common/account/Account.h"
-#include "Common/config/CfgGeneral.h"
 #include "GameSim/management/articles/DiningTable.h"
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/kitchen/Kitchen.h"
@@ -13,7 +12,6 @@
 #include "GameSim/ui/bubbles/DiningBubbles.h"
 #include "GameSim/world/dining/Dining.h"
 #include "GameSim/world/roles/RoleMgr.h"
-#include "Ox/data/Unzip.h"
 #include "support/GameTest.h"
 
 using namespace Engine;
@@ -27,9 +25,6 @@ namespace {
 class DiningTest : public GameTest {
 protected:
     void SetUp() override {
-        Ox::UnzipStreamingToPersistent installed;
-        installed.Version = Common::CfgGeneral::ins().resVer;
-        installed.Exe();
         useFixture("restaurant");
         start("GameSim");
     }

@@ -1,17 +1,22 @@
 #include <gmock/gmock.h>
 
-#include "Common/config/CfgGeneral.h"
 #include "GameSim/management/articles/DiningTable.h"
 #include "GameSim/management/customers/CustomerFlow.h"
+#include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/UiFollowCtrl.h"
+#include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/bubbles/ArticleTips.h"
+#include "GameSim/ui/bubbles/DeskBubbles.h"
+#include "GameSim/ui/bubbles/DiningBubbles.h"
 #include "GameSim/world/litter/Rubbish.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/scene/Init.h"
-#include "Ox/data/Unzip.h"
 #include "support/GameTest.h"
 
 #include "Engine/scene/Scenes.h"
 #include "Engine/tween/Tween.h"
+#include "Engine/ui/Text.h"
 
 using namespace Engine;
 using namespace GameSim;
@@ -25,9 +30,6 @@ constexpr double WhileOpen = 8;
 class SceneStartTest : public GameTest {
 protected:
     void enter(bool opened) {
-        Ox::UnzipStreamingToPersistent installed;
-        installed.Version = Common::CfgGeneral::ins().resVer;
-        installed.Exe();
         if (opened) useFixture("restaurant");
         start("GameSim").wait(WhileOpen);
     }
@@ -73,4 +75,35 @@ TEST_F(SceneStartTest, AnOpenRestaurantSavesOnLeavingAndStartsAgainWhole) {
     EXPECT_EQ(DiningTableMgr::data.size(), 1u);
     EXPECT_EQ(RoleMgr::ins().all.front(), RoleMgr::ins().boss);
     EXPECT_EQ(RubbishMgr::data.size(), litter);
+}
+
+TEST_F(SceneStartTest, TheHudAndTheFurnituresBubblesStandUntilTheRestaurantIsLeft) {
+    useFixture("restaurant");
+    // Straight into the restaurant: its start brings the texts that the HUD is built with.
+    start("GameSim").wait(0.5);
+    EXPECT_EQ(game->find("Border/Bottom/btnMenu/Label")->get<Text>()->text(), "菜单");
+    EXPECT_GE(StoreGradeUpdater::grade, 1);
+    const NodeRef bubbles = UiMain::ins().bubble;
+    EXPECT_TRUE(bubbles->tryFind(SignSys::BubbleName));
+    // The development table offers the merge board only in a build that has one.
+    EXPECT_EQ(static_cast<bool>(bubbles->tryFind("FoodDevelop")), Scenes::exists("GameMerge"));
+    ASSERT_TRUE(UiBubbleMatchThree::ins);
+    EXPECT_EQ(UiBubbleMatchThree::ins->root->parent(), bubbles);
+    ASSERT_TRUE(UiTipCustomerAttract::ins);
+
+    // Every frame puts a follower over its role.
+    const NodeRef follower = Node::create("Follower", bubbles);
+    UiFollowCtrl::data()[follower] = RoleMgr::ins().boss;
+    game->wait(0.1);
+    const Vec3 before = follower->position();
+    RoleMgr::ins().boss->presentation.root->setPosition(RoleMgr::ins().boss->position() + Vec3(200, 0, 0));
+    game->wait(0.1);
+    EXPECT_NE(follower->position(), before);
+
+    Scenes::load("Pantry");
+    game->wait(0.1);
+    EXPECT_FALSE(UiMain::ins().root);
+    EXPECT_FALSE(UiTipCustomerAttract::ins);
+    EXPECT_TRUE(UiFollowCtrl::data().empty());
+    EXPECT_TRUE(UiDiningCallPool::ins().data.empty());
 }

@@ -1,9 +1,12 @@
 #include "GameSim/management/articles/ArticlePlace.h"
 
 #include "Engine/core/Strings.h"
+#include "Engine/scene/Scenes.h"
 #include "GameSim/management/articles/ArticleFactory.h"
 #include "GameSim/management/articles/DiningTable.h"
 #include "GameSim/management/kitchen/Kitchen.h"
+#include "GameSim/ui/bubbles/ArticleTips.h"
+#include "GameSim/ui/bubbles/DeskBubbles.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
 #include "GameSim/world/map/OccupiedTile.h"
 #include "GameSim/world/map/WalkMap.h"
@@ -11,6 +14,11 @@
 
 namespace GameSim {
 namespace {
+
+constexpr const char* CashierDeskPrefix = "CashierDesk";
+constexpr const char* FoodDevelopPrefix = "FoodDevelop";
+/// Where the development table's bubble leads.
+constexpr const char* MergeScene = "GameMerge";
 
 DepthRule depthRuleOf(ArticleType type) {
     switch (type) {
@@ -71,8 +79,16 @@ void ArticlePlace::setup(const Ref<Article>& article) {
     case ArticleType::IceCreamMaker:
     case ArticleType::CoffeeMaker: MakeFoodArticleMgr::data.push_back(article); break;
     case ArticleType::FoodWorktop: FoodWorktopMgr::data.push_back(article); break;
+    case ArticleType::AutoIncome: AutoIncomeSys::start(*article); break;
+    case ArticleType::DisplayBoard: UiTipCustomerAttract::createAndShow(*article); break;
+    case ArticleType::MatchThree: UiBubbleMatchThree::show(*article); break;
     default: break;
     }
+    if (article->data.id.starts_with(CashierDeskPrefix))
+        SignSys::checkBubble();
+    else if (article->data.id.starts_with(FoodDevelopPrefix) && Engine::Scenes::exists(MergeScene))
+        // A build without the merge board offers no way into it.
+        UiTipMerge::show(*article);
 }
 
 void ArticlePlace::remove(const Ref<Article>& article) {

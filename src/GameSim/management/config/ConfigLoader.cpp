@@ -12,6 +12,8 @@
 #include "GameSim/management/config/CfgStore.h"
 #include "GameSim/management/config/EnumNames.h"
 #include "GameSim/management/tasks/CfgTask.h"
+#include "GameSim/ui/bubbles/ArticleTips.h"
+#include "GameSim/world/litter/Rubbish.h"
 #include "Ox/table/Record.h"
 #include "Ox/table/SimpleParsers.h"
 #include "Ox/table/Workbook.h"
@@ -187,6 +189,33 @@ void loadAutoIncome() {
     }
 }
 
+/// Single values, a key in the second column and its value in the third, below the two rows of column names.
+void loadGeneral() {
+    constexpr size_t FirstRow = 4, KeyColumn = 1, ValueColumn = 2;
+    Ox::Workbook book = workbook("general");
+    const Ox::Grid& rows = book.grid("Main");
+    for (size_t i = FirstRow; i < rows.size(); ++i) {
+        const auto fail = [&](std::string_view why) {
+            throw Ox::TableError(fmt::format("{}, row {}: {}", book.where("Main"), i + 1, why));
+        };
+        if (rows[i].size() <= ValueColumn) fail("a key and its value need three columns");
+        const std::string& key = rows[i][KeyColumn];
+        const std::string& value = rows[i][ValueColumn];
+        try {
+            if (key == "RubbishMax") {
+                RubbishSys::max = parseInt(value);
+            } else if (key == "RubbishGenInterval") {
+                const std::vector<int> range = parseInts(value, 2);
+                RubbishSys::interval = {range[0], range[1]};
+            } else if (key == "MtLevelMax") {
+                UiBubbleMatchThree::levelMax = parseInt(value);
+            }
+        } catch (const ParseError& error) {
+            fail(fmt::format("{}: {}", key, error.what()));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<Vec2i> CfgArticleLoader::tileScop(const std::string& cell) {
@@ -219,6 +248,7 @@ void ConfigLoader::loadTable() {
     loadObstacles();
     loadStoreGrades();
     loadAutoIncome();
+    loadGeneral();
     CfgTaskLoader::exe();
 }
 

@@ -15,13 +15,17 @@
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/management/progress/GameRetHandler.h"
+#include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/ui/Sound.h"
 #include "GameSim/ui/UiFollowCtrl.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/UiTouch.h"
 #include "GameSim/ui/bubbles/ArticleTips.h"
+#include "GameSim/ui/bubbles/DeskBubbles.h"
 #include "GameSim/ui/bubbles/DiningBubbles.h"
+#include "GameSim/ui/menu/UiFoodList.h"
+#include "GameSim/ui/shop/UiBuildList.h"
 #include "GameSim/world/ai/AiSys.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
 #include "GameSim/world/litter/Rubbish.h"
@@ -104,17 +108,18 @@ void Init::exe() {
     for (const Ref<Rubbish>& rubbish : RubbishMgr::data) rubbish->root->moveToFront();
     PeopleMoment::exe();
     StreetFlow::start();
+    StoreGradeUpdater::update();
     CustomerUnlock::exe(false);
     // Kinds unlocked while the player was away from the restaurant introduce themselves now.
     CustomerUnlockNarrative::tryExe();
     OcclusionCtrl::start();
     CustomerAttract::init();
     AiSys::startUpdate();
+    GameRetHandler_MatchThree::exe();
     MakeFoodArticleSys::start();
     EnvInteractionLocationSys::start();
     WorldNode::ins().root->add<Ox::EventUpdate>(update);
     GuideLottery::exe();
-    GameRetHandler_MatchThree::exe();
 }
 
 void Init::exe2() {
@@ -129,6 +134,9 @@ void Init::update() { UiFollowCtrl::update(); }
 void Uninit::exe() {
     // What was served and swept since the last autosave would be lost with the scene.
     PlayerPersist::stopAutoSave();
+    UiMain::release();
+    UiBuildList::ins = nullptr;
+    UiFoodList::ins = nullptr;
     UiTipCustomerAttract::ins = nullptr;
     UiTouch::ins = nullptr;
     sceneObjects() = {};
@@ -150,6 +158,7 @@ void Uninit::exe() {
     RoleFace::clear();
     RoleSpeak::clear();
     EnvInteractionLocationSys::list().clear();
+    AutoIncomeSys::clear();
 }
 
 } // namespace GameSim

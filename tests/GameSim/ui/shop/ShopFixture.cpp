@@ -57,8 +57,6 @@ void ShopTest::enter(const std::function<void()>& prepare) {
     // First in the tree, so that the tables and the language are there before any text starts.
     scene = Engine::replaceAll(scene, "<EntryGame2/>", "");
     scene = Engine::replaceAll(scene, "<node name=\"World\">", "<node name=\"World\"><ShopEntry/>");
-    scene = Engine::replaceAll(scene, "<node name=\"Bubble\"/>",
-                               "<node name=\"Bubble\"/><include src=\"templates/Game2/Ui/Border\" name=\"Border\"/>");
     ship("scenes/ShopTest.xml", scene);
     start("ShopTest").wait(0.2);
 }
