@@ -5,8 +5,12 @@
 
 #include "Common/config/CfgGeneral.h"
 #include "Common/config/StringTables.h"
+#include "Common/ui/UiSpeak.h"
+#include "Engine/core/Strings.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/scene/Templates.h"
+#include "Engine/ui/Button.h"
+#include "Engine/ui/Text.h"
 #include "GameSim/SimTest.h"
 #include "GameSim/management/articles/ArticleFactory.h"
 #include "GameSim/management/articles/ArticlePlace.h"
@@ -22,6 +26,8 @@
 #include "GameSim/management/customers/Promotion.h"
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/UiFollowCtrl.h"
+#include "GameSim/ui/bubbles/RoleTips.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "Ox/data/Unzip.h"
@@ -277,8 +283,19 @@ TEST_F(SceneTablesTest, APromoterWhoseOfferIsRefusedLeavesAndSaysItIsOver) {
     ASSERT_TRUE(promoter);
     EXPECT_EQ(VertexFind::posToCoord(promoter->position()), VertexFind::posToCoord(Vec3(-300, 135, 0)));
 
-    Promotion::onClick(*promoter);
+    // The promoter waits under a bubble, and the offer comes with a tap on it.
+    const auto remind = std::ranges::find_if(UiFollowCtrl::data(), [&](const auto& entry) {
+        return entry.second == promoter && entry.first->template get<UiBubbleRemind>();
+    });
+    ASSERT_NE(remind, UiFollowCtrl::data().end());
+    EXPECT_FALSE(promoter->data.attracted->enabled);
+    remind->first->get<UiBubbleRemind>()->btn->click();
     driver.wait(0.5);
+    ASSERT_TRUE(promoter->presentation.speak);
+    EXPECT_TRUE(promoter->presentation.speak->text->text().starts_with(
+        Engine::replaceAll(Ox::StringTable::get("Narrate#Promotion_001"), "{n}", "10-15")));
     driver.run("tap DialogOkCancel/btnCancel\ngone DialogOkCancel");
     EXPECT_EQ(answered, 1);
+    ASSERT_TRUE(promoter->presentation.speak);
+    EXPECT_EQ(promoter->presentation.speak->text->text(), Ox::StringTable::get("Narrate#Promotion_003"));
 }
