@@ -15,6 +15,7 @@
 #include "GameSim/management/articles/ArticleFactory.h"
 #include "GameSim/management/articles/ArticlePlace.h"
 #include "GameSim/management/articles/Recovery.h"
+#include "GameSim/management/building/Obstacles.h"
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/management/config/CfgFood.h"
 #include "GameSim/management/config/CfgNarrate.h"
@@ -271,6 +272,33 @@ TEST_F(SceneTablesTest, ANewRestaurantStandsOnItsFirstRooms) {
         std::ranges::count_if(ArticleMgr::data,
                               [](const Ref<Article>& article) { return article->data.type == ArticleType::Obstacle; }),
         4);
+}
+
+TEST_F(SceneTablesTest, AnObstacleOffersToBeClearedWhenItBlocksABuildAndWhenTapped) {
+    Play::Driver& driver = enter();
+    const auto offerOver = [](const Ref<Article>& article) {
+        return article->data.userData.contains(std::string(ArticleUserData::ObstacleRemoveUi));
+    };
+    // A table of the hall, wished where the first obstacle stands.
+    const Ref<Article> blocking = *std::ranges::find_if(
+        ArticleMgr::data, [](const Ref<Article>& article) { return article->data.type == ArticleType::Obstacle; });
+    CfgBuildLocItem wish = CfgBuildLoc::data.at("Hall/DineTable_001");
+    const auto* row = std::any_cast<const CfgObstacle::CfgItem*>(
+        blocking->data.userData.at(std::string(ArticleUserData::ObstacleCfg)));
+    wish.posList = {Vec3(row->pos, 0)};
+    ASSERT_THAT(CheckObstacle::inTheWay(wish, 0), testing::Contains(blocking));
+    EXPECT_TRUE(CheckObstacle::exe(wish, 0));
+    EXPECT_FALSE(offerOver(blocking)) << "the offer comes a moment later";
+    driver.wait(1);
+    EXPECT_TRUE(offerOver(blocking));
+
+    const auto other = std::ranges::find_if(ArticleMgr::data, [&](const Ref<Article>& article) {
+        return article->data.type == ArticleType::Obstacle && !offerOver(article);
+    });
+    ASSERT_NE(other, ArticleMgr::data.end());
+    const Vec3 centre = (*other)->center();
+    EXPECT_TRUE(ArticleClick::exe(centre.x, centre.y, 0));
+    EXPECT_TRUE(offerOver(*other));
 }
 
 TEST_F(SceneTablesTest, APromoterWhoseOfferIsRefusedLeavesAndSaysItIsOver) {
