@@ -4,6 +4,10 @@
 #include "Engine/anim/Particles.h"
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/kitchen/Kitchen.h"
+#include "GameSim/ui/Sound.h"
+#include "GameSim/ui/bubbles/DiningBubbles.h"
+#include "GameSim/world/ai/WaiterJobs.h"
+#include "GameSim/world/dining/Dining.h"
 #include "GameSim/world/roles/Role.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "GameSim/world/scene/WorldNode.h"
@@ -69,7 +73,33 @@ bool put(const std::string& foodId) {
         sprite->color = Color(1, 1, 1, 0);
         fadeTo(sprite, 1, FadeInSeconds);
     }
+    Sound::foodReady();
+
+    // The bubble layer and the counters' layer pan together, so the counter's own position holds in both.
+    constexpr Vec3 OverTheDish{0, 30, 0};
+    const Ref<UiFoodTake> bubble = FoodTakeUiCtrl::show(*counter, idx);
+    bubble->root->setPosition(counter->presentation.root->position() + view->position() + OverTheDish);
+    bubble->btn->onClick.add([counter, idx] {
+        Sound::clickFoodTake();
+        get(counter, idx);
+    });
     return true;
+}
+
+void get(const Ref<Article>& counter, int idx) {
+    FoodTakeUiCtrl::hide(*counter, idx);
+    const Ref<Food> food = get2(counter, idx);
+    if (!food) return;
+    const Ref<DiningTableSeat> seat = BringFood::findTarget(food->id);
+    if (!seat || !seat->role) {
+        // Nobody waits for it any more: it goes from the counter rather than stand there for good.
+        food->clearAway();
+        return;
+    }
+    const Ref<Role> diner = seat->role;
+    effectFly(*food, *diner);
+    DineFoodOnTable::show(*diner, food);
+    RoleCmd_Dine::flowEat(*diner);
 }
 
 Ref<Article> getFree(int& idx) {
