@@ -47,4 +47,5 @@ void SimTest::writeEmptyTables() const {
     writeTable("auto_income", "[Main]\nid\tMoneyPerMin\tMax\n");
     writeTable("task_main", "[Main]\nType\tVal\tAward\tPlotId\tGuide\n");
     writeTable("task_achievement", "[Main]\nType\tVal\tAward\n");
+    writeTable("general", "[Main]\nNote\tKey\tValue\n\tKey\tValue\n");
 }

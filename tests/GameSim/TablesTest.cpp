@@ -28,7 +28,9 @@
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/ui/UiFollowCtrl.h"
+#include "GameSim/ui/bubbles/ArticleTips.h"
 #include "GameSim/ui/bubbles/RoleTips.h"
+#include "GameSim/world/litter/Rubbish.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "Ox/data/Unzip.h"
@@ -143,7 +145,14 @@ TEST_F(TablesTest, CellsReadAsTheirColumnsSay) {
                "[Grade]\nid\tMoveSpeed\tCondition_StoreGrade\tCost_Money\tCost_Money2\tScoreEmployee\t"
                "WorkDuration\tRestDuration\tMakeFoodTimeScale\n"
                "Chef\t120\t\t\t\t10\t60\t30\t\nChef\t130\t2\t500\t\t20\t90\t20\t2.5\n");
+    writeTable("general",
+               "[Main]\nNote\tKey\tValue\n\tKey\tValue\n\tRubbishMax\t7\n\t\t99\n\tRubbishGenInterval\t,20,45\n"
+               "\tUnknown\t1\n\tMtLevelMax\t60\n");
     ConfigLoader::loadTable();
+
+    EXPECT_EQ(RubbishSys::max, 7);
+    EXPECT_EQ(RubbishSys::interval, std::pair(20, 45));
+    EXPECT_EQ(UiBubbleMatchThree::levelMax, 60);
 
     const CfgArticleItem& desk = CfgArticle::ins().data.at("Desk");
     EXPECT_THAT(desk.tileScope, ElementsAre(Vec2i(0, 0), Vec2i(1, 0), Vec2i(5, 5)));

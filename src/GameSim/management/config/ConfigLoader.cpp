@@ -12,6 +12,8 @@
 #include "GameSim/management/config/CfgStore.h"
 #include "GameSim/management/config/EnumNames.h"
 #include "GameSim/management/tasks/CfgTask.h"
+#include "GameSim/ui/bubbles/ArticleTips.h"
+#include "GameSim/world/litter/Rubbish.h"
 #include "Ox/table/Record.h"
 #include "Ox/table/SimpleParsers.h"
 #include "Ox/table/Workbook.h"
@@ -43,7 +45,9 @@ Vec3 parseVec3(const std::string& text) {
     return {parseFloat(pieces.at(0)), parseFloat(pieces.at(1)), parseFloat(pieces.at(2))};
 }
 
-void loadNarrate() {
+} // namespace
+
+void CfgNarrateLoader::exe() {
     constexpr size_t FirstRow = 3, IdColumn = 1, CommandColumn = 3, ParamsColumn = 4;
     Ox::Workbook book = workbook("narrate");
     const Ox::Grid& rows = book.grid("Main");
@@ -53,7 +57,7 @@ void loadNarrate() {
     }
 }
 
-void loadArticles() {
+void CfgArticleLoader::exe() {
     for (const auto& [id, row] : workbook("article").map("Main")) {
         CfgArticle::ins().data[id] = {
             .id = id,
@@ -66,9 +70,13 @@ void loadArticles() {
     }
 }
 
-void loadRoles() {
-    Ox::Workbook book = workbook("role");
+void CfgRoleLoader::exe() {
+    const Ox::Workbook book = workbook("role");
     CfgRole::data = book.map("Main");
+    CfgRoleGradeLoader::exe(book);
+}
+
+void CfgRoleGradeLoader::exe(const Ox::Workbook& book) {
     for (const Record& row : book.list("Grade")) {
         auto& grades = CfgRoleGrade::data[row.text("id")];
         grades.push_back({
@@ -88,7 +96,7 @@ void loadRoles() {
     }
 }
 
-void loadFood() {
+void CfgFoodLoader::exe() {
     Ox::Workbook book = workbook("food");
     for (const auto& [id, row] : book.map("Main")) {
         CfgFood::data[id] = {
@@ -110,7 +118,7 @@ void loadFood() {
     }
 }
 
-void loadRoster() {
+void CfgEmployeeLoader::exe() {
     constexpr size_t BlankEntries = 9;
     CfgEmployee::data = {
         {"Waiter_Male_001"},
@@ -126,7 +134,7 @@ void loadRoster() {
     CfgEmployee::data.resize(CfgEmployee::data.size() + BlankEntries);
 }
 
-void loadCustomerUnlocks() {
+void CfgCustomerUnlockLoader::exe() {
     for (const Record& row : workbook("customer_unlock").list("Main")) {
         CfgCustomerUnlock::data.push_back({
             .roleId = row.text("RoleId"),
@@ -138,7 +146,7 @@ void loadCustomerUnlocks() {
     }
 }
 
-void loadBuilds() {
+void CfgBuildLoader::exe() {
     Ox::Workbook book = workbook("build");
     for (const auto& [id, row] : book.map("Main")) {
         CfgBuild::data[id] = {
@@ -159,14 +167,14 @@ void loadBuilds() {
     }
 }
 
-void loadObstacles() {
+void CfgObstacleLoader::exe() {
     for (const Record& row : workbook("obstacle").list("Main")) {
         addUnique(CfgObstacle::data, row,
                   {.id = row.text("id"), .articleId = row.text("ArticleId"), .costMoney = row.integer("CostMoney")});
     }
 }
 
-void loadStoreGrades() {
+void CfgStoreGradeLoader::exe() {
     CfgStoreGrade::data.emplace_back();
     for (const Record& row : workbook("store_grade").list("Main")) {
         CfgStoreGrade::data.push_back({
@@ -180,14 +188,30 @@ void loadStoreGrades() {
     }
 }
 
-void loadAutoIncome() {
+void CfgAutoIncomeLoader::exe() {
     for (const Record& row : workbook("auto_income").list("Main")) {
         addUnique(CfgAutoIncome::data, row,
                   {.id = row.text("id"), .moneyPerMin = row.integer("MoneyPerMin"), .max = row.integer("Max")});
     }
 }
 
-} // namespace
+void CfgGeneralLoader::exe() {
+    constexpr size_t FirstRow = 4, KeyColumn = 1, ValueColumn = 2;
+    const Ox::Workbook book = workbook("general");
+    const Ox::Grid& rows = book.grid("Main");
+    for (size_t i = FirstRow; i < rows.size(); ++i) {
+        const std::string& key = rows[i].at(KeyColumn);
+        const std::string& value = rows[i].at(ValueColumn);
+        if (key == "RubbishMax") {
+            RubbishSys::max = parseInts(value, 1)[0];
+        } else if (key == "RubbishGenInterval") {
+            const std::vector<int> range = parseInts(value, 2);
+            RubbishSys::interval = {range[0], range[1]};
+        } else if (key == "MtLevelMax") {
+            UiBubbleMatchThree::levelMax = parseInts(value, 1)[0];
+        }
+    }
+}
 
 std::vector<Vec2i> CfgArticleLoader::tileScop(const std::string& cell) {
     std::vector<Vec2i> tiles;
@@ -209,17 +233,18 @@ std::vector<Vec2i> CfgArticleLoader::tileScop(const std::string& cell) {
 void ConfigLoader::loadTable() {
     // Set first: a table that fails stays failed for the process, rather than being half loaded again.
     if (std::exchange(flag, true)) return;
-    loadNarrate();
-    loadArticles();
-    loadRoles();
-    loadFood();
-    loadRoster();
-    loadCustomerUnlocks();
-    loadBuilds();
-    loadObstacles();
-    loadStoreGrades();
-    loadAutoIncome();
+    CfgNarrateLoader::exe();
+    CfgArticleLoader::exe();
+    CfgRoleLoader::exe();
+    CfgFoodLoader::exe();
+    CfgEmployeeLoader::exe();
     CfgTaskLoader::exe();
+    CfgCustomerUnlockLoader::exe();
+    CfgBuildLoader::exe();
+    CfgObstacleLoader::exe();
+    CfgGeneralLoader::exe();
+    CfgStoreGradeLoader::exe();
+    CfgAutoIncomeLoader::exe();
 }
 
 } // namespace GameSim
