@@ -238,7 +238,8 @@ void ConfigLoader::loadTable() {
     CfgRoleLoader::exe();
     CfgFoodLoader::exe();
     CfgEmployeeLoader::exe();
-    CfgTaskLoader::exe();
+    CfgTaskAchievementLoader::exe();
+    CfgTaskMainLoader::exe();
     CfgCustomerUnlockLoader::exe();
     CfgBuildLoader::exe();
     CfgObstacleLoader::exe();
