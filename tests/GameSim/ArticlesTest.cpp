@@ -29,6 +29,7 @@
 using namespace Engine;
 using namespace GameSim;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// A six-by-six walkable floor, the world's layers, and a few articles of the test's own.
 class ArticlesTest : public SimTest {
@@ -291,12 +292,12 @@ TEST_F(ArticlesTest, ATapTakesTheNearestObstacleWithinReachAndClearingFreesItsTi
     EXPECT_FALSE(ArticleClick::nearest(centre.x + 100, centre.y, 0));
     EXPECT_FALSE(ArticleClick::exe(centre.x, centre.y + 100, 0));
 
-    EXPECT_TRUE(CheckObstacle::exe(locate("Hall/Table", {cell(1, 3)}), 0));
+    EXPECT_THAT(CheckObstacle::inTheWay(locate("Hall/Table", {cell(1, 3)}), 0), ElementsAre(junk));
     Common::Account::ins().money = 49;
     EXPECT_FALSE(ObstacleClear::exe(junk));
     Common::Account::ins().money = 50;
     EXPECT_TRUE(ObstacleClear::exe(junk));
-    EXPECT_FALSE(CheckObstacle::exe(loc("Hall/Table"), 0)) << "it blocks no build once paid for";
+    EXPECT_THAT(CheckObstacle::inTheWay(loc("Hall/Table"), 0), IsEmpty()) << "it blocks no build once paid for";
     EXPECT_TRUE(blocked(1, 3)) << "until it has faded";
     runFor(ObstacleClear::FadeSeconds + 0.1);
     EXPECT_FALSE(blocked(1, 3));

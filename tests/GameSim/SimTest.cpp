@@ -48,4 +48,5 @@ void SimTest::writeEmptyTables() const {
     writeTable("general", "[Main]\nNote\tKey\tValue\n\tKey\tValue\n");
     writeTable("task_main", "[Main]\nType\tVal\tAward\tPlotId\tGuide\n");
     writeTable("task_achievement", "[Main]\nType\tVal\tAward\n");
+    writeTable("general", "[Main]\nNote\tKey\tValue\n\tKey\tValue\n");
 }

@@ -4,12 +4,17 @@
 #include <set>
 
 #include "Common/config/StringTables.h"
+#include "Common/ui/UiSpeak.h"
+#include "Engine/core/Strings.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/scene/Templates.h"
+#include "Engine/ui/Button.h"
+#include "Engine/ui/Text.h"
 #include "GameSim/SimTest.h"
 #include "GameSim/management/articles/ArticleFactory.h"
 #include "GameSim/management/articles/ArticlePlace.h"
 #include "GameSim/management/articles/Recovery.h"
+#include "GameSim/management/building/Obstacles.h"
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/management/config/CfgFood.h"
 #include "GameSim/management/config/CfgNarrate.h"
@@ -21,7 +26,9 @@
 #include "GameSim/management/customers/Promotion.h"
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/UiFollowCtrl.h"
 #include "GameSim/ui/bubbles/ArticleTips.h"
+#include "GameSim/ui/bubbles/RoleTips.h"
 #include "GameSim/world/litter/Rubbish.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/RoleMgr.h"
@@ -137,9 +144,13 @@ TEST_F(TablesTest, CellsReadAsTheirColumnsSay) {
                "WorkDuration\tRestDuration\tMakeFoodTimeScale\n"
                "Chef\t120\t\t\t\t10\t60\t30\t\nChef\t130\t2\t500\t\t20\t90\t20\t2.5\n");
     writeTable("general",
-               "[Main]\nNote\tKey\tValue\n\tKey\tValue\nlitter\tRubbishMax\t7\n\tRubbishGenInterval\t3,,9\n"
-               "\tElse\tx\n\t\t\n\tMtLevelMax\t42\n");
+               "[Main]\nNote\tKey\tValue\n\tKey\tValue\n\tRubbishMax\t7\n\t\t99\n\tRubbishGenInterval\t,20,45\n"
+               "\tUnknown\t1\n\tMtLevelMax\t60\n");
     ConfigLoader::loadTable();
+
+    EXPECT_EQ(RubbishSys::max, 7);
+    EXPECT_EQ(RubbishSys::interval, std::pair(20, 45));
+    EXPECT_EQ(UiBubbleMatchThree::levelMax, 60);
 
     const CfgArticleItem& desk = CfgArticle::ins().data.at("Desk");
     EXPECT_THAT(desk.tileScope, ElementsAre(Vec2i(0, 0), Vec2i(1, 0), Vec2i(5, 5)));
@@ -176,10 +187,6 @@ TEST_F(TablesTest, CellsReadAsTheirColumnsSay) {
     EXPECT_EQ(chef[1].roleAttribute.makeFoodTimeScale, 2.5f);
     EXPECT_EQ(chef[1].idx, 1);
     EXPECT_EQ(chef[1].conditionStoreGrade, 2);
-
-    EXPECT_EQ(RubbishSys::max, 7);
-    EXPECT_EQ(RubbishSys::interval, std::make_pair(3, 9));
-    EXPECT_EQ(UiBubbleMatchThree::levelMax, 42);
 }
 
 TEST_F(TablesTest, AFaultyCellStopsTheLoadAndNamesItsFileAndRow) {
@@ -273,6 +280,33 @@ TEST_F(SceneTablesTest, ANewRestaurantStandsOnItsFirstRooms) {
         4);
 }
 
+TEST_F(SceneTablesTest, AnObstacleOffersToBeClearedWhenItBlocksABuildAndWhenTapped) {
+    Play::Driver& driver = enter();
+    const auto offerOver = [](const Ref<Article>& article) {
+        return article->data.userData.contains(std::string(ArticleUserData::ObstacleRemoveUi));
+    };
+    // A table of the hall, wished where the first obstacle stands.
+    const Ref<Article> blocking = *std::ranges::find_if(
+        ArticleMgr::data, [](const Ref<Article>& article) { return article->data.type == ArticleType::Obstacle; });
+    CfgBuildLocItem wish = CfgBuildLoc::data.at("Hall/DineTable_001");
+    const auto* row = std::any_cast<const CfgObstacle::CfgItem*>(
+        blocking->data.userData.at(std::string(ArticleUserData::ObstacleCfg)));
+    wish.posList = {Vec3(row->pos, 0)};
+    ASSERT_THAT(CheckObstacle::inTheWay(wish, 0), testing::Contains(blocking));
+    EXPECT_TRUE(CheckObstacle::exe(wish, 0));
+    EXPECT_FALSE(offerOver(blocking)) << "the offer comes a moment later";
+    driver.wait(1);
+    EXPECT_TRUE(offerOver(blocking));
+
+    const auto other = std::ranges::find_if(ArticleMgr::data, [&](const Ref<Article>& article) {
+        return article->data.type == ArticleType::Obstacle && !offerOver(article);
+    });
+    ASSERT_NE(other, ArticleMgr::data.end());
+    const Vec3 centre = (*other)->center();
+    EXPECT_TRUE(ArticleClick::exe(centre.x, centre.y, 0));
+    EXPECT_TRUE(offerOver(*other));
+}
+
 TEST_F(SceneTablesTest, APromoterWhoseOfferIsRefusedLeavesAndSaysItIsOver) {
     Play::Driver& driver = enter();
     int answered = 0;
@@ -283,8 +317,19 @@ TEST_F(SceneTablesTest, APromoterWhoseOfferIsRefusedLeavesAndSaysItIsOver) {
     ASSERT_TRUE(promoter);
     EXPECT_EQ(VertexFind::posToCoord(promoter->position()), VertexFind::posToCoord(Vec3(-300, 135, 0)));
 
-    Promotion::onClick(*promoter);
+    // The promoter waits under a bubble, and the offer comes with a tap on it.
+    const auto remind = std::ranges::find_if(UiFollowCtrl::data(), [&](const auto& entry) {
+        return entry.second == promoter && entry.first->template get<UiBubbleRemind>();
+    });
+    ASSERT_NE(remind, UiFollowCtrl::data().end());
+    EXPECT_FALSE(promoter->data.attracted->enabled);
+    remind->first->get<UiBubbleRemind>()->btn->click();
     driver.wait(0.5);
+    ASSERT_TRUE(promoter->presentation.speak);
+    EXPECT_TRUE(promoter->presentation.speak->text->text().starts_with(
+        Engine::replaceAll(Ox::StringTable::get("Narrate#Promotion_001"), "{n}", "10-15")));
     driver.run("tap DialogOkCancel/btnCancel\ngone DialogOkCancel");
     EXPECT_EQ(answered, 1);
+    ASSERT_TRUE(promoter->presentation.speak);
+    EXPECT_EQ(promoter->presentation.speak->text->text(), Ox::StringTable::get("Narrate#Promotion_003"));
 }

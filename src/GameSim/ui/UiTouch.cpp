@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GameSim/management/building/Obstacles.h"
 #include "GameSim/ui/Sound.h"
 #include "GameSim/world/litter/Rubbish.h"
 #include "GameSim/world/map/Isometric.h"
@@ -119,6 +120,7 @@ void UiTouch::onPointerUp(const PointerEvent& eventData) {
         roleClick.unselect();
         return;
     }
+    if (ArticleClick::exe(posWorld.x, posWorld.y, 0)) return;
     if (tapWorld(eventData)) return;
     // A cleaner, the cat or a salesperson is chosen by the same tap that sends them.
     if (roleClick.select(posWorld)) return;

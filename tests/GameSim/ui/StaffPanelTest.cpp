@@ -7,6 +7,8 @@
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/story/StoryMode.h"
+#include "GameSim/world/roles/RoleGradePresentation.h"
 #include "Ox/text/StringTable.h"
 
 #include "GameSim/ui/TipsFixture.h"
@@ -113,8 +115,17 @@ TEST_F(StaffPanelTest, AnUpgradeRaisesTheGradeOfTheOneAtWork) {
     EXPECT_EQ(Player::ins().employee.at("Waiter_Female_001"), 1);
     EXPECT_EQ(account.money, 10'000 - next.costMoney);
     EXPECT_EQ(account.money2, 100 - next.costMoney2);
-    EXPECT_FLOAT_EQ(RoleMgr::ins().findById("Waiter_Female_001")->data.move.speed, next.roleAttribute.moveSpeed);
+    const Ref<Role> waiter = RoleMgr::ins().findById("Waiter_Female_001");
+    EXPECT_FLOAT_EQ(waiter->data.move.speed, next.roleAttribute.moveSpeed);
     EXPECT_FALSE(UiEmployee::ins);
+
+    // The show: black bars while the view follows the waiter, and a burst round her.
+    game->wait(0.1);
+    EXPECT_TRUE(UiNarrateBlackBorder::ins);
+    EXPECT_TRUE(waiter->presentation.root->tryFind("Upgrade"));
+    game->wait(RoleGradePresentation::EffectSeconds);
+    EXPECT_FALSE(UiNarrateBlackBorder::ins);
+    EXPECT_FALSE(waiter->presentation.root->tryFind("Upgrade"));
 }
 
 TEST_F(StaffPanelTest, RefusalsComeInTheOrderCoinsGemsStoreGradeAndTakeNothing) {

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "Common/account/Account.h"
+#include "Common/config/CfgGeneral.h"
+#include "Engine/ui/Button.h"
 #include "GameSim/management/articles/DiningTable.h"
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/kitchen/Kitchen.h"
@@ -79,10 +81,17 @@ TEST_F(DiningTest, ACustomerIsSeatedServedAndPaysForTheDish) {
 
     const Ref<Article> counter = FoodWorktopMgr::data.front();
     ASSERT_TRUE(game->waitUntil([&] { return slotOf(*counter, dine.foodId) >= 0; }, 30));
-    FoodWorktopHelper::get(counter, slotOf(*counter, dine.foodId));
-    const Ref<Food> dish = dine.food;
-    ASSERT_TRUE(dish);
-    EXPECT_FALSE(counter->data.foodWorktop->holdsFood());
+    // A tap on the dish's bubble at the counter carries it to the table.
+    const int slot = slotOf(*counter, dine.foodId);
+    const Ref<Food> dish = counter->data.foodWorktop->food.at(static_cast<size_t>(slot));
+    const auto pickUp = std::any_cast<Ref<UiFoodTake>>(
+        counter->data.userData.at(std::string(ArticleUserData::FoodTakeUi) + std::to_string(slot)));
+    EXPECT_TRUE(pickUp->root->isShown());
+    EXPECT_EQ(Vec2(pickUp->root->position()),
+              Vec2(counter->presentation.root->position() + dish->presentation.root->position()) + Vec2(0, 30));
+    pickUp->btn->click();
+    EXPECT_FALSE(pickUp->root->isActive());
+    EXPECT_EQ(slotOf(*counter, dine.foodId), -1) << "the slot is free";
     EXPECT_EQ(dine.state, State::Eat);
     EXPECT_EQ(dish->presentation.root->parent(), tableRoot);
     EXPECT_EQ(dish->presentation.root->position(), place.foodPos);

@@ -12,6 +12,9 @@
 #include "GameSim/management/state/GradeStates.h"
 #include "GameSim/management/state/Notice.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/Sound.h"
+#include "GameSim/world/ai/Ai_Waiter.h"
+#include "GameSim/world/dining/Dining.h"
 #include "GameSim/world/map/Isometric.h"
 #include "GameSim/world/map/OccupiedTile.h"
 #include "GameSim/world/map/WalkMap.h"
@@ -62,15 +65,27 @@ const char* whyInUse(const Article& article) {
     return nullptr;
 }
 
-/// Customers on their way to a table that goes: they give up and leave, rather than walk to a seat that is gone.
-void sendAwayCustomersOf(const ComDiningTable& table) {
+/// Customers on their way to a table that goes take another free seat, or leave when there is none.
+void reseatCustomersOf(const Article& article) {
+    const ComDiningTable& table = *article.data.dineTable;
     for (const Ref<Role>& role : std::vector(RoleMgr::ins().all)) {
         if (!role || !role->data.dine || !role->data.dine->seat) continue;
         const auto holdsHere = [&](const auto& entry) { return entry.second.get() == role->data.dine->seat.ptr(); };
         if (std::ranges::none_of(table.seats, holdsHere)) continue;
         role->data.dine->seat = nullptr;
-        RoleCmd::leaveWorld(*role);
+        if (const Ref<DiningTableSeat> seat = DineTableFind::findRnd(); seat && seat->table.ptr() != &article) {
+            RoleCmd_Dine::setRoleTarget(*role, *seat);
+            RoleCmd_Dine::flowMove(*role);
+        } else {
+            RoleCmd::leaveWorld(*role);
+        }
     }
+}
+
+/// New tables or counters may want a waiter who has nothing to do.
+void wakeIdleWaiters() {
+    for (const Ref<Role>& role : std::vector(RoleMgr::ins().all))
+        if (role && role->data.waiter && Ai_Waiter::state(*role) == Ai_Waiter::State::NotBusy) Ai_Waiter::decide(*role);
 }
 
 /// The orders that a replaced device still held go to its successor of the same kind, or else to the least busy
@@ -128,7 +143,9 @@ bool ArticleBuild::exe(const CfgBuildLocItem& loc, int idx, const Articles& arti
         ArticleEffect::appear(article);
         ArticleAppearAnim::exe(article, loc.build->appearAnim);
     }
+    wakeIdleWaiters();
     saveGrade(loc, idx);
+    Sound::place();
     return true;
 }
 
@@ -144,11 +161,12 @@ bool ArticleReplace::exe(const CfgBuildLocItem& loc, int idx) {
     // with them.
     std::vector<std::pair<ArticleType, std::deque<std::string>>> orders;
     for (const Ref<Article>& article : old) {
-        if (article->data.dineTable) sendAwayCustomersOf(*article->data.dineTable);
+        if (article->data.dineTable) reseatCustomersOf(*article);
         if (article->data.makeFood) orders.emplace_back(article->data.type, article->data.makeFood->queue);
         PreviewAnim::end(article);
         ArticlePlace::remove(article);
     }
+    Sound::place();
     const Articles successors = createArticles(loc, idx);
     for (size_t slot = 0; slot < successors.size(); ++slot) {
         const Ref<Article>& article = successors[slot];

@@ -6,12 +6,22 @@
 #include "GameSim/management/articles/ArticlePlace.h"
 #include "GameSim/management/state/NumericalHelper.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/Sound.h"
+#include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/UiTextTip.h"
+#include "GameSim/ui/bubbles/ArticleTips.h"
 #include "GameSim/world/map/OccupiedTile.h"
 #include "GameSim/world/map/Vertex.h"
 #include "GameSim/world/scene/WorldNode.h"
 
 namespace GameSim {
 namespace {
+
+// The offer over the obstacle comes first, then the line that says why nothing was built.
+constexpr float OfferDelaySeconds = 0.8f;
+constexpr float RefusalDelaySeconds = 0.5f;
+constexpr float RefusalSeconds = 3;
+constexpr int RefusalDock = 300;
 
 bool isObstacle(const Ref<Article>& article) { return article && article->data.type == ArticleType::Obstacle; }
 
@@ -51,8 +61,14 @@ Ref<Article> ArticleClick::nearest(float x, float y, float z) {
 bool ArticleClick::exe(float x, float y, float z) {
     const Ref<Article> obstacle = nearest(x, y, z);
     if (!obstacle) return false;
-    ArticleAnim::select(obstacle->presentation.root);
+    handle(obstacle);
     return true;
+}
+
+void ArticleClick::handle(const Ref<Article>& obstacle) {
+    Sound::clickGameWorld();
+    ArticleAnim::select(obstacle->presentation.root);
+    UiTipObstacleRemove::createAndShow(obstacle);
 }
 
 Articles CheckObstacle::inTheWay(const CfgBuildLocItem& loc, int idx) {
@@ -63,7 +79,20 @@ Articles CheckObstacle::inTheWay(const CfgBuildLocItem& loc, int idx) {
     return found;
 }
 
-bool CheckObstacle::exe(const CfgBuildLocItem& loc, int idx) { return !inTheWay(loc, idx).empty(); }
+bool CheckObstacle::exe(const CfgBuildLocItem& loc, int idx) {
+    const Articles blocking = inTheWay(loc, idx);
+    if (blocking.empty()) return false;
+    for (const Ref<Article>& obstacle : blocking)
+        after({}, OfferDelaySeconds, [obstacle] {
+            if (obstacle && std::ranges::count(ArticleMgr::data, obstacle) > 0)
+                UiTipObstacleRemove::createAndShow(obstacle);
+        });
+    after({}, RefusalDelaySeconds, [] {
+        UiTextTip::createAndShow(UiMain::ins().root, "请先清除杂物", RefusalSeconds).setDockBottom(RefusalDock);
+        Sound::buildFail();
+    });
+    return true;
+}
 
 bool ObstacleClear::exe(const Ref<Article>& obstacle) {
     const CfgObstacle::CfgItem& row = rowOf(*obstacle);

@@ -12,6 +12,8 @@ constexpr float TapReach = 100;
 
 /// A tap in the ground's space. True when an obstacle took it.
 bool exe(float x, float y, float z);
+/// The tapped obstacle answers and offers to be cleared.
+void handle(const Ref<Article>& obstacle);
 /// The obstacle nearest the tap within reach, the first of equals; or none.
 Ref<Article> nearest(float x, float y, float z);
 } // namespace ArticleClick
@@ -19,7 +21,7 @@ Ref<Article> nearest(float x, float y, float z);
 namespace CheckObstacle {
 /// The obstacles that stand where the grade would go, in placement order.
 Articles inTheWay(const CfgBuildLocItem& loc, int idx);
-/// True when obstacles stand where the grade would go.
+/// True when obstacles stand where the grade would go; the player is then shown what to clear first.
 bool exe(const CfgBuildLocItem& loc, int idx);
 } // namespace CheckObstacle
 

@@ -45,7 +45,9 @@ Vec3 parseVec3(const std::string& text) {
     return {parseFloat(pieces.at(0)), parseFloat(pieces.at(1)), parseFloat(pieces.at(2))};
 }
 
-void loadNarrate() {
+} // namespace
+
+void CfgNarrateLoader::exe() {
     constexpr size_t FirstRow = 3, IdColumn = 1, CommandColumn = 3, ParamsColumn = 4;
     Ox::Workbook book = workbook("narrate");
     const Ox::Grid& rows = book.grid("Main");
@@ -55,7 +57,7 @@ void loadNarrate() {
     }
 }
 
-void loadArticles() {
+void CfgArticleLoader::exe() {
     for (const auto& [id, row] : workbook("article").map("Main")) {
         CfgArticle::ins().data[id] = {
             .id = id,
@@ -68,9 +70,13 @@ void loadArticles() {
     }
 }
 
-void loadRoles() {
-    Ox::Workbook book = workbook("role");
+void CfgRoleLoader::exe() {
+    const Ox::Workbook book = workbook("role");
     CfgRole::data = book.map("Main");
+    CfgRoleGradeLoader::exe(book);
+}
+
+void CfgRoleGradeLoader::exe(const Ox::Workbook& book) {
     for (const Record& row : book.list("Grade")) {
         auto& grades = CfgRoleGrade::data[row.text("id")];
         grades.push_back({
@@ -90,7 +96,7 @@ void loadRoles() {
     }
 }
 
-void loadFood() {
+void CfgFoodLoader::exe() {
     Ox::Workbook book = workbook("food");
     for (const auto& [id, row] : book.map("Main")) {
         CfgFood::data[id] = {
@@ -112,7 +118,7 @@ void loadFood() {
     }
 }
 
-void loadRoster() {
+void CfgEmployeeLoader::exe() {
     constexpr size_t BlankEntries = 9;
     CfgEmployee::data = {
         {"Waiter_Male_001"},
@@ -128,7 +134,7 @@ void loadRoster() {
     CfgEmployee::data.resize(CfgEmployee::data.size() + BlankEntries);
 }
 
-void loadCustomerUnlocks() {
+void CfgCustomerUnlockLoader::exe() {
     for (const Record& row : workbook("customer_unlock").list("Main")) {
         CfgCustomerUnlock::data.push_back({
             .roleId = row.text("RoleId"),
@@ -140,7 +146,7 @@ void loadCustomerUnlocks() {
     }
 }
 
-void loadBuilds() {
+void CfgBuildLoader::exe() {
     Ox::Workbook book = workbook("build");
     for (const auto& [id, row] : book.map("Main")) {
         CfgBuild::data[id] = {
@@ -161,14 +167,14 @@ void loadBuilds() {
     }
 }
 
-void loadObstacles() {
+void CfgObstacleLoader::exe() {
     for (const Record& row : workbook("obstacle").list("Main")) {
         addUnique(CfgObstacle::data, row,
                   {.id = row.text("id"), .articleId = row.text("ArticleId"), .costMoney = row.integer("CostMoney")});
     }
 }
 
-void loadStoreGrades() {
+void CfgStoreGradeLoader::exe() {
     CfgStoreGrade::data.emplace_back();
     for (const Record& row : workbook("store_grade").list("Main")) {
         CfgStoreGrade::data.push_back({
@@ -182,7 +188,7 @@ void loadStoreGrades() {
     }
 }
 
-void loadAutoIncome() {
+void CfgAutoIncomeLoader::exe() {
     for (const Record& row : workbook("auto_income").list("Main")) {
         addUnique(CfgAutoIncome::data, row,
                   {.id = row.text("id"), .moneyPerMin = row.integer("MoneyPerMin"), .max = row.integer("Max")});
@@ -190,7 +196,7 @@ void loadAutoIncome() {
 }
 
 /// Single values, a key in the second column and its value in the third, below the two rows of column names.
-void loadGeneral() {
+void CfgGeneralLoader::exe() {
     constexpr size_t FirstRow = 4, KeyColumn = 1, ValueColumn = 2;
     Ox::Workbook book = workbook("general");
     const Ox::Grid& rows = book.grid("Main");
@@ -216,8 +222,6 @@ void loadGeneral() {
     }
 }
 
-} // namespace
-
 std::vector<Vec2i> CfgArticleLoader::tileScop(const std::string& cell) {
     std::vector<Vec2i> tiles;
     Ox::SimpleStringKvParser::parse(cell, "\n", ":", [&](const std::string& shape, const std::string& value) {
@@ -238,18 +242,19 @@ std::vector<Vec2i> CfgArticleLoader::tileScop(const std::string& cell) {
 void ConfigLoader::loadTable() {
     // Set first: a table that fails stays failed for the process, rather than being half loaded again.
     if (std::exchange(flag, true)) return;
-    loadNarrate();
-    loadArticles();
-    loadRoles();
-    loadFood();
-    loadRoster();
-    loadCustomerUnlocks();
-    loadBuilds();
-    loadObstacles();
-    loadStoreGrades();
-    loadAutoIncome();
-    loadGeneral();
-    CfgTaskLoader::exe();
+    CfgNarrateLoader::exe();
+    CfgArticleLoader::exe();
+    CfgRoleLoader::exe();
+    CfgFoodLoader::exe();
+    CfgEmployeeLoader::exe();
+    CfgTaskAchievementLoader::exe();
+    CfgTaskMainLoader::exe();
+    CfgCustomerUnlockLoader::exe();
+    CfgBuildLoader::exe();
+    CfgObstacleLoader::exe();
+    CfgGeneralLoader::exe();
+    CfgStoreGradeLoader::exe();
+    CfgAutoIncomeLoader::exe();
 }
 
 } // namespace GameSim

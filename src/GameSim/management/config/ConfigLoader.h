@@ -6,6 +6,10 @@
 
 #include "Engine/core/Math.h"
 
+namespace Ox {
+class Workbook;
+}
+
 namespace GameSim {
 using namespace Engine;
 
@@ -23,9 +27,47 @@ void load();
 void loadNode();
 } // namespace ConfigLoader
 
+// One loader a file table, each filling its table from "config/game_sim/".
+namespace CfgNarrateLoader {
+void exe();
+}
 namespace CfgArticleLoader {
+void exe();
 /// A footprint from lines of "Rect: x,y,w,h" and "Point: x,y|x,y".
 std::vector<Vec2i> tileScop(const std::string& cell);
 } // namespace CfgArticleLoader
+namespace CfgRoleLoader {
+/// The roles, then their grades.
+void exe();
+} // namespace CfgRoleLoader
+namespace CfgRoleGradeLoader {
+void exe(const Ox::Workbook& book);
+}
+namespace CfgFoodLoader {
+void exe();
+}
+namespace CfgEmployeeLoader {
+/// The staff roster is the game's own, not a table's.
+void exe();
+} // namespace CfgEmployeeLoader
+namespace CfgCustomerUnlockLoader {
+void exe();
+}
+namespace CfgBuildLoader {
+void exe();
+}
+namespace CfgObstacleLoader {
+void exe();
+}
+namespace CfgGeneralLoader {
+/// The litter's cap and pace, and the last match-three level the restaurant offers.
+void exe();
+} // namespace CfgGeneralLoader
+namespace CfgStoreGradeLoader {
+void exe();
+}
+namespace CfgAutoIncomeLoader {
+void exe();
+}
 
 } // namespace GameSim

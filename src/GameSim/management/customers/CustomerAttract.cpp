@@ -6,11 +6,16 @@
 #include <array>
 
 #include "Engine/core/Strings.h"
+#include "GameSim/management/customers/CustomerAttractCtrlProgress.h"
 #include "GameSim/management/customers/CustomerUnlock.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/Sound.h"
+#include "GameSim/ui/bubbles/ArticleTips.h"
 #include "GameSim/world/roles/Role.h"
 #include "GameSim/world/roles/RoleQueue.h"
+#include "GameSim/world/roles/RoleSpeak.h"
 #include "Ox/data/DataPersist.h"
+#include "Ox/text/StringTable.h"
 
 namespace GameSim::CustomerAttract {
 namespace {
@@ -27,32 +32,72 @@ std::string childLine() {
                             "RoleSpeak#Click#Child_Female_001#003", "RoleSpeak#Click#Child_Female_001#004"});
 }
 
+/// Says the line under `key`, when there is one.
+void say(Role& role, const std::string& key) {
+    if (!key.empty()) RoleSpeak::exe(role, Ox::StringTable::get(key), LineSeconds);
+}
+
+/// The board's bubble comes with the display board, so there may be none yet.
+void refreshBubble() {
+    if (UiTipCustomerAttract::ins) UiTipCustomerAttract::ins->refresh();
+}
+
+/// The time to the next gain, over the board, while the power is short of full.
+void showCountdown(bool shown) {
+    const Ref<UiTipCustomerAttract>& bubble = UiTipCustomerAttract::ins;
+    if (!bubble || !bubble->cd) return;
+    bubble->cd->node()->parent()->setActive(shown);
+    if (shown) bubble->cd->setText(cycleCtrl.getCdCountdownString());
+}
+
+/// One step more; the last brings the passer-by in. True while steps remain.
+bool step(Role& role) {
+    auto& counter = role.data.attracted.value().counter;
+    ++counter.current;
+    if (counter.current < counter.max) {
+        CustomerAttractCtrlProgress::show(role);
+        return true;
+    }
+    CustomerAttractCtrlProgress::hide(role);
+    come(role);
+    return false;
+}
+
 } // namespace
 
 void init() {
     load();
+    refreshBubble();
     recovery();
     Engine::every({}, RecoverySeconds, recovery);
 }
 
 bool exe(Role& role) {
     const auto& dine = role.data.dine;
-    if (!dine) return false;
-    if (dine->state != ComDine::State::None) return false;
-    auto& attracted = role.data.attracted;
+    if (!dine) {
+        say(role, speak3(role));
+        return false;
+    }
+    if (dine->state != ComDine::State::None) {
+        say(role, speak2(role));
+        return false;
+    }
+    const auto& attracted = role.data.attracted;
     if (!attracted || !attracted->enabled) return false;
     if (!checkPower()) return false;
     if (attracted->counter.current >= attracted->counter.max) return false;
-    if (!CustomerUnlock::isUnlocked(role.data.id)) return false;
-    ++attracted->counter.current;
-    if (attracted->counter.current >= attracted->counter.max) come(role);
+    if (!CustomerUnlock::isUnlocked(role.data.id)) {
+        say(role, "RoleSpeak#AttractCustomer_001");
+        return false;
+    }
+    Sound::convinceRole();
+    if (step(role)) say(role, speak(role));
     return true;
 }
 
 void exe2(Role& role) {
-    auto& counter = role.data.attracted->counter;
-    ++counter.current;
-    if (counter.current >= counter.max) come(role);
+    step(role);
+    say(role, speak(role));
 }
 
 bool checkPower() { return power.current > 0; }
@@ -71,16 +116,26 @@ void record() {
     ++Player::ins().record.attractCustomer;
 }
 
-void powerSub() { --power.current; }
+void powerSub() {
+    --power.current;
+    refreshBubble();
+}
 
 void recovery() {
-    if (power.current >= power.max) return;
+    if (power.current >= power.max) {
+        showCountdown(false);
+        return;
+    }
+    showCountdown(true);
     const int periods = cycleCtrl.update();
     if (periods <= 0) return;
     power.current += periods;
-    if (power.current < power.max) return;
-    power.current = power.max;
-    save();
+    if (power.current >= power.max) {
+        power.current = power.max;
+        showCountdown(false);
+        save();
+    }
+    refreshBubble();
 }
 
 void save() {

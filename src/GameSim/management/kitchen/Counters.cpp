@@ -88,19 +88,20 @@ bool put(const std::string& foodId) {
     return true;
 }
 
-void get(const Ref<Article>& article, int idx) {
-    FoodTakeUiCtrl::hide(*article, idx);
-    const Ref<Food> food = get2(article, idx);
+void get(const Ref<Article>& counter, int idx) {
+    FoodTakeUiCtrl::hide(*counter, idx);
+    const Ref<Food> food = get2(counter, idx);
     if (!food) return;
     const Ref<DiningTableSeat> seat = BringFood::findTarget(food->id);
-    if (!seat) {
+    if (!seat || !seat->role) {
+        // Nobody waits for it any more: it goes from the counter rather than stand there for good.
         food->clearAway();
         return;
     }
-    Role& customer = *seat->role;
-    effectFly(*food, customer);
-    DineFoodOnTable::show(customer, food);
-    RoleCmd_Dine::flowEat(customer);
+    const Ref<Role> diner = seat->role;
+    effectFly(*food, *diner);
+    DineFoodOnTable::show(*diner, food);
+    RoleCmd_Dine::flowEat(*diner);
 }
 
 Ref<Article> getFree(int& idx) {

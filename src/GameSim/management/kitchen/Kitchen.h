@@ -44,9 +44,8 @@ bool put(const std::string& foodId);
 Ref<Article> getFree(int& idx);
 /// The lowest free slot, or -1.
 int getFreeIdx(const Ref<Article>& article);
-/// The player takes the dish of the slot to the first customer waiting for it. With nobody waiting, the dish is
-/// cleared away.
-void get(const Ref<Article>& article, int idx);
+/// The player sends the slot's dish to whoever waits for it; with nobody, it is cleared away.
+void get(const Ref<Article>& counter, int idx);
 /// Frees the slot and hands over its dish, which still stands on the counter.
 Ref<Food> get2(const Ref<Article>& article, int idx);
 /// Sparks that arc from a dish on a counter to the customer it is for.

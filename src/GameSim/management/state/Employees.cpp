@@ -8,6 +8,7 @@
 #include "GameSim/management/state/NumericalHelper.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/world/roles/RoleFactory.h"
+#include "GameSim/world/roles/RoleGradePresentation.h"
 #include "GameSim/world/roles/RoleMgr.h"
 
 namespace GameSim::EmployeeUpgrade {
@@ -33,6 +34,7 @@ Refusal exe(const std::string& roleId) {
     PlayerPersist::save();
     if (const Ref<Role> role = RoleMgr::ins().findById(roleId)) {
         RoleGradeSet::set(*role, grade);
+        RoleGradePresentation::exe(*role);
         role->data.ai.enabled = true;
     }
     return Refusal::None;

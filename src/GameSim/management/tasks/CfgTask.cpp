@@ -54,11 +54,12 @@ std::optional<CfgTask> TaskParser::parse(const Ox::Record& kv) {
     return task;
 }
 
-void CfgTaskLoader::exe() {
-    CfgTaskMain::data = loadLine("task_main");
+void CfgTaskAchievementLoader::exe() {
     CfgTaskAchievementMgr::data.clear();
     for (CfgTask& task : loadLine("task_achievement"))
         CfgTaskAchievementMgr::data[task.type].push_back(std::move(task));
 }
+
+void CfgTaskMainLoader::exe() { CfgTaskMain::data = loadLine("task_main"); }
 
 } // namespace GameSim

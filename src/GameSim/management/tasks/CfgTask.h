@@ -41,9 +41,14 @@ namespace CfgTaskAchievementMgr {
 inline tsl::ordered_map<TaskType, std::vector<CfgTask>> data;
 } // namespace CfgTaskAchievementMgr
 
-namespace CfgTaskLoader {
-/// "task_main" and "task_achievement" of the restaurant's tables.
+namespace CfgTaskAchievementLoader {
+/// "task_achievement" of the restaurant's tables.
 void exe();
-} // namespace CfgTaskLoader
+} // namespace CfgTaskAchievementLoader
+
+namespace CfgTaskMainLoader {
+/// "task_main" of the restaurant's tables.
+void exe();
+} // namespace CfgTaskMainLoader
 
 } // namespace GameSim

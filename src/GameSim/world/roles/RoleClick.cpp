@@ -1,6 +1,8 @@
 #include "GameSim/world/roles/RoleClick.h"
 
 #include "Common/services/Tracking.h"
+#include "GameSim/management/customers/CustomerAttract.h"
+#include "GameSim/ui/Sound.h"
 #include "GameSim/world/ai/Ai_Boss.h"
 #include "GameSim/world/ai/Ai_Cat.h"
 #include "GameSim/world/ai/Ai_Chef.h"
@@ -50,9 +52,10 @@ bool RoleClick::select(Vec2 pos) {
         choose(*role);
         return false;
     }
-    // Customers and passers-by are never chosen; persuading them belongs to the customer flow.
+    // Customers and passers-by are never chosen; a tap on them may persuade them in.
+    const bool persuaded = CustomerAttract::exe(*role);
     unselect();
-    return false;
+    return persuaded;
 }
 
 void RoleClick::unselect() {
@@ -96,6 +99,7 @@ void RoleClick::choose(Role& role) {
     roleSel = &role;
     RoleSpeak::exe(role, Ox::StringTable::get("RoleSpeak#RoleSelect"), AnswerSeconds);
     roleSelectedIndicator.show(role);
+    Sound::clickWorker();
 }
 
 } // namespace GameSim

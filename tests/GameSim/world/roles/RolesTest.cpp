@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "Common/config/StringTables.h"
@@ -8,7 +10,11 @@
 #include "Engine/ui/Text.h"
 #include "GameSim/management/articles/Article.h"
 #include "GameSim/management/config/ConfigLoader.h"
+#include "GameSim/management/customers/CustomerAttract.h"
+#include "GameSim/management/customers/CustomerUnlock.h"
+#include "GameSim/management/state/Player.h"
 #include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/bubbles/RoleTips.h"
 #include "GameSim/world/map/Isometric.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/EnvInteraction.h"
@@ -284,4 +290,44 @@ TEST_F(RolesTest, ATapChoosesStaffAndNeverACustomer) {
     EXPECT_TRUE(boss.presentation.speak) << "it answers";
     EXPECT_FALSE(click.select(Vec2(boss.position()) + Vec2(0, 150)));
     EXPECT_EQ(click.roleSel.ptr(), &boss) << "a tap above the box misses and keeps the choice";
+}
+
+TEST_F(RolesTest, TapsOnAPasserByPersuadeThemInStepByStep) {
+    buildGraph({"####"});
+    auto& items = RoleQueueData::items();
+    items.push_back({.vert = VertexFind::coord(3, 0)});
+    Role& passerBy = place("Male_001", {0, 0});
+    RoleClick click;
+    click.init();
+    const Vec2 chest = Vec2(passerBy.position()) + Vec2(0, 75);
+    const auto said = [&] { return passerBy.presentation.speak->text->text(); };
+    CustomerAttract::power = {.current = 30, .max = 30};
+    const int persuadedBefore = Player::ins().recordTotal.attractCustomer;
+
+    CustomerUnlock::idsUnlocked.clear();
+    EXPECT_FALSE(click.select(chest)) << "a kind still locked is not persuaded";
+    EXPECT_EQ(said(), Ox::StringTable::get("RoleSpeak#AttractCustomer_001"));
+    EXPECT_EQ(passerBy.data.attracted->counter.current, 0);
+
+    CustomerUnlock::idsUnlocked = {"Male_001"};
+    for (int count = 1; count < ComAttracted::StepsToPersuade; ++count) {
+        SCOPED_TRACE(count);
+        EXPECT_TRUE(click.select(chest));
+        EXPECT_EQ(said(), Ox::StringTable::get(fmt::format("RoleSpeak#AttractCustomer_Male_{:03}", count)));
+        ASSERT_TRUE(passerBy.presentation.customerAttractProgress) << "the bar shows the steps done";
+        EXPECT_EQ(CustomerAttract::power.current, 30) << "only the last step spends power";
+    }
+    const NodeRef bar = passerBy.presentation.customerAttractProgress->root;
+    EXPECT_TRUE(click.select(chest));
+    EXPECT_FALSE(click.roleSel);
+    EXPECT_FALSE(passerBy.presentation.customerAttractProgress);
+    EXPECT_TRUE(bar->isDestroyed()) << "the bar goes with the last step";
+    EXPECT_TRUE(passerBy.data.userData.queue);
+    EXPECT_EQ(passerBy.data.dine->state, ComDine::State::MoveToQueue);
+    EXPECT_EQ(CustomerAttract::power.current, 29);
+    EXPECT_EQ(Player::ins().recordTotal.attractCustomer, persuadedBefore + 1);
+    EXPECT_FALSE(click.select(chest)) << "one on the way in only answers";
+
+    CustomerUnlock::idsUnlocked.clear();
+    items.clear();
 }
