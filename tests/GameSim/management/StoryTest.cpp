@@ -144,3 +144,32 @@ TEST_F(StoryTest, APlacedRoleKeepsACloseSpotAndIsPutOnAFarOne) {
     NarrateExe::roleSet({.roleId = "boss", .pos = cell->pos, .orien = 3});
     EXPECT_EQ(boss.presentation.main->rotation(), Vec3(0, 90, 0));
 }
+
+TEST_F(StoryTest, AStoryThatEndsAtOnceFadesTheBarsOutFromWhereTheyReached) {
+    play({{"Interval", "duration=0.2"}});
+    const NodeRef bars = UiNarrateBlackBorder::ins->root;
+    game->wait(0.3);
+    EXPECT_FALSE(UiNarrateBlackBorder::ins);
+    const float reached = bars->alpha;
+    EXPECT_GT(reached, 0.2f);
+    EXPECT_LT(reached, 1);
+    game->wait(0.5);
+    EXPECT_FALSE(bars);
+}
+
+TEST_F(StoryTest, ABurstSendsItsLinesHalfASecondApartAndEachIsGoneEightSecondsLater) {
+    const UiBarrage& barrage = UiMain::ins().barrage;
+    const auto lines = [&barrage] { return barrage.root->childCount() - 1; };
+    barrage.emit("News", 8, 0.5f);
+    game->frame();
+    EXPECT_EQ(lines(), 1);
+    const NodeRef first = barrage.root->child(1);
+    EXPECT_NEAR(first->position().x, barrage.root->size().x / 2, 10);
+    game->wait(3.5);
+    EXPECT_EQ(lines(), 8);
+    game->wait(4.6);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(lines(), 7);
+    game->wait(3.6);
+    EXPECT_EQ(lines(), 0);
+}

@@ -3,6 +3,7 @@
 #include "Common/config/CfgGeneral.h"
 #include "GameSim/management/guide/Guides.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/management/story/NarrateExe.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/guide/ClickUiFlow.h"
 #include "Ox/data/Unzip.h"
@@ -100,4 +101,21 @@ TEST_F(ClickUiFlowTest, AFirstVisitThatIsOverOpensTheRestaurantAtOnce) {
     GuideFirst::exe();
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(overlaysStand());
+}
+
+TEST_F(ClickUiFlowTest, TheMatchThreeTutorialLeadsFromTheStallsBubbleIntoTheLevelsPopup) {
+    GuideMt::exe();
+    for (int line = 0; line < 2; ++line) {
+        game->wait(0.5);
+        ASSERT_TRUE(NarrateExe::uiDialogue);
+        NarrateExe::uiDialogue->onClick();
+    }
+    game->wait(3);
+    ASSERT_TRUE(overlaysStand());
+    EXPECT_EQ(ClickUiFlow::ins().idx, 0);
+    game->tap(game->find("Bubble/MatchThree/Frame"));
+    game->wait(2);
+    EXPECT_EQ(ClickUiFlow::ins().idx, 1);
+    EXPECT_TRUE(game->canTap(game->find("EnterLevel/btnEnter")));
+    EXPECT_FALSE(Player::ins().guide.contains("Mt"));
 }
