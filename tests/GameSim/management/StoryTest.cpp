@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Common/config/CfgGeneral.h"
+#include "GameSim/management/config/CfgRole.h"
 #include "GameSim/management/story/NarrateCfgParser.h"
 #include "GameSim/management/story/NarrateExe.h"
 #include "GameSim/ui/UiMain.h"
@@ -172,4 +173,41 @@ TEST_F(StoryTest, ABurstSendsItsLinesHalfASecondApartAndEachIsGoneEightSecondsLa
     EXPECT_EQ(lines(), 7);
     game->wait(3.6);
     EXPECT_EQ(lines(), 0);
+}
+
+TEST_F(StoryTest, EveryStoryTheRestaurantTellsIsWrittenAndNamesOnlyWhoCanComeOrIsAnAlias) {
+    std::vector<std::string> ids = {"First_001",      "First_003",        "First_004",
+                                    "MT_001",         "Merge_001",        "GuideMenuBtn",
+                                    "RemindEmployee", "HandbookCustomer", "GuideCustomerAttract",
+                                    "GuideLottery",   "RemindFood"};
+    for (const CfgEmployee::Item& staff : CfgEmployee::data)
+        if (!staff.roleId.empty()) ids.push_back("Get_" + staff.roleId);
+    for (const CfgCustomerUnlock::CfgItem& guest : CfgCustomerUnlock::data)
+        ids.push_back("CustomerUnlock#" + guest.roleId);
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        const NarrateItems items = NarrateCfgParser::parse(id);
+        ASSERT_FALSE(items.empty());
+        std::vector<std::string> aliases = {"boss", "c"};
+        for (const NarrateItem& item : items) {
+            if (const auto* define = std::get_if<NarrateData_RoleDefine>(&item)) aliases.push_back(define->roleId);
+            std::visit(
+                [&aliases](const auto& command) {
+                    if constexpr (requires { command.roleId; }) {
+                        const bool alias = std::ranges::find(aliases, command.roleId) != aliases.end();
+                        EXPECT_TRUE(alias || CfgRole::data.contains(command.roleId)) << command.roleId;
+                    }
+                },
+                item);
+        }
+    }
+}
+
+TEST_F(StoryTest, ACommandForSomebodyWhoIsNotThereIsSkipped) {
+    play({{"RoleSpeak", "roleId=Nobody|str=Hi"},
+          {"RoleCmd", "roleId=Nobody|type=Ai"},
+          {"Camera", "followRoleId=Nobody"},
+          {"Dialogue", "roleId=Nobody|nameId=Speaker#Maple|str=Hi"}});
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(windows(), 0);
 }
