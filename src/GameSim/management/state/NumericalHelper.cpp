@@ -2,6 +2,7 @@
 
 #include "Common/account/Account.h"
 #include "GameSim/management/customers/CustomerUnlock.h"
+#include "GameSim/ui/UiMain.h"
 
 namespace GameSim::NumericalHelper {
 namespace {
@@ -9,6 +10,9 @@ namespace {
 void set(int& balance, int amount) {
     balance = amount;
     Common::AccountPersist::save();
+    UiBorder& hud = UiMain::ins().border;
+    if (hud.money.root) hud.money.refresh();
+    if (hud.money2.root) hud.money2.refresh();
 }
 
 bool spend(int& balance, int n) {
