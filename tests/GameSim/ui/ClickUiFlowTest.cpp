@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Common/account/Account.h"
 #include "Common/config/CfgGeneral.h"
 #include "GameSim/management/guide/Guides.h"
 #include "GameSim/management/state/Player.h"
@@ -118,4 +119,30 @@ TEST_F(ClickUiFlowTest, TheMatchThreeTutorialLeadsFromTheStallsBubbleIntoTheLeve
     EXPECT_EQ(ClickUiFlow::ins().idx, 1);
     EXPECT_TRUE(game->canTap(game->find("EnterLevel/btnEnter")));
     EXPECT_FALSE(Player::ins().guide.contains("Mt"));
+}
+
+TEST_F(ClickUiFlowTest, TheMenuTutorialLeadsToTheFourthDishAndEndsOnItsDevelopButton) {
+    // As the menu's task leaves a player: the menu open, and enough for a dish or two.
+    Player::ins().task.main = 1000;
+    Common::Account::ins().money = 100000;
+    Common::Account::ins().money4 = 1000;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        GuideMenu::exe();
+        game->wait(1.5);
+        ASSERT_TRUE(NarrateExe::uiDialogue);
+        NarrateExe::uiDialogue->onClick();
+        for (const char* path : {"Border/Bottom/btnMenu", "FoodList/sv/Viewport/Content/Item3"}) {
+            game->wait(2);
+            game->tap(game->find(path));
+        }
+        game->wait(2);
+        ASSERT_TRUE(overlaysStand());
+        EXPECT_EQ(ClickUiFlow::ins().idx, 2);
+        game->tap(game->find("FoodDetail/btnOK"));
+        game->wait(0.1);
+        EXPECT_FALSE(overlaysStand());
+        if (const NodeRef list = game->tryFind("FoodList/btnClose")) game->tap(list);
+        game->wait(0.5);
+    }
 }
