@@ -6,7 +6,9 @@
 #include "GameSim/management/state/Player.h"
 #include "GameSim/management/story/NarrateExe.h"
 #include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/UiTouch.h"
 #include "GameSim/ui/guide/ClickUiFlow.h"
+#include "GameSim/world/roles/RoleMgr.h"
 #include "Ox/data/Unzip.h"
 #include "support/GameTest.h"
 
@@ -145,4 +147,19 @@ TEST_F(ClickUiFlowTest, TheMenuTutorialLeadsToTheFourthDishAndEndsOnItsDevelopBu
         if (const NodeRef list = game->tryFind("FoodList/btnClose")) game->tap(list);
         game->wait(0.5);
     }
+}
+
+/// A new player's restaurant, in its first story.
+class FirstVisitTest : public GameTest {};
+
+TEST_F(FirstVisitTest, TheOwnerIsNotTakenForStaffWhileTheFirstVisitIsUnderWay) {
+    Ox::UnzipStreamingToPersistent installed;
+    installed.Version = Common::CfgGeneral::ins().resVer;
+    installed.Exe();
+    start("GameSim").wait(1);
+    Role& boss = *RoleMgr::ins().boss;
+    EXPECT_EQ(boss.data.ai.type, AiType::None);
+    RoleClick& click = UiTouch::ins->roleClick;
+    EXPECT_FALSE(click.select(Vec2(boss.position()) + Vec2(0, 50)));
+    EXPECT_FALSE(click.roleSel);
 }
