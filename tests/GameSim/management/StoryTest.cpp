@@ -2,12 +2,15 @@
 
 #include "Common/config/CfgGeneral.h"
 #include "GameSim/management/config/CfgRole.h"
+#include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/story/NarrateCfgParser.h"
 #include "GameSim/management/story/NarrateExe.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/story/StoryMode.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/RoleMgr.h"
+#include "GameSim/world/street/RoleRemind.h"
+#include "Ox/data/DataPersist.h"
 #include "Ox/data/Unzip.h"
 #include "Ox/text/StringTable.h"
 #include "support/GameTest.h"
@@ -210,4 +213,21 @@ TEST_F(StoryTest, ACommandForSomebodyWhoIsNotThereIsSkipped) {
           {"Dialogue", "roleId=Nobody|nameId=Speaker#Maple|str=Hi"}});
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(windows(), 0);
+}
+
+TEST_F(StoryTest, TheDailyFoodVisitorAsksForTheNextDishByNameInItsStory) {
+    RoleRemind_Food::exe();
+    NodeRef bubble;
+    ASSERT_TRUE(game->waitUntil([&bubble] { return bool(bubble = UiMain::ins().bubble->tryFind("Remind")); }, 60));
+    game->wait(0.5);
+    game->tap(bubble->find("Frame"));
+    ASSERT_FALSE(NarrateExe::items.empty());
+    const Ref<Role> visitor = std::get<NarrateData_RoleDefine>(NarrateExe::items.front()).role;
+    ASSERT_TRUE(visitor);
+    EXPECT_EQ(NarrateExe::getRole("c"), visitor);
+    const std::string dish = FoodStringHelper::getName(*RoleRemind_Food::findFood());
+    const auto& asks = std::get<NarrateData_RoleSpeak>(NarrateExe::items[1]);
+    EXPECT_NE(asks.str.find(dish), std::string::npos) << asks.str;
+    game->wait(10);
+    EXPECT_NE(Ox::DataPersist::getString(RoleRemind::StoreKey).find("Food,"), std::string::npos);
 }
