@@ -6,6 +6,7 @@
 #include "Common/dialogue/Dialogue.h"
 #include "Common/scene/SceneLayers.h"
 #include "Engine/scene/Scenes.h"
+#include "Engine/scene/Templates.h"
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/ui/bubbles/ArticleTips.h"
 
@@ -13,6 +14,7 @@ namespace GameSim {
 namespace {
 
 constexpr const char* SceneName = "GameSim";
+constexpr const char* HudTemplate = "Game2/Ui/Border";
 
 std::unique_ptr<UiMain>& instance() {
     static auto ui = std::make_unique<UiMain>();
@@ -35,7 +37,14 @@ void UiMain::init() {
     interactive = root->find("Interactive");
     Common::SceneLayers::setPopupLayer(root);
     Home::Dialogue::layers[SceneName] = [] { return ins().root; };
-    if (NodeRef hud = root->tryFind("Border")) border.init(root);
+    // The HUD's texts need the language, which is chosen after the scene is built.
+    if (!root->tryFind("Border")) {
+        const NodeRef hud = Engine::Templates::instantiate(HudTemplate, root);
+        hud->name = "Border";
+        if (const NodeRef barrageStrip = root->tryFind("Barrage"))
+            hud->setSiblingIndex(barrageStrip->siblingIndex() + 1);
+    }
+    border.init(root);
     if (root->tryFind("Barrage")) barrage.init(root);
     StoreGradeUpdater::onChanged = [] {
         if (ins().border.storeGrade.root) ins().border.storeGrade.refresh();

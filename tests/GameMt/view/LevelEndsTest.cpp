@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(LevelEndsTest, SettlementTotal,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelEndsTest, ThePassPanelsTapCreditsTheCoinsOnceAndGoesBack) {
+    // A restaurant past its first visit, whose start leaves the coins as they are.
+    useFixture("restaurant");
     start({}, WinLevel);
     const int before = Common::Account::ins().money;
     game->run(TheMove);

@@ -26,6 +26,8 @@ protected:
         installed.Version = Common::CfgGeneral::ins().resVer;
         installed.Exe();
         setup.game.size = GetParam();
+        // Past the first visit, whose story would steer the view.
+        useFixture("restaurant");
         start("GameSim").wait(0.2);
     }
 

@@ -1,5 +1,7 @@
 #include "GameSim/management/articles/ArticlePlace.h"
 
+#include "GameSim/ui/bubbles/ArticleTips.h"
+
 #include "Engine/core/Strings.h"
 #include "GameSim/management/articles/ArticleFactory.h"
 #include "GameSim/management/articles/DiningTable.h"
@@ -71,8 +73,11 @@ void ArticlePlace::setup(const Ref<Article>& article) {
     case ArticleType::IceCreamMaker:
     case ArticleType::CoffeeMaker: MakeFoodArticleMgr::data.push_back(article); break;
     case ArticleType::FoodWorktop: FoodWorktopMgr::data.push_back(article); break;
+    // The ways out of the restaurant, into the levels and onto the merge board, are bubbles over their articles.
+    case ArticleType::MatchThree: UiBubbleMatchThree::show(*article); break;
     default: break;
     }
+    if (article->data.id.starts_with("FoodDevelop")) UiTipMerge::show(*article);
 }
 
 void ArticlePlace::remove(const Ref<Article>& article) {

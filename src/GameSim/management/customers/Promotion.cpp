@@ -6,6 +6,7 @@
 #include "Engine/ui/Button.h"
 #include "GameSim/management/customers/CustomerFlow.h"
 #include "GameSim/management/state/Notice.h"
+#include "GameSim/ui/UiMain.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/Orientation.h"
 #include "GameSim/world/roles/RoleAnim.h"
@@ -23,6 +24,9 @@ constexpr Vec3 FromTheRoad{-670, -105, 0};
 constexpr Vec3 InTheHall{-300, 135, 0};
 constexpr Vec3 BesideThePromoter{-150, 205, 0};
 constexpr float TurnSeconds = 0.2f, LookSeconds = 1;
+/// The news of the crowd crosses the screen this many times, this many seconds apart.
+constexpr int BarrageLines = 8;
+constexpr float BarrageLineSeconds = 0.5f;
 /// The box's centre stands this far above the bottom of the interface.
 constexpr float BoxAboveBottom = 300;
 
@@ -38,6 +42,7 @@ void refuse(const Ref<Role>& promoter) {
 void accept(const Ref<Role>& promoter) {
     if (promoter) RoleCmd::leaveWorld(*promoter);
     CustomerFlow::genPublicity(Random::global().range(LeastCustomers, MostCustomers + 1), CustomersApartSeconds);
+    UiMain::ins().barrage.emit(Ox::StringTable::get("Narrate#Promotion_005"), BarrageLines, BarrageLineSeconds);
     finish();
 }
 

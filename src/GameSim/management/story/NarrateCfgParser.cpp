@@ -122,6 +122,9 @@ NarrateData_Dialogue dialogue(const Params& params) {
             item.roleId = value;
         else if (key == "str")
             item.cfg.str = unescape(value);
+        // A line kept in the string table is shown in the player's language; the later of the two wins.
+        else if (key == "strId")
+            item.cfg.str = Ox::StringTable::get(value);
         else if (key == "rolePos")
             item.cfg.rolePos = value;
         else if (key == "avatarId")

@@ -96,10 +96,8 @@ void UiTipMerge::init(const NodeRef& node) {
     btn->onClick.add([this] { onClick(); });
 }
 
-void UiTipMerge::onClick() const {
-    ViewPersist::save();
-    Common::SceneChange::exe("GameMerge");
-}
+// The merge mode that this bubble opens comes with that mode; until then the tap only remembers the view.
+void UiTipMerge::onClick() const { ViewPersist::save(); }
 
 Ref<UiTipObstacleRemove> UiTipObstacleRemove::create() {
     return makeBubble<UiTipObstacleRemove>("Game2/Ui/Tip/ObstacleRemove");

@@ -20,7 +20,7 @@ void UiBarrage::emit(const std::string& str, int n, float interval) const {
 void UiBarrage::emit(const std::string& str) const {
     const NodeRef line = pf->copy(root);
     line->setActive(true);
-    line->get<Text>()->setText(str);
+    line->firstBelow<Text>()->setText(str);
     const Vec2 size = root->size();
     const float y = Random::global().range(-size.y / 2, size.y / 2);
     line->setPosition(Vec3(size.x / 2, y, 0));

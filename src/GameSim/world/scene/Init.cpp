@@ -11,6 +11,7 @@
 #include "GameSim/management/customers/CustomerFlow.h"
 #include "GameSim/management/customers/CustomerUnlock.h"
 #include "GameSim/management/customers/CustomerUnlockNarrative.h"
+#include "GameSim/management/guide/Guides.h"
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/management/state/Player.h"
@@ -47,9 +48,6 @@
 
 namespace GameSim {
 namespace {
-
-/// The first-run tutorial's mark in the save.
-constexpr const char* FirstTutorial = "First";
 
 /// What lives from the start of the scene to its release.
 struct SceneObjects {
@@ -98,7 +96,8 @@ void Init::exe() {
     ViewPersist::load();
     InitRole::createBoss();
     // A restaurant whose first tutorial is over opens at once; the tutorial itself opens it for a new player.
-    if (Player::ins().guide.contains(FirstTutorial)) exe2();
+    GuideFirst::onComplete = exe2;
+    GuideFirst::exe();
     Recovery::exe();
     // The floors were laid over the litter that came back before them.
     for (const Ref<Rubbish>& rubbish : RubbishMgr::data) rubbish->root->moveToFront();
@@ -113,6 +112,7 @@ void Init::exe() {
     MakeFoodArticleSys::start();
     EnvInteractionLocationSys::start();
     WorldNode::ins().root->add<Ox::EventUpdate>(update);
+    GuideLottery::exe();
 }
 
 void Init::exe2() {

@@ -11,6 +11,7 @@
 #include "GameSim/management/config/ConfigLoader.h"
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/management/story/NarrateExe.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/scene/Init.h"
@@ -27,6 +28,8 @@ public:
     void start() override {
         Loading::InitRes::exe();
         GameSim::Init::exe();
+        // A new player's first story hides the HUD; an empty story replaces it at once.
+        GameSim::NarrateExe::exe(GameSim::NarrateItems{}, {});
         GameSim::ConfigLoader::loadTable();
         GameSim::ConfigLoader::loadNode();
         GameSim::DefualtEnv::setup();
