@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "Common/config/CfgGeneral.h"
 #include "GameSim/management/config/CfgRole.h"
 #include "GameSim/management/kitchen/Food.h"
@@ -216,9 +219,23 @@ TEST_F(StoryTest, ACommandForSomebodyWhoIsNotThereIsSkipped) {
 }
 
 TEST_F(StoryTest, TheDailyFoodVisitorAsksForTheNextDishByNameInItsStory) {
+    // A newcomer introducing themselves shows a bubble of the same kind: the visitor's is the one that comes next.
+    const auto reminds = [] {
+        std::vector<NodeRef> found;
+        for (const NodeRef& child : UiMain::ins().bubble->children())
+            if (child->name == "Remind") found.push_back(child);
+        return found;
+    };
+    const std::vector<NodeRef> earlier = reminds();
     RoleRemind_Food::exe();
     NodeRef bubble;
-    ASSERT_TRUE(game->waitUntil([&bubble] { return bool(bubble = UiMain::ins().bubble->tryFind("Remind")); }, 60));
+    ASSERT_TRUE(game->waitUntil(
+        [&] {
+            for (const NodeRef& remind : reminds())
+                if (std::ranges::find(earlier, remind) == earlier.end()) bubble = remind;
+            return bool(bubble);
+        },
+        60));
     game->wait(0.5);
     game->tap(bubble->find("Frame"));
     ASSERT_FALSE(NarrateExe::items.empty());
