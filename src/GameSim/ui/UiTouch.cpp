@@ -73,15 +73,29 @@ void UiTouch::init() {
     rtUi = Engine::Scenes::find("Canvas/Ui");
     dragMgr.clear();
     dragMgr.add(WorldNode::ins().root);
-    for (const char* layer : {"Canvas/Ui/Interactive", "Canvas/Ui/Bubble"})
-        if (const NodeRef found = Engine::Scenes::tryFind(layer)) dragMgr.add(found);
+    for (const char* layer : {"Canvas/Ui/Interactive", "Canvas/Ui/Bubble"}) {
+        const NodeRef found = Engine::Scenes::tryFind(layer);
+        if (!found) continue;
+        dragMgr.add(found);
+        // What these layers show covers the world, and the world must pan wherever a drag begins on it: a drag from
+        // a bubble that nothing under it takes pans the view too, and taps nothing.
+        const auto coverDrag = found->add<Ox::EventTriggerDrag>();
+        coverDrag->onBeginDrag = [this](const PointerEvent& e) {
+            beginAt(e.pressPosition);
+            onBeginDrag(e);
+        };
+        coverDrag->onDrag = [this](const PointerEvent& e) { onDrag(e); };
+        coverDrag->onEndDrag = [this](const PointerEvent& e) { onEndDrag(e); };
+    }
     fitLimit(dragLimit);
     roleClick.init();
 }
 
-void UiTouch::onPointerDown(const PointerEvent& eventData) {
+void UiTouch::onPointerDown(const PointerEvent& eventData) { beginAt(eventData.position); }
+
+void UiTouch::beginAt(Vec2 pressPosition) {
     dragMgr.begin();
-    pos = rtUi->toLocal(eventData.position);
+    pos = rtUi->toLocal(pressPosition);
     fitLimit(dragLimit);
 }
 

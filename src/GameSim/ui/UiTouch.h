@@ -32,6 +32,8 @@ public:
     void init();
 
     void onPointerDown(const Engine::PointerEvent& eventData);
+    /// A drag measured from here, in canvas world space, starts from where the world stands now.
+    void beginAt(Vec2 pressPosition);
     void onBeginDrag(const Engine::PointerEvent& eventData);
     void onDrag(const Engine::PointerEvent& eventData);
     void onEndDrag(const Engine::PointerEvent& eventData);

@@ -120,3 +120,26 @@ TEST_P(UiTouchTest, ATapReachesWhatStandsInTheWorldAndADragDoesNot) {
     game->wait(0.1);
     EXPECT_EQ(taps, 1);
 }
+
+TEST_P(UiTouchTest, ADragBegunOnABubblePansTheViewAndTapsNothing) {
+    enter();
+    const NodeRef layer = Scenes::find("Canvas/Ui/Bubble");
+    const NodeRef bubble = Node::create("Over", layer);
+    // In the middle of the screen, over the world.
+    bubble->setPosition(Vec3(layer->toLocal(Vec2(0)), 0));
+    bubble->setSize({120, 120});
+    bubble->hit = true;
+    int taps = 0;
+    bubble->add<PointerArea>()->onClick.add([&](const PointerEvent&) { ++taps; });
+    const Vec2 at = Vec2(bubble->worldPosition());
+
+    const Vec3 before = GameSim::Look::getCurrentPos();
+    game->drag(at, at + Vec2(-120, 80), 0.3);
+    game->wait(0.1);
+    EXPECT_NE(GameSim::Look::getCurrentPos(), before);
+    EXPECT_EQ(taps, 0);
+
+    game->tap(Vec2(bubble->worldPosition()));
+    game->wait(0.1);
+    EXPECT_EQ(taps, 1);
+}
