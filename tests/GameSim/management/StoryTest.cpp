@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "Common/config/CfgGeneral.h"
+#include "GameSim/management/config/CfgRole.h"
+#include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/story/NarrateCfgParser.h"
 #include "GameSim/management/story/NarrateExe.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/story/StoryMode.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/RoleMgr.h"
+#include "GameSim/world/street/RoleRemind.h"
+#include "Ox/data/DataPersist.h"
 #include "Ox/data/Unzip.h"
 #include "Ox/text/StringTable.h"
 #include "support/GameTest.h"
@@ -143,4 +150,101 @@ TEST_F(StoryTest, APlacedRoleKeepsACloseSpotAndIsPutOnAFarOne) {
     }
     NarrateExe::roleSet({.roleId = "boss", .pos = cell->pos, .orien = 3});
     EXPECT_EQ(boss.presentation.main->rotation(), Vec3(0, 90, 0));
+}
+
+TEST_F(StoryTest, AStoryThatEndsAtOnceFadesTheBarsOutFromWhereTheyReached) {
+    play({{"Interval", "duration=0.2"}});
+    const NodeRef bars = UiNarrateBlackBorder::ins->root;
+    game->wait(0.3);
+    EXPECT_FALSE(UiNarrateBlackBorder::ins);
+    const float reached = bars->alpha;
+    EXPECT_GT(reached, 0.2f);
+    EXPECT_LT(reached, 1);
+    game->wait(0.5);
+    EXPECT_FALSE(bars);
+}
+
+TEST_F(StoryTest, ABurstSendsItsLinesHalfASecondApartAndEachIsGoneEightSecondsLater) {
+    const UiBarrage& barrage = UiMain::ins().barrage;
+    const auto lines = [&barrage] { return barrage.root->childCount() - 1; };
+    barrage.emit("News", 8, 0.5f);
+    game->frame();
+    EXPECT_EQ(lines(), 1);
+    const NodeRef first = barrage.root->child(1);
+    EXPECT_NEAR(first->position().x, barrage.root->size().x / 2, 10);
+    game->wait(3.5);
+    EXPECT_EQ(lines(), 8);
+    game->wait(4.6);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(lines(), 7);
+    game->wait(3.6);
+    EXPECT_EQ(lines(), 0);
+}
+
+TEST_F(StoryTest, EveryStoryTheRestaurantTellsIsWrittenAndNamesOnlyWhoCanComeOrIsAnAlias) {
+    std::vector<std::string> ids = {"First_001",      "First_003",        "First_004",
+                                    "MT_001",         "Merge_001",        "GuideMenuBtn",
+                                    "RemindEmployee", "HandbookCustomer", "GuideCustomerAttract",
+                                    "GuideLottery",   "RemindFood"};
+    for (const CfgEmployee::Item& staff : CfgEmployee::data)
+        if (!staff.roleId.empty()) ids.push_back("Get_" + staff.roleId);
+    for (const CfgCustomerUnlock::CfgItem& guest : CfgCustomerUnlock::data)
+        ids.push_back("CustomerUnlock#" + guest.roleId);
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        const NarrateItems items = NarrateCfgParser::parse(id);
+        ASSERT_FALSE(items.empty());
+        std::vector<std::string> aliases = {"boss", "c"};
+        for (const NarrateItem& item : items) {
+            if (const auto* define = std::get_if<NarrateData_RoleDefine>(&item)) aliases.push_back(define->roleId);
+            std::visit(
+                [&aliases](const auto& command) {
+                    if constexpr (requires { command.roleId; }) {
+                        const bool alias = std::ranges::find(aliases, command.roleId) != aliases.end();
+                        EXPECT_TRUE(alias || CfgRole::data.contains(command.roleId)) << command.roleId;
+                    }
+                },
+                item);
+        }
+    }
+}
+
+TEST_F(StoryTest, ACommandForSomebodyWhoIsNotThereIsSkipped) {
+    play({{"RoleSpeak", "roleId=Nobody|str=Hi"},
+          {"RoleCmd", "roleId=Nobody|type=Ai"},
+          {"Camera", "followRoleId=Nobody"},
+          {"Dialogue", "roleId=Nobody|nameId=Speaker#Maple|str=Hi"}});
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(windows(), 0);
+}
+
+TEST_F(StoryTest, TheDailyFoodVisitorAsksForTheNextDishByNameInItsStory) {
+    // A newcomer introducing themselves shows a bubble of the same kind: the visitor's is the one that comes next.
+    const auto reminds = [] {
+        std::vector<NodeRef> found;
+        for (const NodeRef& child : UiMain::ins().bubble->children())
+            if (child->name == "Remind") found.push_back(child);
+        return found;
+    };
+    const std::vector<NodeRef> earlier = reminds();
+    RoleRemind_Food::exe();
+    NodeRef bubble;
+    ASSERT_TRUE(game->waitUntil(
+        [&] {
+            for (const NodeRef& remind : reminds())
+                if (std::ranges::find(earlier, remind) == earlier.end()) bubble = remind;
+            return bool(bubble);
+        },
+        60));
+    game->wait(0.5);
+    game->tap(bubble->find("Frame"));
+    ASSERT_FALSE(NarrateExe::items.empty());
+    const Ref<Role> visitor = std::get<NarrateData_RoleDefine>(NarrateExe::items.front()).role;
+    ASSERT_TRUE(visitor);
+    EXPECT_EQ(NarrateExe::getRole("c"), visitor);
+    const std::string dish = FoodStringHelper::getName(*RoleRemind_Food::findFood());
+    const auto& asks = std::get<NarrateData_RoleSpeak>(NarrateExe::items[1]);
+    EXPECT_NE(asks.str.find(dish), std::string::npos) << asks.str;
+    game->wait(10);
+    EXPECT_NE(Ox::DataPersist::getString(RoleRemind::StoreKey).find("Food,"), std::string::npos);
 }

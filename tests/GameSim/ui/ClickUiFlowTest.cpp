@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "Common/account/Account.h"
 #include "Common/config/CfgGeneral.h"
 #include "GameSim/management/guide/Guides.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/management/story/NarrateExe.h"
 #include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/UiTouch.h"
 #include "GameSim/ui/guide/ClickUiFlow.h"
+#include "GameSim/world/roles/RoleMgr.h"
 #include "Ox/data/Unzip.h"
 #include "support/GameTest.h"
 
@@ -100,4 +104,62 @@ TEST_F(ClickUiFlowTest, AFirstVisitThatIsOverOpensTheRestaurantAtOnce) {
     GuideFirst::exe();
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(overlaysStand());
+}
+
+TEST_F(ClickUiFlowTest, TheMatchThreeTutorialLeadsFromTheStallsBubbleIntoTheLevelsPopup) {
+    GuideMt::exe();
+    for (int line = 0; line < 2; ++line) {
+        game->wait(0.5);
+        ASSERT_TRUE(NarrateExe::uiDialogue);
+        NarrateExe::uiDialogue->onClick();
+    }
+    game->wait(3);
+    ASSERT_TRUE(overlaysStand());
+    EXPECT_EQ(ClickUiFlow::ins().idx, 0);
+    game->tap(game->find("Bubble/MatchThree/Frame"));
+    game->wait(2);
+    EXPECT_EQ(ClickUiFlow::ins().idx, 1);
+    EXPECT_TRUE(game->canTap(game->find("EnterLevel/btnEnter")));
+    EXPECT_FALSE(Player::ins().guide.contains("Mt"));
+}
+
+TEST_F(ClickUiFlowTest, TheMenuTutorialLeadsToTheFourthDishAndEndsOnItsDevelopButton) {
+    // As the menu's task leaves a player: the menu open, and enough for a dish or two.
+    Player::ins().task.main = 1000;
+    Common::Account::ins().money = 100000;
+    Common::Account::ins().money4 = 1000;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        GuideMenu::exe();
+        game->wait(1.5);
+        ASSERT_TRUE(NarrateExe::uiDialogue);
+        NarrateExe::uiDialogue->onClick();
+        for (const char* path : {"Border/Bottom/btnMenu", "FoodList/sv/Viewport/Content/Item3"}) {
+            game->wait(2);
+            game->tap(game->find(path));
+        }
+        game->wait(2);
+        ASSERT_TRUE(overlaysStand());
+        EXPECT_EQ(ClickUiFlow::ins().idx, 2);
+        game->tap(game->find("FoodDetail/btnOK"));
+        game->wait(0.1);
+        EXPECT_FALSE(overlaysStand());
+        if (const NodeRef list = game->tryFind("FoodList/btnClose")) game->tap(list);
+        game->wait(0.5);
+    }
+}
+
+/// A new player's restaurant, in its first story.
+class FirstVisitTest : public GameTest {};
+
+TEST_F(FirstVisitTest, TheOwnerIsNotTakenForStaffWhileTheFirstVisitIsUnderWay) {
+    Ox::UnzipStreamingToPersistent installed;
+    installed.Version = Common::CfgGeneral::ins().resVer;
+    installed.Exe();
+    start("GameSim").wait(1);
+    Role& boss = *RoleMgr::ins().boss;
+    EXPECT_EQ(boss.data.ai.type, AiType::None);
+    RoleClick& click = UiTouch::ins->roleClick;
+    EXPECT_FALSE(click.select(Vec2(boss.position()) + Vec2(0, 50)));
+    EXPECT_FALSE(click.roleSel);
 }

@@ -84,7 +84,7 @@ TEST_F(MenuPanelTest, DevelopingPaysBothPricesSavesAndFreesTheNextDishOfTheDevic
     EXPECT_NE(readData("user/account.xml").find(std::to_string(account.money)), std::string::npos);
 }
 
-TEST_F(MenuPanelTest, RefusalsNameWhatIsMissingAndOnlyTheTicketsLeadToTheMergeBoard) {
+TEST_F(MenuPanelTest, RefusalsNameWhatIsMissingAndTakeNothing) {
     enterWithOven();
     auto& account = Common::Account::ins();
     // No coffee maker stands in this corner of the bistro.
@@ -118,11 +118,6 @@ TEST_F(MenuPanelTest, RefusalsNameWhatIsMissingAndOnlyTheTicketsLeadToTheMergeBo
     dialog()->btnClose->click();
     game->wait(0.5);
     EXPECT_NE(Common::SceneChange::id, "GameMerge");
-
-    game->tap(game->find("FoodDetail/btnOK"));
-    game->wait(0.5);
-    dialog()->btnOK->click();
-    EXPECT_EQ(Common::SceneChange::id, "GameMerge");
 }
 
 TEST_F(MenuPanelTest, TheDetailShowsTheGradesPricesAndScoresOfEachState) {

@@ -1,5 +1,7 @@
 #include "GameSim/management/articles/ArticlePlace.h"
 
+#include "GameSim/ui/bubbles/ArticleTips.h"
+
 #include "Engine/core/Strings.h"
 #include "Engine/scene/Scenes.h"
 #include "GameSim/management/articles/ArticleFactory.h"

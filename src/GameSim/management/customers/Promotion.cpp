@@ -32,13 +32,14 @@ constexpr Vec3 FromTheRoad{-670, -105, 0};
 constexpr Vec3 InTheHall{-300, 135, 0};
 constexpr Vec3 BesideThePromoter{-150, 205, 0};
 constexpr float TurnSeconds = 0.2f, LookSeconds = 1;
+/// The news of the crowd crosses the screen this many times, this many seconds apart.
+constexpr int BarrageLines = 8;
+constexpr float BarrageLineSeconds = 0.5f;
 /// The box's centre stands this far above the bottom of the interface.
 constexpr float BoxAboveBottom = 300;
 
 /// The promoter's and the boss's last words stay on while they walk away.
 constexpr float FarewellSeconds = 3;
-constexpr int BarrageLines = 8;
-constexpr float BarrageApartSeconds = 0.5f;
 
 std::string text(const char* key) { return Ox::StringTable::get(key); }
 
@@ -67,7 +68,7 @@ void accept(const Ref<Role>& promoter) {
     if (promoter) farewell(*promoter, "Narrate#Promotion_004");
     CustomerFlow::genPublicity(Random::global().range(LeastCustomers, MostCustomers + 1), CustomersApartSeconds);
     if (const UiBarrage& barrage = UiMain::ins().barrage; barrage.root)
-        barrage.emit(text("Narrate#Promotion_005"), BarrageLines, BarrageApartSeconds);
+        barrage.emit(text("Narrate#Promotion_005"), BarrageLines, BarrageLineSeconds);
     finish();
 }
 

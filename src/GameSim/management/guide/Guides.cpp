@@ -8,6 +8,7 @@
 #include "GameSim/management/state/Player.h"
 #include "GameSim/management/story/NarrateCfgParser.h"
 #include "GameSim/management/story/NarrateExe.h"
+#include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/guide/ClickUiFlow.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/scene/View.h"
@@ -54,6 +55,8 @@ void exe() {
         return;
     }
     DefualtEnv::setup();
+    // A new game starts with coins of its own, which the HUD shows from the first frame.
+    if (UiMain::ins().border.money.root) UiMain::ins().border.money.refresh();
     // Left alone by the staff's tick for the rest of the visit: only the story moves the boss.
     if (const Ref<Role> boss = RoleMgr::ins().boss) boss->data.ai.type = AiType::None;
     storyById("First_001", [] { buildTable001(part2); });

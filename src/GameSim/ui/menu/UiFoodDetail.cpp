@@ -121,9 +121,8 @@ bool UiFoodDetailBtn::check() const {
     }
     case Refusal::Money: refuse(Ox::StringTable::get("MoneyNotEnough")); return false;
     case Refusal::Money4: {
-        const Ref<Common::UiDialog> dialog = refuse(Ox::StringTable::get("Money4NotEnough"));
-        dialog->btnOK->onClick.clear();
-        dialog->btnOK->onClick.add([] { Common::SceneChange::exe("GameMerge"); });
+        // Its OK leads to the merge mode, where the tickets are earned, once that mode is there.
+        refuse(Ox::StringTable::get("Money4NotEnough"));
         return false;
     }
     default: return true;

@@ -5,8 +5,11 @@
 #include "GameSim/management/config/CfgFood.h"
 #include "GameSim/management/config/CfgPoints.h"
 #include "GameSim/management/customers/Promotion.h"
+#include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/state/DataPersistHelper.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/management/story/NarrateCfgParser.h"
+#include "GameSim/management/story/NarrateExe.h"
 #include "GameSim/ui/bubbles/RoleTips.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/roles/RoleMove.h"
@@ -60,9 +63,16 @@ void save(const std::string& type) {
     Ox::DataPersist::save();
 }
 
+void setNarrateRole(NarrateItems& story, const Ref<Role>& role) {
+    story.insert(story.begin(), NarrateData_RoleDefine{.role = role, .roleIdOrig = role->data.id, .roleId = "c"});
+}
+
 } // namespace RoleRemind
 
 namespace RoleRemind_Food {
+namespace {
+constexpr const char* StoryId = "RemindFood";
+} // namespace
 
 void exe() {
     const std::optional<std::string> food = findFood();
@@ -70,9 +80,22 @@ void exe() {
     const Ref<Role> customer = RoleGen::rndCanDine();
     if (!customer) return;
     if (customer->data.attracted) customer->data.attracted->enabled = false;
-    RoleMove::exe(*customer, CfgLoc::task, [customer] {
-        if (customer) UiBubbleRemindCtrl::exe(*customer);
+    const std::string foodId = *food;
+    RoleMove::exe(*customer, CfgLoc::task, [customer, foodId] {
+        if (!customer) return;
+        UiBubbleRemindCtrl::exe(*customer)->btn->onClick.add([customer, foodId] {
+            NarrateItems story = NarrateCfgParser::parse(StoryId);
+            setFoodName(story, FoodStringHelper::getName(foodId));
+            RoleRemind::setNarrateRole(story, customer);
+            NarrateExe::exe(std::move(story), [] { RoleRemind::save("Food"); });
+        });
     });
+}
+
+void setFoodName(NarrateItems& story, const std::string& name) {
+    for (NarrateItem& item : story)
+        if (auto* speak = std::get_if<NarrateData_RoleSpeak>(&item))
+            speak->str = replaceAll(speak->str, "{Food}", name);
 }
 
 std::optional<std::string> findFood() {

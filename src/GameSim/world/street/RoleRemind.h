@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "GameSim/management/story/NarrateData.h"
+#include "GameSim/world/roles/Role.h"
+
 namespace GameSim {
 
 namespace RoleRemind {
@@ -27,6 +30,8 @@ void load();
 bool check(const std::string& type);
 /// The kind has run today.
 void save(const std::string& type);
+/// Puts the visitor first in a story, under the story's name for it, "c".
+void setNarrateRole(NarrateItems& story, const Ref<Role>& role);
 } // namespace RoleRemind
 
 /// A customer who comes to ask for a dish the player has not learned.
@@ -35,6 +40,8 @@ namespace RoleRemind_Food {
 void exe();
 /// The first dish of the menu's table that is not learned.
 std::optional<std::string> findFood();
+/// Says the dish's name wherever the story's speech names "{Food}".
+void setFoodName(NarrateItems& story, const std::string& name);
 } // namespace RoleRemind_Food
 
 } // namespace GameSim
