@@ -75,3 +75,9 @@ TEST_F(SettingsExtendTest, TheExitOpensTheQuitPopupAboveTheMaskAndTheMusicSwitch
     EXPECT_FALSE(Ui::UiMain::ins().highLight.root->isActive());
     EXPECT_THAT(events, Contains(Event{"Mt_Ui", "UiQuit", "Show"}));
 }
+
+TEST_F(SettingsExtendTest, ClosingWhileThePanelUnfoldsFoldsEveryButton) {
+    game->run("tap Settings/btnSettings\nwait 0.05\ntap Settings/btnClose\nwait 1.5");
+    EXPECT_EQ(shown(), "---");
+    EXPECT_EQ(Ui::UiMain::ins().settings.state, 0);
+}
