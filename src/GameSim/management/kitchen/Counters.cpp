@@ -4,6 +4,10 @@
 #include "Engine/anim/Particles.h"
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/kitchen/Kitchen.h"
+#include "GameSim/ui/Sound.h"
+#include "GameSim/ui/bubbles/DiningBubbles.h"
+#include "GameSim/world/ai/WaiterJobs.h"
+#include "GameSim/world/dining/Dining.h"
 #include "GameSim/world/roles/Role.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "GameSim/world/scene/WorldNode.h"
@@ -67,9 +71,36 @@ bool put(const std::string& foodId) {
     view->setPosition(slotPosition(counter->presentation.orientation, idx));
     if (const Ref<Image> sprite = view->firstBelow<Image>()) {
         sprite->color = Color(1, 1, 1, 0);
-        fadeTo(sprite, 1, FadeInSeconds);
+        fadeTo(sprite, 1, FadeInSeconds).target(view);
     }
+    Sound::foodReady();
+
+    constexpr float BubbleAboveDish = 30;
+    const Vec3 slot = slotPosition(counter->presentation.orientation, idx);
+    const Vec3 at = counter->presentation.root->position();
+    const Ref<UiFoodTake> bubble = FoodTakeUiCtrl::show(*counter, idx);
+    bubble->root->setPosition(Vec3(at.x + slot.x, at.y + slot.y + BubbleAboveDish, slot.z));
+    bubble->btn->onClick.add([counter, idx] {
+        Sound::clickFoodTake();
+        get(counter, idx);
+    });
     return true;
+}
+
+void get(const Ref<Article>& article, int idx) {
+    FoodTakeUiCtrl::hide(*article, idx);
+    const Ref<Food> food = get2(article, idx);
+    if (!food) return;
+    const Ref<DiningTableSeat> seat = BringFood::findTarget(food->id);
+    // The customer left, or a waiter already brings them one: the dish goes rather than stand there for ever.
+    if (!seat) {
+        food->clearAway();
+        return;
+    }
+    const Ref<Role> diner = seat->role;
+    effectFly(*food, *diner);
+    DineFoodOnTable::show(*diner, food);
+    RoleCmd_Dine::flowEat(*diner);
 }
 
 Ref<Article> getFree(int& idx) {

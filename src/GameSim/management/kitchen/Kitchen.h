@@ -44,6 +44,8 @@ bool put(const std::string& foodId);
 Ref<Article> getFree(int& idx);
 /// The lowest free slot, or -1.
 int getFreeIdx(const Ref<Article>& article);
+/// The player's tap on a slot's pick-up bubble: the dish goes to the customer who waits for it, or is cleared away.
+void get(const Ref<Article>& article, int idx);
 /// Frees the slot and hands over its dish, which still stands on the counter.
 Ref<Food> get2(const Ref<Article>& article, int idx);
 /// Sparks that arc from a dish on a counter to the customer it is for.
