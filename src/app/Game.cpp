@@ -75,11 +75,13 @@ void start(const Options& options) {
         GameSim::ResMgr::init();
         GameMt::ResMgr::init();
     };
-    if (!options.level.empty()) {
-        // Straight into a level, past the title screen: the resources are installed and the texts loaded before the
-        // level's HUD asks for them, and the player leaves the level for where the game goes once it has started.
+    // Straight into a level or the restaurant, past the title screen: the resources are installed and the texts
+    // loaded before the HUD asks for them, and the player leaves a level for where the game goes once it has started.
+    if (!options.level.empty() || scene == Loading::Init::FirstScene) {
         Loading::InitRes::unzipRes();
         Common::InitCommon::exe();
+    }
+    if (!options.level.empty()) {
         GameMt::Param::ins().id = options.level;
         GameMt::Param::ins().sceneId = Loading::Init::FirstScene;
     }

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "Common/account/Account.h"
+#include "Common/config/CfgGeneral.h"
+#include "GameSim/management/state/Player.h"
+#include "Ox/data/Unzip.h"
+#include "support/GameTest.h"
+
+using namespace GameSim;
+
+namespace {
+
+/// The restaurant with one table, a roaster and no staff: whatever is served, the player served.
+class SimBotTest : public GameTest {
+protected:
+    void SetUp() override {
+        Ox::UnzipStreamingToPersistent installed;
+        installed.Version = Common::CfgGeneral::ins().resVer;
+        installed.Exe();
+        useFixture("restaurant");
+        start("GameSim");
+    }
+};
+
+} // namespace
+
+TEST_F(SimBotTest, TheRestaurantsPlayerServesAndCollectsByTaps) {
+    const int coins = Common::Account::ins().money;
+    game->run("autoplay 180");
+    constexpr int SomeCustomers = 3;
+    EXPECT_GE(Player::ins().recordTotal.receivingCustomer, SomeCustomers);
+    EXPECT_GT(Common::Account::ins().money, coins);
+}
