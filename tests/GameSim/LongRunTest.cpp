@@ -5,12 +5,10 @@
 #include <map>
 
 #include "Common/account/Account.h"
-#include "Common/config/CfgGeneral.h"
 #include "GameSim/management/articles/DiningTable.h"
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/world/roles/RoleMgr.h"
-#include "Ox/data/Unzip.h"
 #include "support/GameTest.h"
 
 using namespace Engine;
@@ -78,9 +76,6 @@ struct Watch {
 class LongRunTest : public GameTest {
 protected:
     void SetUp() override {
-        Ox::UnzipStreamingToPersistent installed;
-        installed.Version = Common::CfgGeneral::ins().resVer;
-        installed.Exe();
         useFixture("crew");
         start("GameSim");
     }

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Common/config/CfgGeneral.h"
 #include "GameSim/management/articles/DiningTable.h"
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/kitchen/Kitchen.h"
-#include "Ox/data/Unzip.h"
 #include "support/GameTest.h"
 
 using namespace Engine;
@@ -16,9 +14,6 @@ namespace {
 class CountersTest : public GameTest {
 protected:
     void SetUp() override {
-        Ox::UnzipStreamingToPersistent installed;
-        installed.Version = Common::CfgGeneral::ins().resVer;
-        installed.Exe();
         useFixture("restaurant");
         start("GameSim");
     }

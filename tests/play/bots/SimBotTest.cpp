@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/account/Account.h"
-#include "Common/config/CfgGeneral.h"
 #include "GameSim/management/state/Player.h"
-#include "Ox/data/Unzip.h"
 #include "support/GameTest.h"
 
 using namespace GameSim;
@@ -14,9 +12,6 @@ namespace {
 class SimBotTest : public GameTest {
 protected:
     void SetUp() override {
-        Ox::UnzipStreamingToPersistent installed;
-        installed.Version = Common::CfgGeneral::ins().resVer;
-        installed.Exe();
         useFixture("restaurant");
         start("GameSim");
     }
