@@ -10,6 +10,7 @@
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/management/state/GradeStates.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/bubbles/DiningBubbles.h"
 #include "GameSim/world/dining/Dining.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "Ox/data/Unzip.h"
@@ -76,17 +77,17 @@ TEST_F(DiningTest, ACustomerIsSeatedServedAndPaysForTheDish) {
     EXPECT_EQ(Vec2(customer.presentation.root->position()), Vec2(place.seatPos));
     EXPECT_EQ(customer.presentation.root->position().z, static_cast<float>(place.sitZ));
 
-    // The order is taken, as a tap on its bubble takes it.
-    MakeFood::exe(dine.foodId);
-    RoleCmd_Dine::handleCall(customer);
+    // The three taps: on the order, on the dish at the counter, and on the bill.
+    RoleDineCallUiCtrl::getUi(customer)->onClick();
     EXPECT_EQ(dine.state, State::Wait);
+    EXPECT_FALSE(RoleDineCallUiCtrl::getUi(customer));
 
     const Ref<Article> counter = FoodWorktopMgr::data.front();
     ASSERT_TRUE(game->waitUntil([&] { return slotOf(*counter, dine.foodId) >= 0; }, 30));
-    // The dish is carried to the table, as a tap on it at the counter carries it.
-    const Ref<Food> dish = FoodWorktopHelper::get2(counter, slotOf(*counter, dine.foodId));
-    DineFoodOnTable::show(customer, dish);
-    RoleCmd_Dine::flowEat(customer);
+    FoodWorktopHelper::get(counter, slotOf(*counter, dine.foodId));
+    const Ref<Food> dish = dine.food;
+    ASSERT_TRUE(dish);
+    EXPECT_FALSE(counter->data.foodWorktop->holdsFood());
     EXPECT_EQ(dine.state, State::Eat);
     EXPECT_EQ(dish->presentation.root->parent(), tableRoot);
     EXPECT_EQ(dish->presentation.root->position(), place.foodPos);
@@ -99,8 +100,9 @@ TEST_F(DiningTest, ACustomerIsSeatedServedAndPaysForTheDish) {
 
     const int before = Common::Account::ins().money;
     const int price = FoodState::get(dine.foodId).cfgCurrent->price;
-    RoleCmd_Dine::flowPay(customer);
+    customer.presentation.payCall->onClick();
     EXPECT_EQ(Common::Account::ins().money, before + price);
+    EXPECT_FALSE(customer.presentation.payCall);
     EXPECT_THAT(readData("user/account.xml"), HasSubstr(fmt::format("<Money>{}</Money>", before + price)));
 
     ASSERT_TRUE(game->waitUntil([&] { return !dine.seat; }, 5));

@@ -71,16 +71,17 @@ bool put(const std::string& foodId) {
     view->setPosition(slotPosition(counter->presentation.orientation, idx));
     if (const Ref<Image> sprite = view->firstBelow<Image>()) {
         sprite->color = Color(1, 1, 1, 0);
-        fadeTo(sprite, 1, FadeInSeconds).target(view);
+        fadeTo(sprite, 1, FadeInSeconds);
     }
     Sound::foodReady();
 
     constexpr float BubbleAboveDish = 30;
-    const Vec3 slot = slotPosition(counter->presentation.orientation, idx);
-    const Vec3 at = counter->presentation.root->position();
     const Ref<UiFoodTake> bubble = FoodTakeUiCtrl::show(*counter, idx);
+    const Vec3 slot = view->position();
+    const Vec3 at = counter->presentation.root->position();
     bubble->root->setPosition(Vec3(at.x + slot.x, at.y + slot.y + BubbleAboveDish, slot.z));
     bubble->btn->onClick.add([counter, idx] {
+        if (!counter) return;
         Sound::clickFoodTake();
         get(counter, idx);
     });
@@ -92,15 +93,14 @@ void get(const Ref<Article>& article, int idx) {
     const Ref<Food> food = get2(article, idx);
     if (!food) return;
     const Ref<DiningTableSeat> seat = BringFood::findTarget(food->id);
-    // The customer left, or a waiter already brings them one: the dish goes rather than stand there for ever.
     if (!seat) {
         food->clearAway();
         return;
     }
-    const Ref<Role> diner = seat->role;
-    effectFly(*food, *diner);
-    DineFoodOnTable::show(*diner, food);
-    RoleCmd_Dine::flowEat(*diner);
+    Role& customer = *seat->role;
+    effectFly(*food, customer);
+    DineFoodOnTable::show(customer, food);
+    RoleCmd_Dine::flowEat(customer);
 }
 
 Ref<Article> getFree(int& idx) {

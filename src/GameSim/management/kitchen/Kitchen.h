@@ -38,13 +38,14 @@ void handleComplete(const Ref<Article>& device);
 } // namespace MakeFoodArticleSys
 
 namespace FoodWorktopHelper {
-/// False when every slot of every counter is taken.
+/// False when every slot of every counter is taken. The dish shows a bubble that the player may tap to serve it.
 bool put(const std::string& foodId);
 /// The first counter with a free slot, and that slot; or none.
 Ref<Article> getFree(int& idx);
 /// The lowest free slot, or -1.
 int getFreeIdx(const Ref<Article>& article);
-/// The player's tap on a slot's pick-up bubble: the dish goes to the customer who waits for it, or is cleared away.
+/// The player takes the dish of the slot to the first customer waiting for it. With nobody waiting, the dish is
+/// cleared away.
 void get(const Ref<Article>& article, int idx);
 /// Frees the slot and hands over its dish, which still stands on the counter.
 Ref<Food> get2(const Ref<Article>& article, int idx);

@@ -1,7 +1,10 @@
 #include "GameSim/management/state/NumericalHelper.h"
 
+#include <initializer_list>
+
 #include "Common/account/Account.h"
 #include "GameSim/management/customers/CustomerUnlock.h"
+#include "GameSim/ui/UiMain.h"
 
 namespace GameSim::NumericalHelper {
 namespace {
@@ -9,6 +12,10 @@ namespace {
 void set(int& balance, int amount) {
     balance = amount;
     Common::AccountPersist::save();
+    // Outside the restaurant, or before its HUD stands, there is no counter to show it.
+    UiBorder& hud = UiMain::ins().border;
+    for (Common::UiMoney* counter : std::initializer_list<Common::UiMoney*>{&hud.money, &hud.money2})
+        if (counter->val) counter->refresh();
 }
 
 bool spend(int& balance, int n) {

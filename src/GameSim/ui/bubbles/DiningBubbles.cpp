@@ -168,7 +168,9 @@ void UiTipPayCall::onClick() {
     customer->presentation.payCall = nullptr;
     RoleCmd_Dine::flowPay(*customer);
     Sound::clickClientCall();
+    // The coins fly to the HUD's counter, where the restaurant shows one.
     UiMain& ui = UiMain::ins();
+    if (!ui.border.money.icon) return;
     Common::MoneyFly::money(ui.root, Vec2(ui.root->toLocal(root->worldPosition())), ui.border.money.icon->node(),
                             CoinFlySpeed);
 }

@@ -10,7 +10,6 @@
 #include "GameSim/management/state/NumericalHelper.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/ui/Sound.h"
-#include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/bubbles/DiningBubbles.h"
 #include "GameSim/ui/bubbles/RoleTips.h"
 #include "GameSim/world/map/WalkMap.h"
@@ -148,8 +147,6 @@ void pay(Role& role) {
     // A dish forgotten since it was ordered has no grade to price it by, and is on the house.
     const int price = food.cfgCurrent ? food.cfgCurrent->price : 0;
     NumericalHelper::moneyAdd(price);
-    // A restaurant laid out without its HUD has no counter to refresh.
-    if (UiBorder& hud = UiMain::ins().border; hud.root) hud.money.refresh();
     UiTipMoneyGet::createAndShow(price, role);
     Sound::customerPay();
     if (const Ref<UiTipPayCall> tip = std::exchange(role.presentation.payCall, nullptr)) tip->popup.Close();
