@@ -44,15 +44,13 @@ public:
         driver->wait(OpeningSeconds);
         fill();
         driver->wait(1);
-        // Customers who paid in that second have gone.
-        fill();
     }
     ~CrowdedRestaurant() {
         driver.reset();
         fs::remove_all(folder);
     }
 
-private:
+    /// Brings the crowd back to its number: customers who paid have gone.
     static void fill() {
         while (GameSim::RoleMgr::ins().all.size() < Crowd)
             GameSim::RoleCmd::shopRndMove(GameSim::RoleGen::rnd(GameSim::RoleGen::idsStreet), Endless);
@@ -64,12 +62,14 @@ private:
         return pattern;
     }
 
+private:
     fs::path folder;
     std::unique_ptr<Play::Driver> driver;
 };
 
 void CrowdedRestaurantFrame(benchmark::State& state) {
     static const CrowdedRestaurant restaurant;
+    CrowdedRestaurant::fill();
     std::vector<double> frames;
     Renderer::Stats drawn;
     for (auto _ : state) {
