@@ -37,14 +37,20 @@ struct ShippedMap {
         GameSim::TileMapLoader2::load(*map->get<TileMap>(), *world);
         GameSim::GraphGen2::exe();
     }
+    /// The graph is process-wide: a scene started after this benchmark must find it empty, as a new scene would.
+    ~ShippedMap() {
+        GameSim::VertexMgr::ins().clear();
+        GameSim::Graph::ins().clear();
+        world->destroy();
+    }
 
     NodeRef world;
 };
 
 void PathAcrossTheMap(benchmark::State& state) {
-    static const ShippedMap shipped;
+    const ShippedMap shipped;
     // The search keeps its marks in the vertices, so every run goes through the one object, as the game's walks do.
-    static GameSim::Astar astar;
+    GameSim::Astar astar;
     GameSim::Vertex& streetEnd = *GameSim::VertexFind::coord(-13, -4);
     GameSim::Vertex& kitchenCorner = *GameSim::VertexFind::coord(8, 13);
     for (auto _ : state) benchmark::DoNotOptimize(astar.exe(streetEnd, kitchenCorner));

@@ -1,10 +1,12 @@
 #include "play/Bot.h"
 #include "play/bots/GameBot.h"
+#include "play/bots/SimBot.h"
 
 namespace Play {
 
 std::unique_ptr<Bot> makeBot(std::string_view scene) {
     if (scene == "Game") return std::make_unique<GameBot>();
+    if (scene == "GameSim") return std::make_unique<SimBot>();
     return nullptr;
 }
 

@@ -1,0 +1,92 @@
+// What a crowded restaurant costs the CPU a frame: the shipped scene run by its staff, filled to sixty people who
+// wander the hall, stepped (roles, walks, depth sorting, bubbles, tweens) and turned into a draw list, with no GL.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "Engine/platform/App.h"
+#include "Engine/render/Renderer.h"
+#include "GameSim/world/roles/RoleCmd.h"
+#include "GameSim/world/roles/RoleMgr.h"
+#include "play/Driver.h"
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t Crowd = 60;
+/// Long enough for the staff to be at work and the first customers seated.
+constexpr double OpeningSeconds = 60;
+/// A wanderer whose walks never run out.
+constexpr int Endless = -1;
+
+double threadMillis() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The restaurant of a waiter, a chef, a cleaner and a salesperson, on a data folder of its own for as long as the
+/// process runs.
+class CrowdedRestaurant {
+public:
+    CrowdedRestaurant() : folder(makeFolder()) {
+        fs::copy(fs::path(FIXTURES) / "crew", folder, fs::copy_options::recursive);
+        Play::Setup setup;
+        setup.game.scene = "GameSim";
+        setup.game.dataFolder = folder.string();
+        setup.game.size = Vec2i(1080, 2340);
+        driver = std::make_unique<Play::Driver>(setup);
+        driver->wait(OpeningSeconds);
+        fill();
+        driver->wait(1);
+    }
+    ~CrowdedRestaurant() {
+        driver.reset();
+        fs::remove_all(folder);
+    }
+
+    /// Brings the crowd back to its number: customers who paid have gone.
+    static void fill() {
+        while (GameSim::RoleMgr::ins().all.size() < Crowd)
+            GameSim::RoleCmd::shopRndMove(GameSim::RoleGen::rnd(GameSim::RoleGen::idsStreet), Endless);
+    }
+
+    static fs::path makeFolder() {
+        std::string pattern = (fs::temp_directory_path() / "bistro-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder for the benchmark");
+        return pattern;
+    }
+
+private:
+    fs::path folder;
+    std::unique_ptr<Play::Driver> driver;
+};
+
+void CrowdedRestaurantFrame(benchmark::State& state) {
+    static const CrowdedRestaurant restaurant;
+    CrowdedRestaurant::fill();
+    std::vector<double> frames;
+    Renderer::Stats drawn;
+    for (auto _ : state) {
+        const double start = threadMillis();
+        App::step(Play::Driver::FrameSeconds);
+        drawn = Renderer::buildDrawList();
+        frames.push_back(threadMillis() - start);
+        benchmark::DoNotOptimize(drawn);
+    }
+    std::ranges::sort(frames);
+    state.counters["cpu_ms_p50"] = frames[(frames.size() - 1) / 2];
+    state.counters["cpu_ms_p99"] = frames[(frames.size() - 1) * 99 / 100];
+    state.counters["people"] = static_cast<double>(GameSim::RoleMgr::ins().all.size());
+    state.counters["draw_calls"] = drawn.drawCalls;
+    state.counters["nodes"] = Node::liveCount();
+}
+// Several seconds of play, so that the 99th percentile sees walks begin and end and customers come and go.
+BENCHMARK(CrowdedRestaurantFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+} // namespace

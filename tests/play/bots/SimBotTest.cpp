@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "Common/account/Account.h"
+#include "GameSim/management/state/Player.h"
+#include "support/GameTest.h"
+
+using namespace GameSim;
+
+namespace {
+
+/// The restaurant with one table, a roaster and no staff: whatever is served, the player served.
+class SimBotTest : public GameTest {
+protected:
+    void SetUp() override {
+        useFixture("restaurant");
+        start("GameSim");
+    }
+};
+
+} // namespace
+
+TEST_F(SimBotTest, TheRestaurantsPlayerServesAndCollectsByTaps) {
+    const int coins = Common::Account::ins().money;
+    game->run("autoplay 180");
+    constexpr int SomeCustomers = 3;
+    EXPECT_GE(Player::ins().recordTotal.receivingCustomer, SomeCustomers);
+    EXPECT_GT(Common::Account::ins().money, coins);
+}
