@@ -178,7 +178,7 @@ void powerNotEnoughEnter(Role& role) {
     const Ref<Role> seller = &role;
     sequence(role.presentation.root)
         .call([seller] { StaffLines::sayOneOf(*seller, Grumbles, GrumbleSeconds); })
-        .wait(GrumbleSeconds + GrumblePauseSeconds)
+        .wait(GrumblePauseSeconds)
         .loop();
 }
 
