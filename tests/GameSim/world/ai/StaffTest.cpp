@@ -134,6 +134,13 @@ TEST_F(SalesTest, WithoutPowerTheSalespersonGrumblesUntilItComesBack) {
     EXPECT_EQ(salesState(sales), Ai_Sales::State::PowerNotEnough);
     Ai_Sales::powerNotEnough(sales);
     EXPECT_EQ(salesState(sales), Ai_Sales::State::PowerNotEnough);
+    // A grumble of 4 s, and the next one 5 s after the last began.
+    runFor(0.1);
+    EXPECT_TRUE(sales.presentation.speak);
+    runFor(4.6);
+    EXPECT_FALSE(sales.presentation.speak);
+    runFor(0.6);
+    EXPECT_TRUE(sales.presentation.speak);
 
     CustomerAttract::power.current = 1;
     Ai_Sales::powerNotEnough(sales);
