@@ -3,10 +3,16 @@
 
 #include "GameSim/world/roles/Role.h"
 
-namespace GameSim::Ai_Boss {
+namespace GameSim {
 
 /// Only `Init` and `None` (running) are ever set: the boss's activities chain themselves.
-enum class State { Init, None, Idle, walk, Checkstand };
+enum class Ai_Boss_State { Init, None, Idle, walk, Checkstand };
+
+} // namespace GameSim
+
+namespace GameSim::Ai_Boss {
+
+using State = Ai_Boss_State;
 
 void update(Role& role);
 /// Drops whatever the boss was doing and picks a patrol or the till.
