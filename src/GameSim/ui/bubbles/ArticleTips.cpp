@@ -13,6 +13,7 @@
 #include "GameSim/ui/Sound.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/UiTextTip.h"
+#include "GameSim/ui/boost/UiBoosts.h"
 #include "GameSim/ui/hud/LevelEntry.h"
 #include "GameSim/world/scene/View.h"
 #include "Ox/text/StringTable.h"
@@ -64,7 +65,7 @@ Ref<UiTipCustomerAttract> UiTipCustomerAttract::create() {
 }
 
 void UiTipCustomerAttract::init(const NodeRef& node) {
-    clicking(node);
+    Ox::firstButton(clicking(node))->onClick.add([] { UiCustomerAttractPowerAdd::createAndShow(); });
     text = node->firstBelow<Text>();
     text->setText("");
     const NodeRef countdown = node->search("Cd");

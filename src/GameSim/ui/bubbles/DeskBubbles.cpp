@@ -4,6 +4,8 @@
 #include "GameSim/management/articles/Article.h"
 #include "GameSim/management/progress/AutoIncome.h"
 #include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/boost/UiBoosts.h"
+#include "GameSim/ui/sign/UiSign.h"
 #include "GameSim/world/scene/WorldNode.h"
 
 namespace GameSim {
@@ -12,6 +14,12 @@ namespace {
 constexpr Vec2 OverWelcomeDesk{0, 120};
 constexpr Vec2 OverCashierDesk{0, 100};
 constexpr const char* CashierDeskPrefix = "CashierDesk";
+
+void openSign() {
+    const Ref<UiSign> sign = UiSign::create();
+    sign->root->setParent(UiMain::ins().root, Keep::Local);
+    sign->show();
+}
 
 } // namespace
 
@@ -31,6 +39,7 @@ void AutoIncomeSys::createTipUi(const Article& article) {
     BubbleLayer::add(ui->root);
     BubbleLayer::placeOver(ui->root, article, OverWelcomeDesk, true);
     ui->root->setActive(false);
+    ui->btn->onClick.add([] { UiAutoIncomeReceive::createAndShow()->refresh(); });
 }
 
 void AutoIncomeSys::updateTipUi() {
@@ -56,6 +65,7 @@ void SignSys::checkBubble() {
             ui->root->name = BubbleName;
             BubbleLayer::add(ui->root);
             BubbleLayer::placeOver(ui->root, *article, OverCashierDesk, false);
+            ui->btn->onClick.add(openSign);
             return;
         }
         return;
