@@ -1,5 +1,6 @@
 #include "GameSim/ui/staff/UiEmployee.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "Common/account/Account.h"
@@ -9,6 +10,7 @@
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/story/StoryMode.h"
 #include "GameSim/world/roles/RoleGradePresentation.h"
+#include "GameSim/world/roles/RoleMgr.h"
 #include "Ox/text/StringTable.h"
 
 #include "GameSim/ui/TipsFixture.h"
@@ -77,7 +79,7 @@ TEST_F(StaffPanelTest, BlankEntriesAndTheCleanerCannotBeHiredHere) {
     EXPECT_TRUE(detail->root->find("Method")->isActive());
 }
 
-TEST_F(StaffPanelTest, HiringPaysSavesAndClosesThePanel) {
+TEST_F(StaffPanelTest, HiringPaysSavesClosesThePanelAndTellsTheArrivalBeforeWork) {
     enter();
     auto& account = Common::Account::ins();
     account.money = 10'000;
@@ -92,6 +94,14 @@ TEST_F(StaffPanelTest, HiringPaysSavesAndClosesThePanel) {
     EXPECT_EQ(account.money, 10'000 - CfgRoleGrade::data.at("Waiter_Male_001").front().costMoney);
     EXPECT_FALSE(UiEmployee::ins) << "the panel is built anew at the next opening";
     EXPECT_NE(readData("user/sim.xml").find("Waiter_Male_001"), std::string::npos);
+
+    const Ref<Role> newcomer = RoleMgr::ins().findById("Waiter_Male_001");
+    ASSERT_TRUE(newcomer) << "the arrival story brings the newcomer in";
+    EXPECT_FALSE(newcomer->data.ai.enabled) << "nobody starts work in the middle of their own story";
+    EXPECT_TRUE(game->waitUntil([&] { return newcomer->data.ai.enabled; }, 20));
+    EXPECT_EQ(std::ranges::count_if(RoleMgr::ins().all,
+                                    [](const Ref<Role>& role) { return role && role->data.id == "Waiter_Male_001"; }),
+              1);
 
     openStaff();
     EXPECT_EQ(cell("Waiter_Male_001").grade.val->text(), "1");

@@ -8,8 +8,8 @@
 namespace GameSim {
 
 namespace EmployeeHelper {
-/// Records the role as hired at grade 0 (saved) unless it is already, and puts it to work in its area
-/// unless it is there already.
+/// Records the role as hired at grade 0 (saved) unless it is already, then plays their arrival story, at whose end
+/// they start work; without such a story they are put to work in their area at once, unless they are there already.
 void appear(const std::string& roleId);
 } // namespace EmployeeHelper
 

@@ -28,6 +28,7 @@ constexpr float TurnSeconds = 0.3f;
 constexpr float FollowPanSeconds = 0.5f;
 /// What a speaker says in its own bubble while its line is in the window.
 constexpr const char* SpeakingMark = "...";
+constexpr std::string_view BossAlias = "boss";
 
 /// Counts the scripts started, so that a wait of a replaced script knows it is stale.
 int run = 0;
@@ -39,20 +40,21 @@ constexpr Vec3 DefaultFacing{0, -90, 0};
 
 Vec3 flat(Vec3 pos) { return {pos.x, pos.y, 0}; }
 
-/// The role of `id`, or a new one of that type from the pool, brought into the world.
-Role& roleOrNew(const std::string& id) {
-    if (Ref<Role> role = getRole(id)) return *role;
-    Role& role = RolePool::ins().get(id);
-    RoleMgr::ins().all.emplace_back(&role);
-    role.presentation.root->setParent(WorldNode::ins().ground, Keep::Local);
-    OcclusionCtrl::addRole(role.presentation.root);
-    return role;
-}
-
 Ref<Role> resolved(const std::string& id, std::string_view command) {
     Ref<Role> role = getRole(id);
     if (!role) Log::warning("故事命令 {} 找不到角色 {}，跳过", command, id);
     return role;
+}
+
+/// The role of `id`, or a new one of that type from the pool, brought into the world. The boss is never made anew:
+/// a corner of the bistro built without him has none.
+Ref<Role> roleOrNew(const std::string& id, std::string_view command) {
+    if (Ref<Role> role = getRole(id); role || id == BossAlias) return role ? role : resolved(id, command);
+    Role& role = RolePool::ins().get(id);
+    RoleMgr::ins().all.emplace_back(&role);
+    role.presentation.root->setParent(WorldNode::ins().ground, Keep::Local);
+    OcclusionCtrl::addRole(role.presentation.root);
+    return &role;
 }
 
 void closeDialogue() {
@@ -159,7 +161,9 @@ void roleDefine(NarrateData_RoleDefine& item) {
 }
 
 void roleSet(const NarrateData_RoleSet& item) {
-    Role& role = roleOrNew(item.roleId);
+    const Ref<Role> found = roleOrNew(item.roleId, "RoleSet");
+    if (!found) return;
+    Role& role = *found;
     RoleSpeak::hide(role);
     RoleMove::stop(role);
     RoleAnim::playIdle2(role);
@@ -173,10 +177,11 @@ void roleSet(const NarrateData_RoleSet& item) {
 }
 
 void roleMove(const NarrateData_RoleMove& item) {
-    Role& role = roleOrNew(item.roleId);
+    const Ref<Role> walker = roleOrNew(item.roleId, "RoleMove");
+    if (!walker) return;
+    Role& role = *walker;
     RoleSpeak::hide(role);
     RoleMove::stop(role);
-    const Ref<Role> walker = &role;
     const int orien = item.orien;
     RoleMove::exe(role, Vec2(item.end), [walker, orien] {
         if (orien != -1) RoleAnim::playRotation(*walker, orien, TurnSeconds);
@@ -280,7 +285,7 @@ void anim(const NarrateData_Anim& item) {
 }
 
 Ref<Role> getRole(const std::string& id) {
-    if (id == "boss") return RoleMgr::ins().boss;
+    if (id == BossAlias) return RoleMgr::ins().boss;
     if (auto alias = roles.find(id); alias != roles.end() && alias->second) return alias->second;
     return RoleMgr::ins().findById(id);
 }
