@@ -11,6 +11,7 @@
 #include "debug/walkmap/WalkMapOverlay.h"
 #include "debug/widgets/WidgetsScene.h"
 
+#include "GameMerge/scene/Init.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/config/ConfigLoader.h"
 #include "GameMt/view/ResMgr.h"
@@ -57,6 +58,7 @@ void registerComponents() {
     Templates::registerComponent<EntrySceneChange>("EntrySceneChange");
     Templates::registerComponent<GameMt::EntryGame>("EntryGame");
     Templates::registerComponent<GameSim::EntryGame2>("EntryGame2");
+    Templates::registerComponent<GameMerge::EntryGameMerge>("EntryGameMerge");
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::CastScene>("CastScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
