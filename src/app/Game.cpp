@@ -43,10 +43,10 @@ std::string firstScene(const Options& options) {
     return options.level.empty() ? "Loading" : "Game";
 }
 
-/// A level, or the restaurant named by `--scene`: a scene a player reaches only past the title screen, whose HUD
-/// asks for the texts while the scene is built. The developer's scenes start on their own.
+/// A level, or the restaurant or the merge board named by `--scene`: a scene a player reaches only past the title
+/// screen, whose HUD asks for the texts while the scene is built. The developer's scenes start on their own.
 bool startsPastTheTitle(const Options& options) {
-    return !options.level.empty() || options.scene == Loading::Init::FirstScene;
+    return !options.level.empty() || options.scene == Loading::Init::FirstScene || options.scene == "GameMerge";
 }
 
 } // namespace

@@ -8,6 +8,7 @@ namespace GameMerge {
 /// The one component of the scene: its start runs `Init::exe`, its end `Uninit::exe`.
 class EntryGameMerge : public Engine::Copyable<EntryGameMerge> {
 public:
+    void onAttach() override { runEveryFrame(); }
     void start() override;
     void onDestroy() override;
 };
