@@ -199,8 +199,8 @@ TEST_F(ContentTest, EveryItemIsSeenNamedAndHeard) {
 
     for (const char* clip : {"GameMerge/Audio/Sound/合成", "GameMerge/Audio/Sound/发射器发射",
                              "GameMerge/Audio/Sound/满足研发条件", "Game2/Audio/Sound/就餐流程_客户付款"})
-        EXPECT_TRUE(std::filesystem::is_regular_file(Engine::Files::shippedFolder() / "sound" /
-                                                     (std::string(clip) + ".ogg")))
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(Engine::Files::shippedFolder() / "sound" / (std::string(clip) + ".ogg")))
             << clip;
 }
 
@@ -223,7 +223,9 @@ TEST_F(ContentTest, TheFirstBoardHoldsKnownItemsAndTheTutorialPlaysOnIt) {
         return std::string(Engine::split(firstBoard[11 - std::stoi(xy[1])][std::stoi(xy[0]) + 2], ',')[0]);
     };
     int steps = 0;
-    for (const std::string& line : Engine::split(Ox::FileStringIO::read(Ox::PathHelper::GetPersistentDataPath() + "config/game_merge/guide.txt").value(), '\n')) {
+    for (const std::string& line : Engine::split(
+             Ox::FileStringIO::read(Ox::PathHelper::GetPersistentDataPath() + "config/game_merge/guide.txt").value(),
+             '\n')) {
         const std::vector<std::string> cells = Engine::split(std::string(Engine::trim(line)), ',');
         if (cells[0] == "Emitter") {
             EXPECT_EQ(pairs(entities.at(cellAt(cells.at(1))).text("Emit")).size(), 1u) << line;
