@@ -1,0 +1,46 @@
+#include "GameMerge/scene/Init.h"
+
+#include "Common/InitCommon.h"
+#include "Common/audio/Sound.h"
+#include "Common/services/Tracking.h"
+#include "Engine/tween/Tween.h"
+#include "GameMerge/board/Map.h"
+#include "GameMerge/config/CfgLoader.h"
+#include "GameMerge/emit/EmitSys.h"
+#include "GameMerge/save/MapPersist.h"
+#include "GameMerge/save/PlayerPersist.h"
+#include "GameMerge/scene/EntityPrefab.h"
+#include "GameMerge/scene/WorldNode.h"
+
+namespace GameMerge {
+
+void EntryGameMerge::start() { Init::exe(); }
+
+void EntryGameMerge::onDestroy() { Uninit::exe(); }
+
+void Init::exe() {
+    Common::Tracking::ins().ev("Common", "SceneEnter", "Merge");
+    Common::InitCommon::exe();
+    PlayerPersist::load();
+    CfgLoader::exe();
+    Prefab::ins().init();
+    EntityPrefab::init();
+    MapInit::exe();
+    MapDraw::exe();
+    WorldNode::ins().init();
+    if (!MapPersist::load()) MapStateInitial::exe();
+    // Charges that came back while the mode was closed are there before the first tick.
+    EmitSys::update();
+    Engine::every(WorldNode::ins().root, EmitLoopSeconds, EmitSys::update);
+    Common::BgMusic::ins().merge();
+}
+
+void Uninit::exe() {
+    Map::clear();
+    Engine::killAllTweens();
+    Engine::killTweens(WorldNode::ins().root);
+}
+
+void MapDraw::exe() {}
+
+} // namespace GameMerge
