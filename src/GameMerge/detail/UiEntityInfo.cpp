@@ -22,6 +22,8 @@ void UiEntityInfo::init(Engine::NodeRef node) {
     size = icon->node()->sizeDelta();
     name = root->get<Engine::Text>("Base/Name");
     description = root->get<Engine::Text>("Base/Description");
+    frame = root->tryFind("Frame");
+    if (!frame) frame = root;
     separator = root->find("Separator");
     output = root->find("Output");
     pfOutputIcon = output->child(0);
@@ -44,7 +46,7 @@ void UiEntityInfo::show(const std::string& id) {
 }
 
 void UiEntityInfo::setMode(bool emitter) const {
-    root->setSizeDelta({root->sizeDelta().x, emitter ? EmitterHeight : PlainHeight});
+    frame->setSizeDelta({frame->sizeDelta().x, emitter ? EmitterHeight : PlainHeight});
     separator->setActive(emitter);
     output->setActive(emitter);
 }

@@ -24,6 +24,8 @@ public:
     void refreshOutput(const EmitOutputs& outputs) const;
 
     Engine::NodeRef root;
+    /// The rectangle that changes height: the frame drawn under the content, or else the root.
+    Engine::NodeRef frame;
     Engine::Ref<Engine::Image> icon;
     Engine::Vec2 size{0};
     Engine::Ref<Engine::Text> name, description;
