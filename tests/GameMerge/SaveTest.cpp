@@ -4,6 +4,7 @@
 
 #include "Engine/core/Time.h"
 #include "Engine/platform/Files.h"
+#include "Engine/tween/Tween.h"
 #include "GameMerge/MergeTest.h"
 #include "GameMerge/board/EntityPlace.h"
 #include "GameMerge/board/MapQuery.h"
@@ -42,12 +43,16 @@ TEST_F(MergeSaveTest, TheFirstBoardComesFromItsTableAndTheNextVisitRestoresTheCh
     enter();
     // Grid row 11, column 2 is the bottom-left cell; row 3, column 8 the top-right one.
     EXPECT_EQ(board(), "201_002@0,0 201_001@1,1 201_001@2,1 001_001@2,4 202_001@4,4 202_002@6,8 ");
+    EXPECT_TRUE(at(4, 4)->isWebbed());
+    EXPECT_FALSE(at(2, 1)->isWebbed());
     EXPECT_EQ(readData("user/merge_map.xml"), "") << "the first board is not saved until it changes";
 
     EntityPlace::exeInstant(at(6, 8), *Map::getCell({3, 3}));
     MapPersist::save();
     enter();
     EXPECT_EQ(board(), "201_002@0,0 201_001@1,1 201_001@2,1 202_002@3,3 001_001@2,4 202_001@4,4 ");
+    EXPECT_TRUE(at(4, 4)->isWebbed());
+    EXPECT_FALSE(at(3, 3)->isWebbed());
     ASSERT_EQ(Map::data.size(), 9u);
     EXPECT_EQ(Map::data[8].size(), 7u);
 }
@@ -85,17 +90,23 @@ TEST_F(MergeSaveTest, AnEntryThatCannotBeRestoredIsSkippedAndTheRestComesBack) {
 TEST_F(MergeSaveTest, ChargesAndClocksComeBackAndMinusOneMeansFull) {
     writeData("user/merge_map.xml", R"(<Root>
         <Entity Id="001_001" Coord="0,0"><Emit CdTime="0001-01-01 00:00:00" CdTime2="2026-01-05 08:59:30" Count="1"/></Entity>
-        <Entity Id="004_001" Coord="1,0"><Emit CdTime="0001-01-01 00:00:00" CdTime2="0001-01-01 00:00:00" Count="-1"/></Entity>
+        <Entity Id="004_001" Coord="1,0" SpiderWeb="true"><Emit CdTime="0001-01-01 00:00:00" CdTime2="0001-01-01 00:00:00" Count="-1"/></Entity>
     </Root>)");
     setup.now = Engine::DateTime::of(2026, 1, 5, 9, 0, 0);
     enter();
     EXPECT_EQ(at(0, 0)->emit->count.current, 1);
     EXPECT_EQ(at(0, 0)->emit->cdTime2.toString(), "2026-01-05 08:59:30");
     EXPECT_EQ(at(1, 0)->emit->count.current, 5);
+    // Only the free emitter pulses.
+    EXPECT_TRUE(at(1, 0)->isWebbed());
+    EXPECT_TRUE(Engine::hasTweens(at(0, 0)->presentation.main));
+    EXPECT_FALSE(Engine::hasTweens(at(1, 0)->presentation.main));
 
     MapPersist::save();
     EXPECT_THAT(readData("user/merge_map.xml"),
                 testing::HasSubstr(R"(<Emit CdTime="0001-01-01 00:00:00" CdTime2="2026-01-05 08:59:30" Count="1" />)"));
+    EXPECT_THAT(readData("user/merge_map.xml"),
+                testing::HasSubstr(R"(<Entity Id="004_001" Coord="1,0" SpiderWeb="true">)"));
 }
 
 TEST_F(MergeSaveTest, ThePlayerFileKeepsStaminaAboveItsMaximumAndTheCompletedGoals) {
