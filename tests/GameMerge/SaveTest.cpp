@@ -12,6 +12,8 @@
 #include "GameMerge/save/MapPersist.h"
 #include "GameMerge/save/Player.h"
 #include "GameMerge/save/PlayerPersist.h"
+#include "GameMerge/spare/MapState.h"
+#include "Ox/data/DataPersist.h"
 
 using namespace GameMerge;
 namespace fs = std::filesystem;
@@ -144,4 +146,23 @@ TEST_F(MergeSaveTest, TheQueueComesBackExactlyAsStored) {
     EXPECT_THAT(EntityQueuePersist::load(), ElementsAre("201_001", "001_001", "201_001"));
     EntityQueuePersist::save({});
     EXPECT_TRUE(EntityQueuePersist::load().empty());
+}
+
+TEST_F(MergeSaveTest, TheOlderSnapshotReadsBackWhatItRecorded) {
+    enter();
+    at(2, 4)->emit->count.current = 1;
+    MapState::record();
+    MapState::save();
+    EXPECT_THAT(Ox::DataPersist::getString(MapState::Key), testing::HasSubstr("4^4,202_001,1,,,,,,,,|"));
+    MapState::data.clear();
+    MapState::load();
+    const MapState::CellData& emitter = MapState::data[4][2];
+    EXPECT_EQ(emitter.idEntity, "001_001");
+    EXPECT_FALSE(emitter.spiderWeb);
+    EXPECT_EQ(emitter.emitCount, 1);
+    EXPECT_EQ(emitter.emitCdTime2, at(2, 4)->emit->cdTime2.toString());
+    EXPECT_EQ(MapState::data[4][4].idEntity, "202_001");
+    EXPECT_TRUE(MapState::data[4][4].spiderWeb);
+    EXPECT_EQ(MapState::data[4][4].emitCount, -1) << "a plain item has no charges";
+    EXPECT_EQ(MapState::data[0][1].idEntity, "");
 }
