@@ -8,6 +8,7 @@
 #include "GameMerge/MergeTest.h"
 #include "GameMerge/board/EntityPlace.h"
 #include "GameMerge/board/MapQuery.h"
+#include "GameMerge/guide/GuideData.h"
 #include "GameMerge/save/EntityQueuePersist.h"
 #include "GameMerge/save/MapPersist.h"
 #include "GameMerge/save/Player.h"
@@ -48,6 +49,7 @@ TEST_F(MergeSaveTest, TheFirstBoardComesFromItsTableAndTheNextVisitRestoresTheCh
     EXPECT_TRUE(at(4, 4)->isWebbed());
     EXPECT_FALSE(at(2, 1)->isWebbed());
     EXPECT_EQ(readData("user/merge_map.xml"), "") << "the first board is not saved until it changes";
+    EXPECT_TRUE(GuideData::ins) << "the first board comes with the tutorial";
 
     EntityPlace::exeInstant(at(6, 8), *Map::getCell({3, 3}));
     MapPersist::save();
@@ -55,6 +57,7 @@ TEST_F(MergeSaveTest, TheFirstBoardComesFromItsTableAndTheNextVisitRestoresTheCh
     EXPECT_EQ(board(), "201_002@0,0 201_001@1,1 201_001@2,1 202_002@3,3 001_001@2,4 202_001@4,4 ");
     EXPECT_TRUE(at(4, 4)->isWebbed());
     EXPECT_FALSE(at(3, 3)->isWebbed());
+    EXPECT_FALSE(GuideData::ins) << "a restored board has no tutorial";
     ASSERT_EQ(Map::data.size(), 9u);
     EXPECT_EQ(Map::data[8].size(), 7u);
 }
