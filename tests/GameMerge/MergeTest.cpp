@@ -56,7 +56,10 @@ void MergeTest::enter() {
     useFixture("merge");
     Engine::Templates::registerComponent<MergeEntry>("MergeEntry");
     std::string scene = read(Engine::Files::shippedFolder() / "scenes/GameMerge.xml");
-    scene = Engine::replaceAll(scene, "<EntryGameMerge/>", "<MergeEntry/>");
+    // First in the tree, so that the tables and the language are there before any text of the HUD starts.
+    scene = Engine::replaceAll(scene, "<EntryGameMerge/>", "");
+    scene = Engine::replaceAll(scene, "<canvas name=\"Canvas\">",
+                               "<canvas name=\"Canvas\"><node name=\"Test\"><MergeEntry/></node>");
     ship("scenes/MergeTest.xml", scene);
     ship("templates/GameMerge/Entity/Entity.xml", read(data / "templates/GameMerge/Entity/Entity.xml"));
     start("MergeTest").wait(0.1);

@@ -7,18 +7,15 @@
 namespace GameMerge {
 
 std::vector<std::string> EntityMergePath::getPath(std::string_view id) {
+    // The lines are chains without cycles.
     std::vector<std::string> path{std::string(id)};
-    // The lines are chains without cycles; the bound only keeps a faulty table from hanging the game.
-    const size_t longest = CfgEntity::data.size() + 1;
-    for (const Ox::Record* row = CfgEntity::find(id); row && row->filled("idMerged") && path.size() <= longest;) {
+    for (const Ox::Record* row = CfgEntity::find(id); row && row->filled("idMerged");
+         row = CfgEntity::find(path.back()))
         path.push_back(row->text("idMerged"));
-        row = CfgEntity::find(path.back());
-    }
     if (previous.empty())
         for (const auto& [rowId, row] : CfgEntity::data)
             if (row.filled("idMerged")) previous[row.text("idMerged")] = rowId;
-    for (auto below = previous.find(path.front()); below != previous.end() && path.size() <= 2 * longest;
-         below = previous.find(path.front()))
+    for (auto below = previous.find(path.front()); below != previous.end(); below = previous.find(path.front()))
         path.insert(path.begin(), below->second);
     return path;
 }

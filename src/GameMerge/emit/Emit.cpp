@@ -10,15 +10,19 @@
 #include "GameMerge/board/MapQuery.h"
 #include "GameMerge/emit/EmitStateAnim.h"
 #include "GameMerge/emit/UiEntityCd.h"
+#include "GameMerge/goal/EntityCompleteFlag.h"
 #include "GameMerge/save/MapPersist.h"
 #include "GameMerge/scene/WorldNode.h"
+#include "GameMerge/touch/UiTouch.h"
+#include "GameMerge/ui/Sound.h"
+#include "GameMerge/ui/UiMain.h"
 #include "Ox/util/WeightRandom.h"
 
 namespace GameMerge::Emit {
 
 namespace {
 
-/// Seconds since `since`; a clock set back counts as no time passed.
+/// Seconds since `since`. A clock set back counts as no time passed: `since` becomes now.
 double secondsSince(Engine::DateTime& since) {
     const Engine::DateTime now = Engine::DateTime::now();
     if (since > now) since = now;
@@ -44,6 +48,7 @@ bool exe(const EntityPtr& e) {
     EntityPlace::bind(item, *target);
     item->presentation.root->setPosition(e->cell->presentation.localPos);
     move(item);
+    Sound::emit();
     --emit.count.current;
 
     if (emit.count.current <= 0) {
@@ -72,11 +77,14 @@ void move(const EntityPtr& item) {
     Engine::moveAlong(view, Common::Bezier::Bezier2Path(from, control, to, FlightPoints), FlightSpeed)
         .speedBased()
         .ease(Engine::Ease::Linear);
+    EntityCompleteFlag::refresh();
 }
 
 void handleNonPersistent(const EntityPtr& e) {
     EntityPlace::unbind(e);
     Engine::scaleTo(e->presentation.root, VanishScale, VanishSeconds).onComplete([e] { EntityPool::destroy(e); });
+    UiTouch::ins().selectFlag.hide();
+    UiMain::ins().entityDetail.showInitial();
     MapPersist::save();
 }
 

@@ -24,7 +24,6 @@ void show(Entity& e) {
     if (!view.emitEffect && EntityPrefab::emitEffect) {
         view.emitEffect = EntityPrefab::emitEffect->copy();
         view.emitEffect->setParent(view.root);
-        view.emitEffect->setPosition(Engine::Vec3(0));
         anim(view.emitEffect);
     }
     if (view.emitEffect) view.emitEffect->setActive(true);

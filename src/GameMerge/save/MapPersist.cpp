@@ -11,6 +11,7 @@
 #include "GameMerge/emit/Emit.h"
 #include "GameMerge/emit/EmitStateAnim.h"
 #include "GameMerge/scene/WorldNode.h"
+#include "GameMerge/touch/SpiderWeb.h"
 #include "Ox/data/FileStringIO.h"
 #include "Ox/data/XmlFile.h"
 #include "Ox/table/Workbook.h"
@@ -45,9 +46,10 @@ EntityPtr place(std::string_view id, Cell& cell) {
     return e;
 }
 
-void web(Entity& e) {
-    // The web overlay and its grey tint come from the board's touch rules.
-    EmitStateAnim::update(e);
+void web(const EntityPtr& e) {
+    SpiderWeb::add(e);
+    // A webbed emitter shows no ready look.
+    EmitStateAnim::update(*e);
 }
 
 /// A time that cannot be read counts as `fallback`, with a warning.
@@ -82,7 +84,7 @@ void restoreEntry(pugi::xml_node entry) {
     if (cell->entity) throw BadEntry(fmt::format("the cell \"{}\" is taken", entry.attribute("Coord").value()));
     const EntityPtr e = place(id, *cell);
     if (const pugi::xml_node emit = entry.child("Emit")) restoreEmit(e, emit);
-    if (*entry.attribute(WebMark).value()) web(*e);
+    if (*entry.attribute(WebMark).value()) web(e);
 }
 
 } // namespace
@@ -133,7 +135,7 @@ void MapStateInitial::exe() {
                 if (const auto bare = Engine::trim(part); !bare.empty()) trimmed.emplace_back(bare);
             if (trimmed.empty()) continue;
             const EntityPtr e = place(trimmed[0], *Map::getCell({x, y}));
-            if (trimmed.size() > 1 && trimmed[1] == WebMark) web(*e);
+            if (trimmed.size() > 1 && trimmed[1] == WebMark) web(e);
         }
     }
 }

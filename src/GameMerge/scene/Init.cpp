@@ -39,6 +39,7 @@ void Init::exe() {
     WorldNode::ins().init();
     UiMain::create();
     UiTouch::ins().init();
+    // The tutorial runs exactly when there is no board to come back to.
     if (!MapPersist::load()) {
         MapStateInitial::exe();
         Guide::init();
@@ -53,6 +54,7 @@ void Init::exe() {
 }
 
 void Uninit::exe() {
+    // A tutorial left half-way is over; it runs again only while there is still no board save.
     UiMain::release();
     GuideData::ins.reset();
     Map::clear();
