@@ -2,11 +2,13 @@
 
 #include "Common/account/Account.h"
 #include "GameMerge/MergeUiTest.h"
+#include "GameMerge/board/EntityStringHelper.h"
 #include "GameMerge/detail/UiEntityDetail.h"
 #include "GameMerge/detail/UiEntityInfo.h"
 #include "GameMerge/detail/UiEntityLink.h"
 #include "GameMerge/touch/SpiderWeb.h"
 #include "GameMerge/ui/UiMain.h"
+#include "Ox/text/StringTable.h"
 
 using namespace GameMerge;
 using testing::ElementsAre;
@@ -45,7 +47,7 @@ TEST_F(MergeDetailTest, ALockedEmitterIsFreedForGemsAndComesBackFull) {
     Common::Account::ins().money3 = 1;
     game->tap(panel().cd.root->find("btnSkip"));
     game->wait(0.5);
-    EXPECT_THAT(textOf(*game, "Dialog/Text"), HasSubstr("1 gems short"));
+    EXPECT_EQ(textOf(*game, "Dialog/Text"), Ox::StringTable::get("Money3NotEnough", {{"count", 1}}));
     EXPECT_FALSE(emitter->emit->enabled);
     game->tap(game->find("Dialog/btnClose"));
 
@@ -83,7 +85,7 @@ TEST_F(MergeDetailTest, AFreedItemCountsAtOnceAndStaysFreeAfterARestart) {
     tapCell({1, 1});
     EXPECT_TRUE(panel().btnUnlock->node()->isShown());
     EXPECT_FALSE(panel().btnSell->node()->isActive());
-    EXPECT_EQ(panel().description->text(), "webbed");
+    EXPECT_EQ(panel().description->text(), Ox::StringTable::get("GameMerge_SpiderWebCover"));
 
     Common::Account::ins().money3 = 60;
     game->tap(panel().btnUnlock->node());
@@ -91,7 +93,7 @@ TEST_F(MergeDetailTest, AFreedItemCountsAtOnceAndStaysFreeAfterARestart) {
     EXPECT_FALSE(at(1, 1)->isWebbed());
     EXPECT_TRUE(UiMain::ins().goal.goalItems.front()->btnComplete->node()->isActive()) << "goal 0 asks for it";
     EXPECT_TRUE(at(1, 1)->presentation.root->tryFind("CompleteFlag"));
-    EXPECT_THAT(textOf(*game, "TextTip/Text"), HasSubstr("201_002"));
+    EXPECT_THAT(textOf(*game, "TextTip/Text"), HasSubstr(EntityStringHelper::getName("201_002")));
     leave();
     enter();
     EXPECT_FALSE(at(1, 1)->isWebbed());

@@ -58,7 +58,12 @@ TEST_F(MergeHintTest, ThreeIdleSecondsPulseTheFirstMergeablePairUntilTheNextTouc
 
 TEST_F(MergeGuideTest, TheFirstVisitAcceptsOnlyTheScriptedMovesAndTheSecondShowsNoTutorial) {
     enter();
-    ASSERT_TRUE(GuideData::ins);
+    ASSERT_TRUE(GuideData::ins) << "no board was saved yet";
+    // The tests' first board takes a script of its own in place of the one the archive installed.
+    Guide::finger->destroy();
+    Guide::finger2->destroy();
+    writeData("config/game_merge/guide.txt", "Merge,2`1,1`1\nEmitter,2`4\nCompleteGoal\n");
+    Guide::init();
     EXPECT_TRUE(Guide::finger->isActive()) << "the first step drags";
     EXPECT_FALSE(panelWorks());
 

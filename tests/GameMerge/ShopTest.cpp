@@ -7,6 +7,7 @@
 #include "GameMerge/shop/UiShop.h"
 #include "GameMerge/ui/UiMain.h"
 #include "Ox/data/DataPersist.h"
+#include "Ox/text/StringTable.h"
 
 using namespace GameMerge;
 using testing::ElementsAre;
@@ -80,7 +81,8 @@ TEST_F(MergeShopTest, AShortfallSaysHowManyGemsAreMissingAndLeadsToTheOfferOfMor
     Engine::Ref<UiShop> shop = openShop(*game);
     game->tap(shop->shopEmitter.items.at(0).btn->node());
     game->wait(0.5);
-    EXPECT_EQ(game->find("Dialog/Text")->get<Engine::Text>()->text(), "7 gems short");
+    EXPECT_EQ(game->find("Dialog/Text")->get<Engine::Text>()->text(),
+              Ox::StringTable::get("Money3NotEnough", {{"count", 7}}));
     EXPECT_EQ(Common::Account::ins().money3, 93);
     EXPECT_TRUE(queued().empty());
     game->tap(game->find("Dialog/btnOK"));
