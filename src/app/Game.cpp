@@ -11,6 +11,7 @@
 #include "debug/walkmap/WalkMapOverlay.h"
 #include "debug/widgets/WidgetsScene.h"
 
+#include "GameMerge/scene/Init.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/config/ConfigLoader.h"
 #include "GameMt/view/ResMgr.h"
@@ -42,10 +43,10 @@ std::string firstScene(const Options& options) {
     return options.level.empty() ? "Loading" : "Game";
 }
 
-/// A level, or the restaurant named by `--scene`: a scene a player reaches only past the title screen, whose HUD
-/// asks for the texts while the scene is built. The developer's scenes start on their own.
+/// A level, or the restaurant or the merge board named by `--scene`: a scene a player reaches only past the title
+/// screen, whose HUD asks for the texts while the scene is built. The developer's scenes start on their own.
 bool startsPastTheTitle(const Options& options) {
-    return !options.level.empty() || options.scene == Loading::Init::FirstScene;
+    return !options.level.empty() || options.scene == Loading::Init::FirstScene || options.scene == "GameMerge";
 }
 
 } // namespace
@@ -57,6 +58,7 @@ void registerComponents() {
     Templates::registerComponent<EntrySceneChange>("EntrySceneChange");
     Templates::registerComponent<GameMt::EntryGame>("EntryGame");
     Templates::registerComponent<GameSim::EntryGame2>("EntryGame2");
+    Templates::registerComponent<GameMerge::EntryGameMerge>("EntryGameMerge");
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::CastScene>("CastScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");

@@ -9,14 +9,15 @@
 namespace Common::CfgStringTableLoader {
 
 /// Below the data folder, in loading order.
-inline constexpr std::array<const char*, 8> Files{"config/string/string_common.xml",
+inline constexpr std::array<const char*, 9> Files{"config/string/string_common.xml",
                                                   "config/string/string_game.xml",
                                                   "config/string/string_gameSim.xml",
                                                   "config/string/string_gameSim_food.xml",
                                                   "config/string/string_gameSim_build.xml",
                                                   "config/string/string_gameSim_role.xml",
                                                   "config/string/string_gameSim_role_speak.xml",
-                                                  "config/string/string_gameMerge.xml"};
+                                                  "config/string/string_gameMerge.xml",
+                                                  "config/string/string_gameMerge_ui.xml"};
 
 /// Loads every file, then selects the stored language. A stored language that no file has gives way to the default
 /// one, so that one bad stored value cannot stop every start of the game.

@@ -1,5 +1,6 @@
 #include "play/Bot.h"
 #include "play/bots/GameBot.h"
+#include "play/bots/MergeBot.h"
 #include "play/bots/SimBot.h"
 
 namespace Play {
@@ -7,6 +8,7 @@ namespace Play {
 std::unique_ptr<Bot> makeBot(std::string_view scene) {
     if (scene == "Game") return std::make_unique<GameBot>();
     if (scene == "GameSim") return std::make_unique<SimBot>();
+    if (scene == "GameMerge") return std::make_unique<MergeBot>();
     return nullptr;
 }
 

@@ -1,0 +1,177 @@
+#include "play/bots/MergeBot.h"
+
+#include <algorithm>
+
+#include "Engine/ui/Image.h"
+#include "GameMerge/board/Map.h"
+#include "GameMerge/board/MapInfo.h"
+#include "GameMerge/board/MapQuery.h"
+#include "GameMerge/scene/EntityPrefab.h"
+#include "GameMerge/scene/WorldNode.h"
+
+namespace Play {
+namespace {
+
+constexpr double SecondsAfterDrag = 0.5;
+constexpr double SecondsAfterTap = 0.3;
+/// A goal's items fly for most of a second before the next goal comes in.
+constexpr double SecondsAfterGoal = 1.5;
+constexpr double SecondsWithNothingToDo = 1;
+constexpr int BoardCells = GameMerge::MapInfo::mapWidth * GameMerge::MapInfo::mapHeight;
+
+/// The board cell under a point of canvas world space, or none.
+std::optional<Vec2i> cellAt(Vec2 world) {
+    const NodeRef& layer = GameMerge::WorldNode::ins().entity;
+    if (!layer) return std::nullopt;
+    const GameMerge::Cell* cell = GameMerge::MapFind::findCellNearest(layer->toLocal(world));
+    if (!cell) return std::nullopt;
+    return cell->coord;
+}
+
+bool shownChild(const NodeRef& view, const NodeRef& pattern) {
+    if (!pattern) return false;
+    const NodeRef found = view->tryFind(pattern->name);
+    return found && found->isShown();
+}
+
+} // namespace
+
+std::vector<SeenItem> seeMergeBoard() {
+    std::vector<SeenItem> items;
+    const NodeRef& layer = GameMerge::WorldNode::ins().entity;
+    if (!layer || !layer->isShown()) return items;
+    for (const NodeRef& view : layer->children()) {
+        if (!view->isShown() || hasTweens(view)) continue;
+        const NodeRef main = view->tryFind("Main");
+        const Ref<Image> picture = main ? main->tryGet<Image>() : nullptr;
+        const std::optional<Vec2i> cell = cellAt(Vec2(view->worldPosition()));
+        if (!picture || !picture->sprite || !cell) continue;
+        SeenItem& item = items.emplace_back();
+        item.cell = *cell;
+        item.look = std::to_string(reinterpret_cast<uintptr_t>(picture->sprite));
+        item.webbed = shownChild(view, GameMerge::EntityPrefab::spiderWeb);
+        item.readyEmitter = shownChild(view, GameMerge::EntityPrefab::emitEffect);
+        const NodeRef tick = view->tryFind("CompleteFlag");
+        item.wanted = tick && tick->isShown();
+    }
+    return items;
+}
+
+std::optional<Vec2> MergeBot::cellCenter(Vec2i cell) const {
+    const GameMerge::Cell* found = GameMerge::Map::getCell(cell);
+    const NodeRef& layer = GameMerge::WorldNode::ins().entity;
+    if (!found || !layer) return std::nullopt;
+    return Vec2(layer->toWorld(Vec3(found->presentation.localPos, 0)));
+}
+
+void MergeBot::tapTwice(Driver& game, Vec2i cell) {
+    const Vec2 spot = *cellCenter(cell);
+    game.tap(spot);
+    game.wait(SecondsAfterTap);
+    game.tap(spot);
+    game.wait(SecondsAfterTap);
+}
+
+bool MergeBot::followTutorial(Driver& game) {
+    if (const NodeRef hand = game.tryFind("Canvas/Ui/RightToLeft")) {
+        const std::optional<Vec2i> from = cellAt(Vec2(hand->worldPosition()));
+        if (!from) return false;
+        // The hand shows one item dragged onto its twin: the nearest item with the same picture.
+        const std::vector<SeenItem> items = seeMergeBoard();
+        const auto held = std::find_if(items.begin(), items.end(), [&](const SeenItem& i) { return i.cell == *from; });
+        if (held == items.end()) return false;
+        const SeenItem* twin = nullptr;
+        int best = BoardCells;
+        for (const SeenItem& other : items) {
+            const int distance = std::abs(other.cell.x - from->x) + std::abs(other.cell.y - from->y);
+            if (other.cell != *from && other.look == held->look && distance < best) {
+                best = distance;
+                twin = &other;
+            }
+        }
+        if (!twin) return false;
+        game.drag(*cellCenter(*from), *cellCenter(twin->cell));
+        game.wait(SecondsAfterDrag);
+        return true;
+    }
+    if (const NodeRef hand = game.tryFind("Canvas/Ui/Click")) {
+        if (const std::optional<Vec2i> cell = cellAt(Vec2(hand->worldPosition()))) {
+            tapTwice(game, *cell);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MergeBot::completeGoal(Driver& game) {
+    for (const NodeRef& button : game.findAll("Goal/sv/Viewport/Content/GoalItem/btnComplete"))
+        if (game.canTap(button)) {
+            game.tap(button);
+            game.wait(SecondsAfterGoal);
+            return true;
+        }
+    return false;
+}
+
+bool MergeBot::mergePair(Driver& game, const std::vector<SeenItem>& items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const SeenItem& a = items[i];
+        // What a goal asks for stays as it is; a webbed item cannot be picked up.
+        if (a.webbed || a.wanted || topLevels.contains(a.look)) continue;
+        for (size_t j = 0; j < items.size(); ++j) {
+            const SeenItem& b = items[j];
+            if (i == j || b.look != a.look || (b.wanted && !b.webbed)) continue;
+            game.drag(*cellCenter(a.cell), *cellCenter(b.cell));
+            game.wait(SecondsAfterDrag);
+            const std::vector<SeenItem> after = seeMergeBoard();
+            const bool stayed = std::any_of(after.begin(), after.end(),
+                                            [&](const SeenItem& s) { return s.cell == a.cell && s.look == a.look; });
+            if (stayed) topLevels.insert(a.look);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MergeBot::emit(Driver& game, const std::vector<SeenItem>& items) {
+    if (static_cast<int>(items.size()) >= BoardCells) return false;
+    std::vector<Vec2i> ready;
+    for (const SeenItem& item : items)
+        if (item.readyEmitter && !item.webbed) ready.push_back(item.cell);
+    if (ready.empty()) return false;
+    tapTwice(game, game.random().pick(ready));
+    return true;
+}
+
+bool MergeBot::sellOne(Driver& game, const std::vector<SeenItem>& items) {
+    for (const SeenItem& item : items) {
+        if (item.webbed || item.wanted || item.readyEmitter) continue;
+        game.tap(*cellCenter(item.cell));
+        game.wait(SecondsAfterTap);
+        const NodeRef sell = game.tryFind("EntityDetail/BtnList/btnSell");
+        if (!sell || !game.canTap(sell)) continue;
+        game.tap(sell);
+        game.wait(SecondsAfterTap);
+        if (const NodeRef ok = game.tryFind("Dialog/btnOK")) game.tap(ok);
+        game.wait(SecondsAfterDrag);
+        return true;
+    }
+    return false;
+}
+
+void MergeBot::act(Driver& game) {
+    // A popup in the way is closed: the stamina offer, a shortfall, an item's line.
+    for (const NodeRef& close : game.findAll("btnClose"))
+        if (close->path().starts_with("Canvas/Ui") && game.canTap(close)) {
+            game.tap(close);
+            game.wait(SecondsAfterTap);
+            return;
+        }
+    if (followTutorial(game) || completeGoal(game)) return;
+    const std::vector<SeenItem> items = seeMergeBoard();
+    if (mergePair(game, items) || emit(game, items)) return;
+    if (static_cast<int>(items.size()) >= BoardCells && sellOne(game, items)) return;
+    game.wait(SecondsWithNothingToDo);
+}
+
+} // namespace Play

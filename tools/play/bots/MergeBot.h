@@ -1,0 +1,44 @@
+// The player of the merge board: it follows the tutorial's hands, completes the goals that are met, drags equal items
+// together, sells what blocks a full board, and otherwise taps a ready emitter twice, as a player would.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "play/Bot.h"
+
+namespace Play {
+
+/// The board as a player reads it: each item's cell and picture, and the marks drawn on it.
+struct SeenItem {
+    Vec2i cell{0};
+    /// The picture, which equal items share.
+    std::string look;
+    bool webbed = false;
+    /// Glowing: ready to produce.
+    bool readyEmitter = false;
+    /// Ticked: a shown goal asks for it.
+    bool wanted = false;
+};
+
+std::vector<SeenItem> seeMergeBoard();
+
+class MergeBot : public Bot {
+public:
+    void act(Driver& game) override;
+    std::optional<Vec2> cellCenter(Vec2i cell) const override;
+
+private:
+    bool followTutorial(Driver& game);
+    bool completeGoal(Driver& game);
+    bool mergePair(Driver& game, const std::vector<SeenItem>& items);
+    bool emit(Driver& game, const std::vector<SeenItem>& items);
+    bool sellOne(Driver& game, const std::vector<SeenItem>& items);
+    void tapTwice(Driver& game, Vec2i cell);
+
+    /// Pictures whose pairs sprang back: the top of their line. A player does not try them again.
+    std::set<std::string> topLevels;
+};
+
+} // namespace Play
