@@ -61,8 +61,8 @@ public:
         const float firstNode = roundUp(std::max(row.currentLevelDistance + PathStep, BackPortalAt + spacing * 0.8f));
         const float lastNode = firstNode + (nodes - 1) * roundUp(spacing);
         const float nextPortal = lastNode + roundUp(spacing);
-        pathLength = roundUp(std::max(lastNode - row.currentLevelDistance + row.lookDistance,
-                                      nextPortal - NextPortalSeenAt + row.lookDistance));
+        pathLength = roundUp(std::max({lastNode, lastNode - row.currentLevelDistance + row.lookDistance,
+                                       nextPortal - NextPortalSeenAt + row.lookDistance}));
         layRoad();
 
         result.roadHalfWidth = RoadHalfWidth;
@@ -157,14 +157,14 @@ private:
         const float side = water.number("side", 1), shore = RoadHalfWidth + water.number("from", 20);
         const float from = water.number("start", 0) * pathLength - RoadLead, to = water.number("end", 2) * pathLength;
         for (float s = std::max(from, -RoadLead); s <= std::min(to, pathLength + RoadTail); s += PathStep * 3) {
-            const Vec3 out = rightOf(forwardAt(s)) * side;
-            result.patches.push_back({roadAt(s) + out * (shore + WaterDisc - ShoreWidth), WaterDisc,
-                                      water.string("sand", "#f6e2b3"), 0.08f});
-            const Circle wet{roadAt(s) + out * (shore + WaterDisc), WaterDisc};
-            waterPatches.push_back(
-                {wet.center, wet.radius, water.string("color", "#5ec8e5"), 0.12f + 0.0001f * waterPatches.size()});
-            wetDiscs.push_back(wet);
-            shores.push_back({wet.center, wet.radius + ShoreWidth});
+            const Vec3 center = roadAt(s) + rightOf(forwardAt(s)) * (side * (shore + WaterDisc));
+            // Inside a bend the disc would reach over the road, so it shrinks to keep the shore.
+            const float radius = std::min(WaterDisc, distanceToRoad(center) - shore);
+            if (radius < WaterDisc / 4) continue;
+            result.patches.push_back({center, radius + ShoreWidth, water.string("sand", "#f6e2b3"), 0.08f});
+            waterPatches.push_back({center, radius, water.string("color", "#5ec8e5"), 0.12f});
+            wetDiscs.push_back({center, radius});
+            shores.push_back({center, radius + ShoreWidth});
         }
     }
 
