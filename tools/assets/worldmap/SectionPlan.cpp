@@ -13,7 +13,7 @@ namespace {
 
 using Engine::Random;
 
-// Lengths are world units: the camera stands about 45 above the road and a drag of ten screen units moves it one.
+// Lengths are world units: the camera stands about 60 above the road and a drag of ten screen units moves it one.
 constexpr float PathStep = 4;
 constexpr float DefaultNodeSpacing = 32;
 constexpr float RoadHalfWidth = 6;

@@ -46,14 +46,15 @@ Element placed(const std::string& tag, const std::string& name, const Placement&
 
 /// The camera that the section was drawn for, at the path's start looking along it; the scene keeps its own.
 Element authoringCamera(const SectionPlan& plan) {
-    constexpr float Height = 45, Pitch = 35;
+    constexpr float Height = 60, Pitch = 40, FieldOfView = 60;
     const Vec3 eye = plan.path.front() + Vec3(0, Height, 0);
     const Vec3 ahead = plan.path[std::min<size_t>(plan.path.size() - 1, 15)] - plan.path.front();
     const float yaw = glm::degrees(std::atan2(ahead.x, ahead.z));
     return node("camera", {{"name", "Main Camera"},
                            {"active", "false"},
                            {"pos", vec(eye)},
-                           {"rot", fmt::format("{},{:.1f},0", Pitch, yaw)}});
+                           {"rot", fmt::format("{},{:.1f},0", Pitch, yaw)},
+                           {"fov", fmt::format("{}", FieldOfView)}});
 }
 
 Element sectionTemplate(const LaidOutSection& section) {
