@@ -21,8 +21,10 @@ constexpr float RoadHalfWidth = 6;
 constexpr float RoadLead = 40, RoadTail = 220;
 /// Where the way back stands, beside the road, seen from the camera's first stop.
 constexpr float BackPortalAt = 44, BackPortalAside = 14;
-/// How far ahead of the camera's last stop the way on stands, so that it is seen from there.
-constexpr float NextPortalSeenAt = 48;
+/// How far ahead of the camera's last stop the way on stands, so that it is seen from there with the last node.
+constexpr float NextPortalSeenAt = 75;
+/// Edges begin this far along, so that nothing tall stands right under the camera's first stop.
+constexpr float EdgesFrom = 24;
 /// Level nodes step to either side of the centre line by this much, so the row reads as a trail.
 constexpr float NodeSway = 2.5f;
 /// Nothing but the road comes this close to a level node or a portal.
@@ -208,7 +210,8 @@ private:
     void lineRoad(const Element& edge) {
         const std::string mesh = edge.required("mesh");
         const float step = edge.number("spacing", 10), gap = RoadHalfWidth + edge.number("gap", 2);
-        const float from = edge.number("start", 0) * pathLength, to = edge.number("end", 1) * pathLength;
+        const float from = std::max(edge.number("start", 0) * pathLength, EdgesFrom);
+        const float to = edge.number("end", 1) * pathLength;
         const int sides = edge.integer("sides", 2);
         for (float s = from; s <= to; s += step)
             for (const float side : {-1.0f, 1.0f}) {
