@@ -36,6 +36,9 @@ constexpr float ModelScale = 0.1f;
 /// Water is laid as overlapping discs along its shore.
 constexpr float WaterDisc = 70, ShoreWidth = 5;
 constexpr int ScatterTriesPerProp = 40;
+/// What stands on the grass throws a soft round shadow of the ground's colour, darkened, this much of its room.
+constexpr float ShadowOfRoom = 0.85f, ShadowLift = 0.05f;
+constexpr Engine::Vec3 ShadowShade{0.80f, 0.84f, 0.78f};
 
 struct Circle {
     Vec3 center;
@@ -153,6 +156,7 @@ private:
         result.scenery.push_back(
             {landmark.required("mesh"), pos, yawOf(pos - nearestRoadPoint(pos)) + turn, ModelScale});
         taken.push_back({pos, radius});
+        throwShadow(pos, radius);
     }
 
     void layWater(const Element& water) {
@@ -249,8 +253,20 @@ private:
             result.scenery.push_back(
                 {kind.required("mesh"), pos, yaw, ModelScale * random.range(scale.x, scale.y + 0.0001f)});
             taken.push_back(room);
+            if (!onWater) throwShadow(pos, kind.number("shadow", radius));
             ++placed;
         }
+    }
+
+    void throwShadow(Vec3 at, float radius) {
+        if (radius <= 0) return;
+        const std::optional<Engine::Color> ground = Engine::tryParseColor(result.groundColor);
+        if (!ground) theme.fail("\"ground\" is not a colour");
+        const Engine::Vec3 shaded = Engine::Vec3(*ground) * ShadowShade * 255.0f;
+        result.patches.push_back({at, radius * ShadowOfRoom,
+                                  fmt::format("#{:02x}{:02x}{:02x}", static_cast<int>(shaded.r),
+                                              static_cast<int>(shaded.g), static_cast<int>(shaded.b)),
+                                  ShadowLift});
     }
 
     const Element& pickKind(float totalWeight) {
