@@ -86,6 +86,8 @@ void PathMoveCtrl::position(float length) {
 
 float PathMoveCtrl::getNearest(Vec3 point) {
     const std::vector<PathMoveNode>& nodes = PathMove::ins().nodes;
+    // A section drawn without a path has no point to stop at; its camera stays where the scene put it.
+    if (nodes.empty()) return 0;
     const PathMoveNode* nearest = &nodes.front();
     float best = glm::dot(nearest->pos - point, nearest->pos - point);
     for (const PathMoveNode& node : nodes) {

@@ -68,8 +68,6 @@ void GameRetHandle::win() {
     PathMoveCtrl::move(placeOf(*won), placeOf(*next)).onComplete(offerCurrent);
 }
 
-int GameRetHandle::getCurrentNodeIdx() { return SectionInit::current ? progress() - SectionInit::current->range1 : 0; }
-
 void GameRetHandle::apply() {
     const int p = progress(), l = WorldEnv::levelIdx;
     const GameMt::GameRetType r = GameMt::GameRet::ins().ret;

@@ -1,4 +1,5 @@
-// The map's own advance of the progress, for a win that the level did not count itself.
+// What the map knows of the progress but its start does not use: its own advance past a win that the level did not
+// count, and the place of the current level within the section shown.
 #include "Common/account/Account.h"
 #include "GameMt/rules/Param.h"
 #include "Home/result/GameRetHandle.h"
@@ -13,6 +14,10 @@ void LevelProgressUpdate::exe() {
     progress.passResults[progress.idx] = {GameMt::GameRet::ins().star};
     ++progress.idx;
     Common::AccountPersist::save();
+}
+
+int GameRetHandle::getCurrentNodeIdx() {
+    return SectionInit::current ? Common::Account::ins().progress.linear1.idx - SectionInit::current->range1 : 0;
 }
 
 } // namespace Home
