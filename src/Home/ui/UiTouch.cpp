@@ -8,6 +8,7 @@
 #include "Engine/core/Time.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Scenes.h"
+#include "Engine/tween/Tween.h"
 #include "GameMt/rules/Param.h"
 #include "Home/Sound.h"
 #include "Home/path/PathMove.h"
@@ -47,6 +48,8 @@ void UiTouch::init() {
 }
 
 void UiTouch::onBeginDrag(const PointerEvent& e) {
+    // The player's finger takes the camera over from a glide to the next level.
+    killTweens(PathMove::ins().targetLook);
     isDrag = true;
     pos = e.position;
     len = PathMoveCtrl::len;

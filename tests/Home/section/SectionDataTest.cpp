@@ -27,10 +27,9 @@ Home/C	TRUE	8	70	40
     EXPECT_EQ(sections[1].currentLevelDistance, 40);
 
     // A level beyond the last section shows the last one; none lies below the first.
-    for (const auto& [level, expected] : std::vector<std::pair<int, const char*>>{
-             {0, nullptr}, {1, "Home/A"}, {10, "Home/A"}, {11, "Home/C"}, {18, "Home/C"}, {181, "Home/C"}}) {
+    for (const auto& [level, expected] : std::vector<std::pair<int, std::string>>{
+             {0, ""}, {1, "Home/A"}, {10, "Home/A"}, {11, "Home/C"}, {18, "Home/C"}, {181, "Home/C"}}) {
         const SectionData* found = SectionDataHelper::getSectionData(level);
-        EXPECT_EQ(found ? found->id.c_str() : nullptr, expected ? std::string(expected).c_str() : nullptr)
-            << "level " << level;
+        EXPECT_EQ(found ? found->id : "", expected) << "level " << level;
     }
 }
