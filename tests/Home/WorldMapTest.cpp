@@ -190,16 +190,17 @@ TEST_F(WorldMapTest, TheForwardPortalWaitsForTheSectionAndTheLastLeadsNowhere) {
 
 TEST_F(WorldMapTest, BackFromALevelTheMapShowsItsResultWhereThePlayerLeftIt) {
     enter();
-    show(0, 3, 1);
+    show(0, 3, 2);
     auto& stars = Common::Account::ins().progress.linear1.passResults;
-    stars[1] = {3};
-    tapLevel(1);
+    stars[2] = {3};
+    tapLevel(2);
     const float left = PathMoveCtrl::len;
 
     // A replay won with fewer stars keeps the better result; the camera is where it was.
-    returnFrom(1, GameMt::GameRetType::Win, 2);
-    progress() = 3;
-    EXPECT_EQ(stars[1].star, 3);
+    returnFrom(2, GameMt::GameRetType::Win, 2);
+    EXPECT_EQ(progress(), 3);
+    EXPECT_EQ(stars[2].star, 3);
+    game->wait(2);
     EXPECT_EQ(PathMoveCtrl::len, left);
     EXPECT_FALSE(popupShown()) << "only the current level's win leads on";
 

@@ -72,8 +72,8 @@ void GameRetHandle::apply() {
     const int p = progress(), l = WorldEnv::levelIdx;
     const GameMt::GameRetType r = GameMt::GameRet::ins().ret;
     const bool won = r == GameMt::GameRetType::Win;
-    // A level beyond the progress, or a section the table no longer has, leaves nothing to restore: the map
-    // shows where the player has got to.
+    // A level beyond the progress, a win that the level did not count, or a section the table no longer has leaves
+    // nothing to restore: the map shows where the player has got to.
     if (l > p || (l == p && won) || !restore()) {
         SectionInit::currentProgress();
         return current();
@@ -81,8 +81,9 @@ void GameRetHandle::apply() {
     if (!won) return;
     LevelProgressUpdate::star(l);
     LevelNodeUpdate::update();
-    // Only the win of the level that was current leads on to the next one.
-    if (l + 1 != p) return;
+    // Only the win of the level that was current when it was entered leads on to the next one; a replay of the
+    // level before it leaves the progress as it was.
+    if (!GameMt::Param::ins().isAward || l + 1 != p) return;
     const std::optional<std::string> dialogue =
         Common::CfgDialogueTrigger::ins().getGroupId(GameMt::Param::ins().id, WinTrigger);
     if (!dialogue) return win();
