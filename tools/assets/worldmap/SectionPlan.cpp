@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "Engine/core/Random.h"
 
@@ -236,8 +237,11 @@ private:
         for (const Element* kind : scatterKinds) totalWeight += kind->number("weight", 1);
         const float length = RoadLead + pathLength + RoadTail;
         const int wanted = static_cast<int>(length * 2 * SceneryBand * theme.number("density", 0.005f));
+        std::map<const Element*, int> counts;
         for (int tries = 0, placed = 0; placed < wanted && tries < wanted * ScatterTriesPerProp; ++tries) {
             const Element& kind = pickKind(totalWeight);
+            // Open water takes every dart while the land fills up, so a kind may be held to a count.
+            if (kind.has("most") && counts[&kind] >= kind.integer("most")) continue;
             const float radius = kind.number("radius", 5);
             const float s = random.range(-RoadLead, length - RoadLead);
             const float reach = RoadHalfWidth + radius + 1 + SceneryBand * std::pow(random.range(0.0f, 1.0f), 1.6f);
@@ -254,6 +258,7 @@ private:
                 {kind.required("mesh"), pos, yaw, ModelScale * random.range(scale.x, scale.y + 0.0001f)});
             taken.push_back(room);
             if (!onWater) throwShadow(pos, kind.number("shadow", radius));
+            ++counts[&kind];
             ++placed;
         }
     }
