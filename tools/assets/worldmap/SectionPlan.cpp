@@ -169,11 +169,12 @@ private:
         // Without its ends given, the water runs the road's whole length, into the fog at both ends.
         const float from = water.has("start") ? water.number("start") * pathLength : -RoadLead;
         const float to = water.has("end") ? water.number("end") * pathLength : pathLength + RoadTail;
+        const float disc = water.number("width", WaterDisc * 2) / 2;
         for (float s = from; s <= to; s += PathStep * 3) {
-            const Vec3 center = roadAt(s) + rightOf(forwardAt(s)) * (side * (shore + WaterDisc));
+            const Vec3 center = roadAt(s) + rightOf(forwardAt(s)) * (side * (shore + disc));
             // Inside a bend the disc would reach over the road, so it shrinks to keep the shore.
-            const float radius = std::min(WaterDisc, distanceToRoad(center) - shore);
-            if (radius < WaterDisc / 4) continue;
+            const float radius = std::min(disc, distanceToRoad(center) - shore);
+            if (radius < disc / 4) continue;
             result.patches.push_back({center, radius + ShoreWidth, water.string("sand", "#f6e2b3"), SandLift});
             waterPatches.push_back({center, radius, water.string("color", "#5ec8e5"), WaterLift});
             wetDiscs.push_back({center, radius});
