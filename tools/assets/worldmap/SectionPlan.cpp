@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "Engine/core/Random.h"
+#include "Engine/core/Strings.h"
 
 namespace Assets {
 namespace {
@@ -35,6 +37,9 @@ constexpr float SceneryBand = 90;
 constexpr float ModelScale = 0.1f;
 /// Water is laid as overlapping discs along its shore.
 constexpr float WaterDisc = 70, ShoreWidth = 5;
+/// How high above the grass each kind of patch lies, so that one covers another without flicker.
+constexpr float PatchLift = 0.02f, PatchLiftStep = 0.0005f, SandLift = 0.08f, WaterLift = 0.12f;
+constexpr int PatchLayers = 40;
 constexpr int ScatterTriesPerProp = 40;
 /// What stands on the grass throws a soft round shadow of the ground's colour, darkened, this much of its room.
 constexpr float ShadowOfRoom = 0.85f, ShadowLift = 0.05f;
@@ -161,14 +166,17 @@ private:
 
     void layWater(const Element& water) {
         const float side = water.number("side", 1), shore = RoadHalfWidth + water.number("from", 20);
-        const float from = water.number("start", 0) * pathLength - RoadLead, to = water.number("end", 2) * pathLength;
-        for (float s = std::max(from, -RoadLead); s <= std::min(to, pathLength + RoadTail); s += PathStep * 3) {
-            const Vec3 center = roadAt(s) + rightOf(forwardAt(s)) * (side * (shore + WaterDisc));
+        // Without its ends given, the water runs the road's whole length, into the fog at both ends.
+        const float from = water.has("start") ? water.number("start") * pathLength : -RoadLead;
+        const float to = water.has("end") ? water.number("end") * pathLength : pathLength + RoadTail;
+        const float disc = water.number("width", WaterDisc * 2) / 2;
+        for (float s = from; s <= to; s += PathStep * 3) {
+            const Vec3 center = roadAt(s) + rightOf(forwardAt(s)) * (side * (shore + disc));
             // Inside a bend the disc would reach over the road, so it shrinks to keep the shore.
-            const float radius = std::min(WaterDisc, distanceToRoad(center) - shore);
-            if (radius < WaterDisc / 4) continue;
-            result.patches.push_back({center, radius + ShoreWidth, water.string("sand", "#f6e2b3"), 0.08f});
-            waterPatches.push_back({center, radius, water.string("color", "#5ec8e5"), 0.12f});
+            const float radius = std::min(disc, distanceToRoad(center) - shore);
+            if (radius < disc / 4) continue;
+            result.patches.push_back({center, radius + ShoreWidth, water.string("sand", "#f6e2b3"), SandLift});
+            waterPatches.push_back({center, radius, water.string("color", "#5ec8e5"), WaterLift});
             wetDiscs.push_back({center, radius});
             shores.push_back({center, radius + ShoreWidth});
         }
@@ -177,15 +185,16 @@ private:
     void layPond(const Element& pond) {
         const float radius = pond.number("radius", 16);
         const Vec3 center = besideRoad(pond, RoadHalfWidth + pond.number("gap", 6) + radius);
-        result.patches.push_back({center, radius + ShoreWidth, pond.string("sand", "#e9d7a6"), 0.08f});
-        waterPatches.push_back({center, radius, pond.string("color", "#5ec8e5"), 0.12f});
+        result.patches.push_back({center, radius + ShoreWidth, pond.string("sand", "#e9d7a6"), SandLift});
+        waterPatches.push_back({center, radius, pond.string("color", "#5ec8e5"), WaterLift});
         wetDiscs.push_back({center, radius});
         shores.push_back({center, radius + ShoreWidth});
     }
 
     /// Soft patches of another green, or beds of flowers, so that no lawn lies bare.
     void layPatches(const Element& patches) {
-        const std::vector<std::string> colors = splitColors(patches.required("colors"));
+        const std::vector<std::string> colors = Engine::splitNonEmpty(patches.required("colors"));
+        if (colors.empty()) patches.fail("\"colors\" names none");
         const Engine::Vec2 radius = patches.vec2("radius", {4, 12});
         const int count = patches.integer("count", 30);
         const float length = RoadLead + pathLength + RoadTail;
@@ -195,19 +204,9 @@ private:
             const float out = (RoadHalfWidth + r + random.range(0.0f, SceneryBand)) * (random.range(0, 2) ? 1 : -1);
             const Vec3 center = roadAt(s) + rightOf(forwardAt(s)) * out;
             if (distanceToRoad(center) < RoadHalfWidth + r) continue;
-            result.patches.push_back({center, r, colors[i % colors.size()], 0.02f + 0.0005f * (i % 40)});
+            result.patches.push_back({center, r, colors[i % colors.size()],
+                                      PatchLift + PatchLiftStep * static_cast<float>(i % PatchLayers)});
         }
-    }
-
-    static std::vector<std::string> splitColors(const std::string& text) {
-        std::vector<std::string> colors;
-        size_t begin = 0;
-        while ((begin = text.find_first_not_of(' ', begin)) != std::string::npos) {
-            const size_t end = std::min(text.find(' ', begin), text.size());
-            colors.push_back(text.substr(begin, end - begin));
-            begin = end;
-        }
-        return colors;
     }
 
     /// Fences, lamps or hedges in a line along both sides of the road, broken where a node or a portal stands.
@@ -236,8 +235,11 @@ private:
         for (const Element* kind : scatterKinds) totalWeight += kind->number("weight", 1);
         const float length = RoadLead + pathLength + RoadTail;
         const int wanted = static_cast<int>(length * 2 * SceneryBand * theme.number("density", 0.005f));
+        std::map<const Element*, int> counts;
         for (int tries = 0, placed = 0; placed < wanted && tries < wanted * ScatterTriesPerProp; ++tries) {
             const Element& kind = pickKind(totalWeight);
+            // Open water takes every dart while the land fills up, so a kind may be held to a count.
+            if (kind.has("most") && counts[&kind] >= kind.integer("most")) continue;
             const float radius = kind.number("radius", 5);
             const float s = random.range(-RoadLead, length - RoadLead);
             const float reach = RoadHalfWidth + radius + 1 + SceneryBand * std::pow(random.range(0.0f, 1.0f), 1.6f);
@@ -254,6 +256,7 @@ private:
                 {kind.required("mesh"), pos, yaw, ModelScale * random.range(scale.x, scale.y + 0.0001f)});
             taken.push_back(room);
             if (!onWater) throwShadow(pos, kind.number("shadow", radius));
+            ++counts[&kind];
             ++placed;
         }
     }
