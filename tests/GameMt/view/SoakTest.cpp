@@ -23,10 +23,8 @@ namespace {
 constexpr int MovesPerLevel = 500;
 /// A move whose flow has not come to rest by then has hung.
 constexpr double HangSeconds = 60;
-/// Views that slide home after the board takes input again arrive within this.
-constexpr double GlideHomeSeconds = 1;
 /// A view this close to its cell, in board units, looks as if it stands on it: under 3 % of a tile.
-constexpr float PlaceTolerance = 2;
+constexpr float PlaceTolerance = 0.01f;
 /// Of ten moves, this many are taps on a special piece, and this many swipes that match; the rest are any swipe.
 constexpr int TapsInTen = 1;
 constexpr int MatchesInTen = 5;
@@ -147,11 +145,8 @@ protected:
                 break;
             }
             if (!Play::boardTakesInput()) continue;
-            // A view may still be gliding home as the board takes input again; it must get there while the board rests.
-            std::vector<std::string> faults;
-            const bool home = game->waitUntil(
-                [&] { return (faults = faultsOfBoard()).empty() || !Play::boardTakesInput(); }, GlideHomeSeconds);
-            if (!home) {
+            // Input comes back only on a board at rest: every view already stands on its cell.
+            if (const std::vector<std::string> faults = faultsOfBoard(); !faults.empty()) {
                 ADD_FAILURE() << "after move " << i << ": " << testing::PrintToString(faults) << "\n" << boardText();
                 break;
             }
