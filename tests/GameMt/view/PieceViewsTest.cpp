@@ -468,3 +468,39 @@ TEST_F(PieceViewsTest, APieceJoltedAsItStartsToFallStillLandsOnItsCell) {
     EXPECT_EQ(drawn(1, 3), ".\n1\n2\n");
     expectViewsOnTheirCells();
 }
+
+TEST_F(PieceViewsTest, InputComesBackOnlyOnceEveryPieceHasComeToRest) {
+    const std::pair<const char*, void (*)(Entity&)> motions[] = {
+        {"a push", [](Entity& e) { EntityPush::exe(e, 2); }},
+        {"a glide home",
+         [](Entity& e) {
+             const Engine::NodeRef& view = e.presentation.root;
+             const Vec3 home = view->position();
+             view->setPosition(home + Vec3(0, 78, 0));
+             Engine::moveTo(view, home, 0.4f);
+         }},
+    };
+    for (const auto& [what, motion] : motions) {
+        fresh();
+        layDrawn("12\n21");
+        idleLevel(10);
+        touch().setEnabled(false);
+        motion(*piece(0, 0));
+        runFrames(1);
+        // The rules hand the board back while the piece still moves.
+        FlowViews::ins().touch(true);
+        EXPECT_FALSE(touchOn()) << what;
+        runFor(0.3);
+        EXPECT_FALSE(touchOn()) << what;
+        runFor(0.2);
+        EXPECT_TRUE(touchOn()) << what;
+
+        // Switched off while it waits, it stays off.
+        motion(*piece(1, 1));
+        runFrames(1);
+        FlowViews::ins().touch(true);
+        FlowViews::ins().touch(false);
+        runFor(0.6);
+        EXPECT_FALSE(touchOn()) << what;
+    }
+}
