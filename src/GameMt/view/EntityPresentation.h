@@ -32,12 +32,15 @@ struct EntityPresentation {
 
     /// Empty for a kind without a view.
     Engine::NodeRef root;
-    /// The child "Main" of `root`.
+    /// The child "Main" of `root`, which rests at its origin.
     Engine::NodeRef main;
     /// The animator on "Main", when it has one.
     Engine::Ref<Engine::Animator> animator;
     /// The bones' player, on the child "Skeleton" of "Main", for kinds drawn on a skeleton.
     Engine::Ref<Engine::Animator> skeletonGraphic;
+    /// What a passing jolt (a push, a hit's bob) moves: the picture, so that `root` always stands for the piece's
+    /// place and a glide to another cell that starts mid-jolt still lands on that cell.
+    const Engine::NodeRef& jolted() const { return main ? main : root; }
     bool canBePushed = true;
     bool hitAnim = false;
     /// Kinds without effects or sounds share one empty set.

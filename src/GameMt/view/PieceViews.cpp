@@ -13,6 +13,7 @@
 #include "GameMt/view/board/MapDraw.h"
 #include "GameMt/view/board/PadAppear.h"
 #include "GameMt/view/move/FallPresentation.h"
+#include "GameMt/view/move/FallWholePresentation.h"
 #include "GameMt/view/move/FeedPresentation.h"
 #include "GameMt/view/piece/EntityAnim.h"
 #include "GameMt/view/piece/EntityPresentationCtrl.h"
@@ -68,6 +69,7 @@ void bindSettle() {
     settle.fallStepSeconds = FallStepPresentation2::ins().duration;
     settle.emit = [](const std::vector<std::pair<Entity*, Emitter*>>& spawned) { EmitPresentation::exe(spawned); };
     settle.emitOne = [](Entity& e, Emitter& emitter) { EmitPresentation::exe(e, emitter); };
+    settle.fallWhole = FallWholePresentation::exe;
     settle.landing = [](const std::vector<Entity*>& moving) {
         LandingPresentation& landing = LandingPresentation::ins();
         landing.add(moving);
@@ -109,8 +111,8 @@ void release() {
     HitViews& hits = HitViews::ins();
     unset(hits.underattack, hits.activate, hits.collectCopy, hits.padAppear);
     SettleViews& settle = SettleViews::ins();
-    unset(settle.fallReset, settle.fallStep, settle.emit, settle.emitOne, settle.landing, settle.landAll,
-          settle.conveyor, settle.collectFly);
+    unset(settle.fallReset, settle.fallStep, settle.emit, settle.emitOne, settle.fallWhole, settle.landing,
+          settle.landAll, settle.conveyor, settle.collectFly);
     StepTransitionViews& steps = StepTransitionViews::ins();
     unset(steps.fly, steps.replace, steps.clearAll);
     FlowViews::ins().touch = nullptr;

@@ -11,6 +11,7 @@
 #include "GameMt/rules/board/Feeders.h"
 #include "GameMt/rules/board/MapNode.h"
 #include "GameMt/rules/elim/EliminateFlow.h"
+#include "GameMt/rules/fall/EntityPush.h"
 #include "GameMt/rules/fall/Fall.h"
 #include "GameMt/rules/fall/FallenVSys.h"
 #include "GameMt/rules/feed/ConveyorSys.h"
@@ -426,4 +427,80 @@ TEST_F(PieceViewsTest, FallingPiecesLandInTheFirstStepInWhichTheyDoNotMove) {
     EXPECT_EQ(states(), "Landing Landing Landing ");
     EXPECT_EQ(drawn(1, 5), ".\n.\n1\n2\n3\n");
     expectViewsOnTheirCells();
+}
+
+TEST_F(PieceViewsTest, AWholeFallPlaysTheColumnLowestFirstAndShowsNewPiecesOnlyOnceThereIsRoom) {
+    layDrawn("1\n2\n3\n.\n.");
+    Emitter& emitter = *Map::ins().emitter.emplace_back(EmitterFactory::create());
+    emitter.coord = {0, 4};
+    EmitterFactory::config(emitter, {{"Base_4", "1"}, {"Base_5", "1"}});
+    Entity* lowest = piece(0, 2);
+    Entity* highest = piece(0, 4);
+    const Vec3 highestFrom = viewAt(highest);
+
+    Fall::ins().exe3();
+    // The rules settled the whole fall at once; only the views are left to move.
+    EXPECT_EQ(piece(0, 0), lowest);
+    EXPECT_EQ(piece(0, 2), highest);
+    Entity* spawned[] = {piece(0, 3), piece(0, 4)};
+    for (const Entity* e : spawned) EXPECT_FALSE(e->presentation.root->isActive());
+
+    runFor(0.15);
+    EXPECT_LT(viewAt(lowest).y, at(0, 2).presentation.localPos.y);
+    EXPECT_EQ(viewAt(highest), highestFrom) << "the top of the column sets off after the pieces below it";
+    EXPECT_FALSE(spawned[0]->presentation.root->isActive());
+
+    // The top of the column and the first new piece behind it end their moves together, and land.
+    runFor(0.35);
+    for (const Entity* e : {highest, spawned[0]}) EXPECT_EQ(e->presentation.animator->current(), "Landing");
+    runFor(1);
+    for (const Entity* e : spawned) EXPECT_TRUE(e->presentation.root->isActive());
+    expectViewsOnTheirCells();
+}
+
+TEST_F(PieceViewsTest, APieceJoltedAsItStartsToFallStillLandsOnItsCell) {
+    layDrawn("1\n.\n2");
+    EntityPush::exe(*piece(0, 2), 4);
+    // On its way back from the push when the fall takes it.
+    runFor(0.25);
+    Fall::ins().exe();
+    runFor(2);
+    EXPECT_EQ(drawn(1, 3), ".\n1\n2\n");
+    expectViewsOnTheirCells();
+}
+
+TEST_F(PieceViewsTest, InputComesBackOnlyOnceEveryPieceHasComeToRest) {
+    const std::pair<const char*, void (*)(Entity&)> motions[] = {
+        {"a push", [](Entity& e) { EntityPush::exe(e, 2); }},
+        {"a glide home",
+         [](Entity& e) {
+             const Engine::NodeRef& view = e.presentation.root;
+             const Vec3 home = view->position();
+             view->setPosition(home + Vec3(0, 78, 0));
+             Engine::moveTo(view, home, 0.4f);
+         }},
+    };
+    for (const auto& [what, motion] : motions) {
+        fresh();
+        layDrawn("12\n21");
+        idleLevel(10);
+        touch().setEnabled(false);
+        motion(*piece(0, 0));
+        runFrames(1);
+        // The rules hand the board back while the piece still moves.
+        FlowViews::ins().touch(true);
+        EXPECT_FALSE(touchOn()) << what;
+        runFor(0.3);
+        EXPECT_FALSE(touchOn()) << what;
+        runFor(0.2);
+        EXPECT_TRUE(touchOn()) << what;
+
+        // Switched off while it waits, it stays off.
+        motion(*piece(1, 1));
+        runFrames(1);
+        FlowViews::ins().touch(true);
+        FlowViews::ins().touch(false);
+        runFor(0.6);
+        EXPECT_FALSE(touchOn()) << what;
+    }
 }

@@ -9,6 +9,7 @@
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/board/EntityFactory.h"
 #include "GameMt/rules/board/Map.h"
+#include "GameMt/rules/board/MapNode.h"
 #include "GameMt/rules/goal/Player.h"
 #include "GameMt/view/move/TilePlace.h"
 #include "play/bots/GameBot.h"
@@ -23,10 +24,8 @@ namespace {
 constexpr int MovesPerLevel = 500;
 /// A move whose flow has not come to rest by then has hung.
 constexpr double HangSeconds = 60;
-/// Views that slide home after the board takes input again arrive within this.
-constexpr double GlideHomeSeconds = 1;
 /// A view this close to its cell, in board units, looks as if it stands on it: under 3 % of a tile.
-constexpr float PlaceTolerance = 2;
+constexpr float PlaceTolerance = 0.01f;
 /// Of ten moves, this many are taps on a special piece, and this many swipes that match; the rest are any swipe.
 constexpr int TapsInTen = 1;
 constexpr int MatchesInTen = 5;
@@ -37,15 +36,21 @@ bool levelOver() { return GameRet::ins().ret != GameRetType::None || PlayerMgr::
 std::vector<std::string> faultsOfBoard() {
     std::vector<std::string> faults;
     std::map<const Entity*, int> places;
-    const auto viewOnCell = [&](const Entity& entity, const Cell& cell) {
+    const auto viewOnCell = [&](const Entity& entity, const Cell& cell, bool mainPiece) {
         const NodeRef& view = entity.presentation.root;
         if (!view) return;
         if (!view->isShown())
             return faults.push_back(fmt::format("{} at {},{} is hidden", entity.kindId, cell.coord.x, cell.coord.y));
+        const auto fault = [&](std::string_view what) {
+            faults.push_back(fmt::format("{} at {},{} {}", entity.kindId, cell.coord.x, cell.coord.y, what));
+        };
+        // A view still inside an emitter's window has not been handed back to the board.
+        if (mainPiece && view->parent() != MapNode::ins().entityLayer0) fault("is not in the piece layer");
         const float off = glm::distance(Vec2(view->position()), Vec2(view->parent()->toLocal(TilePlace::world(cell))));
-        if (off > PlaceTolerance)
-            faults.push_back(
-                fmt::format("{} at {},{} stands {:.1f} away", entity.kindId, cell.coord.x, cell.coord.y, off));
+        if (off > PlaceTolerance) fault(fmt::format("stands {:.3f} away", off));
+        if (const NodeRef& picture = entity.presentation.main;
+            picture && glm::length(Vec2(picture->position())) > PlaceTolerance)
+            fault(fmt::format("is still jolted {:.3f} off", glm::length(Vec2(picture->position()))));
     };
     MapTraversal::allCells([&](Cell& cell) {
         const auto where = [&] { return fmt::format("{},{}", cell.coord.x, cell.coord.y); };
@@ -59,7 +64,8 @@ std::vector<std::string> faultsOfBoard() {
             if (entity->life.isDead() && !entity->coalition)
                 faults.push_back(fmt::format("dead {} left in {}", entity->kindId, where()));
             // A 2 x 2 piece is drawn over its whole block, and never moves.
-            if (entity->cell == &cell && !entity->cellsExpanded && entity->life.isAlive()) viewOnCell(*entity, cell);
+            if (entity->cell == &cell && !entity->cellsExpanded && entity->life.isAlive())
+                viewOnCell(*entity, cell, true);
         }
         for (const auto* layer : {&cell.entityLayers, &cell.entityLayersNegative})
             for (const Entity* entity : *layer) {
@@ -67,7 +73,7 @@ std::vector<std::string> faultsOfBoard() {
                 if (entity->cell != &cell)
                     faults.push_back(
                         fmt::format("{} in a layer of {} thinks it is elsewhere", entity->kindId, where()));
-                viewOnCell(*entity, cell);
+                viewOnCell(*entity, cell, false);
             }
     });
     for (const auto& [entity, count] : places) {
@@ -147,11 +153,8 @@ protected:
                 break;
             }
             if (!Play::boardTakesInput()) continue;
-            // A view may still be gliding home as the board takes input again; it must get there while the board rests.
-            std::vector<std::string> faults;
-            const bool home = game->waitUntil(
-                [&] { return (faults = faultsOfBoard()).empty() || !Play::boardTakesInput(); }, GlideHomeSeconds);
-            if (!home) {
+            // Input comes back only on a board at rest: every view already stands on its cell.
+            if (const std::vector<std::string> faults = faultsOfBoard(); !faults.empty()) {
                 ADD_FAILURE() << "after move " << i << ": " << testing::PrintToString(faults) << "\n" << boardText();
                 break;
             }

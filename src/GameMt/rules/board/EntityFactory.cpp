@@ -164,6 +164,7 @@ void EntityReset::presentation(Entity& entity) {
     root->setRotation(Engine::Vec3(0.0f));
     root->alpha = 1.0f;
     killTweens(entity);
+    if (const Engine::NodeRef& main = entity.presentation.main) main->setPosition(Engine::Vec3(0.0f));
 }
 
 void EntityReset::killTweens(const Entity& entity) {

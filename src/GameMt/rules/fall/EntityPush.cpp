@@ -21,13 +21,16 @@ void EntityPush::exe4(const Cell& cell) {
 void EntityPush::exe(const Entity& entity, int dir) {
     if (!can(entity)) return;
     const Engine::NodeRef& view = entity.presentation.root;
+    const Engine::NodeRef& picture = entity.presentation.jolted();
     Engine::Vec3 away(0.0f);
     if (dir >= 0 && dir < 8) {
         const Coord toward = CoordExpand::exe8Clockwise({0, 0})[dir];
         away = Engine::Vec3(float(toward.x), float(toward.y), 0.0f) * pushDistance;
     }
     view->moveToFront();
-    Engine::sequence(view).then(Engine::moveBy(view, away, pushSeconds)).then(Engine::moveBy(view, -away, pushSeconds));
+    Engine::sequence(view)
+        .then(Engine::moveBy(picture, away, pushSeconds))
+        .then(Engine::moveBy(picture, -away, pushSeconds));
 }
 
 bool EntityPush::can(const Entity& entity) {

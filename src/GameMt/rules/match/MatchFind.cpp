@@ -75,9 +75,26 @@ bool ShapeMatch::isMatch(const std::vector<Cell*>& cells) {
     return true;
 }
 
+// The hint search tries every shape in every placement around every trial swap, and nearly all of them fail at the
+// first or second cell: each cell is checked against those before it as it is fetched, so a failure costs only the
+// cells up to it. A shape matches on exactly the same terms as `getCells` followed by `isMatch`.
 const std::vector<Cell*>* ShapeMatch::exe(const Map& map, Coord origin, const std::vector<Coord>& offsets) {
-    getCells(map, origin, offsets, ret());
-    return !ret().empty() && isMatch(ret()) ? &ret() : nullptr;
+    std::vector<Cell*>& cells = ret();
+    cells.clear();
+    const std::unordered_set<Coord>& claimed = exclude();
+    for (const Coord offset : offsets) {
+        const Coord at = origin + offset;
+        Cell* cell = !claimed.empty() && claimed.contains(at) ? nullptr : cellAt(map, at);
+        const bool fits = cell && isPlain(cell) && std::ranges::all_of(cells, [cell](const Cell* before) {
+                              return EntityMatch::isMatch(before->entity->match, cell->entity->match);
+                          });
+        if (!fits) {
+            cells.clear();
+            return nullptr;
+        }
+        cells.push_back(cell);
+    }
+    return cells.empty() ? nullptr : &cells;
 }
 
 void ShapeMatch::convertOffset(const std::vector<Coord>& offsets, size_t idx, std::vector<Coord>& output) {
@@ -85,12 +102,11 @@ void ShapeMatch::convertOffset(const std::vector<Coord>& offsets, size_t idx, st
     for (const Coord offset : offsets) output.push_back(offset - offsets[idx]);
 }
 
+// Offset `idx` on `coord` is the shape's origin moved back by that offset: the same cells in the same order as
+// `convertOffset` gives, without building the moved list for every placement.
 const std::vector<Cell*>* ShapeMatch::exe2(const Map& map, Coord coord, const std::vector<Coord>& offsets) {
-    thread_local std::vector<Coord> offsetTemp;
-    for (size_t idx = 0; idx < offsets.size(); ++idx) {
-        convertOffset(offsets, idx, offsetTemp);
-        if (const std::vector<Cell*>* cells = exe(map, coord, offsetTemp)) return cells;
-    }
+    for (const Coord offset : offsets)
+        if (const std::vector<Cell*>* cells = exe(map, coord - offset, offsets)) return cells;
     return nullptr;
 }
 

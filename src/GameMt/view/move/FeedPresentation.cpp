@@ -17,7 +17,8 @@ void EmitPresentation::exe(Entity& e, Emitter& emitter) {
     const Engine::Vec3 landing = TilePlace::world(*cell);
     view->setWorldPosition(landing + Engine::Vec3(0, dropHeight, 0));
     const Engine::NodeRef layer = MapNode::ins().entityLayer0;
-    Engine::moveWorldTo(view, landing, dropSeconds).onComplete([view, layer] {
+    // At the fall step's own even pace: an eased drop would run into the piece gliding down out of the cell below.
+    Engine::moveWorldTo(view, landing, dropSeconds).ease(Engine::Ease::Linear).onComplete([view, layer] {
         if (view && layer) view->setParent(layer, Engine::Keep::World);
     });
 }

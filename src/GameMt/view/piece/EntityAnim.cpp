@@ -108,9 +108,10 @@ void EntityAnimPlay::hp(Entity& e) {
 void EntityAnimPlay::shake(Entity& e) {
     const Engine::NodeRef& root = e.presentation.root;
     if (!e.presentation.hitAnim || !root) return;
+    const Engine::NodeRef& picture = e.presentation.jolted();
     Engine::sequence(root)
-        .then(Engine::moveBy(root, {0, ShakeRise, 0}, ShakeLegSeconds))
-        .then(Engine::moveBy(root, {0, -ShakeRise, 0}, ShakeLegSeconds));
+        .then(Engine::moveBy(picture, {0, ShakeRise, 0}, ShakeLegSeconds))
+        .then(Engine::moveBy(picture, {0, -ShakeRise, 0}, ShakeLegSeconds));
     Engine::Random& chance = Engine::Random::global();
     const auto degrees = static_cast<float>(chance.range(ShakeDegreesMin, ShakeDegreesMax));
     const float sign = chance.range(0, 2) == 0 ? 1.0f : -1.0f;

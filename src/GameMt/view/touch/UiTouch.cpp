@@ -17,6 +17,7 @@
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/guide/Guide.h"
 #include "GameMt/view/move/SwapPresentation.h"
+#include "GameMt/view/touch/BoardRest.h"
 #include "Ox/ui/EventTrigger.h"
 
 namespace GameMt {
@@ -89,7 +90,21 @@ void UiTouch::init() {
 
 bool UiTouch::listening() const { return root && root->isShown(); }
 
+// Pieces may still glide, drop in or spring back when the rules hand the board back; a swipe then would start on
+// a piece that is not yet where it seems to be.
 void UiTouch::setEnabled(bool val) {
+    restWait.kill();
+    restWait = {};
+    if (!val || BoardRest::exe()) return switchOn(val);
+    restWait = Engine::every(MapNode::ins().root, 0.0f, [this] {
+        if (!BoardRest::exe()) return;
+        restWait.kill();
+        restWait = {};
+        switchOn(true);
+    });
+}
+
+void UiTouch::switchOn(bool val) {
     if (root) root->setActive(val);
 }
 

@@ -3,6 +3,7 @@
 
 #include "Engine/core/Math.h"
 #include "Engine/scene/Component.h"
+#include "Engine/tween/Tween.h"
 #include "Engine/ui/Pointer.h"
 #include "GameMt/rules/Coord.h"
 
@@ -45,6 +46,8 @@ public:
     /// Binds the node "Touch" of the level's HUD, which covers the screen above the board and under the HUD's own
     /// widgets; a HUD without one gets one. The layer starts switched off.
     void init();
+    /// Switching on takes effect once the board is at rest: at once when it is, else on the first frame that finds
+    /// it so. Switching off forgets such a wait.
     void setEnabled(bool val);
 
     void onBeginDrag(const Engine::PointerEvent& event);
@@ -64,6 +67,10 @@ public:
 
 private:
     bool listening() const;
+    void switchOn(bool val);
+
+    /// Checks the board once a frame until it rests, while the layer waits to be switched on.
+    Engine::Tween restWait;
     /// The refusal is over: input comes back only on a still board of a level that goes on.
     void afterDeny();
 };
