@@ -47,12 +47,13 @@ void UiMain::init() {
             hud->setSiblingIndex(barrageStrip->siblingIndex() + 1);
     }
     border.init(root);
-    if (root->tryFind("Barrage")) barrage.init(root);
     StoreGradeUpdater::onChanged = [] {
         if (ins().border.storeGrade.root) ins().border.storeGrade.refresh();
         if (UiTipCustomerAttract::ins) UiTipCustomerAttract::ins->refresh();
     };
     if (Common::CfgGeneral::ins().isShowDebugBtn) Engine::notify(createDebugOverlay);
+    clickAnim.init(root);
+    if (root->tryFind("Barrage")) barrage.init(root);
 }
 
 } // namespace GameSim

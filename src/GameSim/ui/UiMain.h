@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine/scene/Node.h"
+#include "GameSim/ui/UiClickAnim.h"
 #include "GameSim/ui/hud/UiBorder.h"
 #include "GameSim/ui/story/UiBarrage.h"
 
@@ -26,6 +27,8 @@ struct UiMain {
     Engine::NodeRef bubble;
     /// A further layer that pans with the world, hidden while a story plays.
     Engine::NodeRef interactive;
+    /// Where the last tap on the world landed.
+    UiClickAnim clickAnim;
     UiBorder border;
     /// The strip that news crosses.
     UiBarrage barrage;

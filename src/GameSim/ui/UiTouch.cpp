@@ -4,13 +4,13 @@
 
 #include "GameSim/management/building/Obstacles.h"
 #include "GameSim/ui/Sound.h"
+#include "GameSim/ui/UiMain.h"
 #include "GameSim/world/litter/Rubbish.h"
 #include "GameSim/world/map/Isometric.h"
 #include "GameSim/world/scene/WorldNode.h"
 
 #include "Ox/ui/EventTrigger.h"
 
-#include "Engine/anim/Animator.h"
 #include "Engine/core/Log.h"
 #include "Engine/scene/Scenes.h"
 
@@ -20,18 +20,6 @@ using Engine::NodeRef;
 using Engine::PointerEvent;
 
 UiTouch* UiTouch::ins = nullptr;
-
-void UiClickAnim::init(const NodeRef& trans) {
-    root = trans->find("ClickAnim");
-    animator = root->firstBelow<Engine::Animator>();
-    root->setActive(false);
-}
-
-void UiClickAnim::show(Vec3 localPos) {
-    root->setPosition(localPos);
-    root->setActive(true);
-    animator->play("Show");
-}
 
 namespace {
 
@@ -113,7 +101,7 @@ void UiTouch::onDrag(const PointerEvent& eventData) {
 void UiTouch::onPointerUp(const PointerEvent& eventData) {
     // The release of a drag comes before its end, and is no tap.
     if (isDrag) return;
-    if (clickAnim) clickAnim->show(Vec3(rtUi->toLocal(eventData.position), 0));
+    UiMain::ins().clickAnim.show(Vec3(rtUi->toLocal(eventData.position), 0));
     const Vec2 posWorld = WorldNode::ins().root->toLocal(eventData.position);
     printClickInfo(posWorld);
     if (RubbishClick::exe(posWorld)) {

@@ -6,23 +6,7 @@
 
 #include "Engine/ui/Pointer.h"
 
-namespace Engine {
-class Animator;
-}
-
 namespace GameSim {
-
-/// The mark that shows where a finger lifted. Its "Show" clip ends invisible.
-class UiClickAnim {
-public:
-    /// Takes the child "ClickAnim" of `trans`, the interface root.
-    void init(const Engine::NodeRef& trans);
-    /// In the space of the interface root.
-    void show(Vec3 localPos);
-
-    Engine::NodeRef root;
-    Engine::Ref<Engine::Animator> animator;
-};
 
 class UiTouch {
 public:
@@ -48,8 +32,6 @@ public:
     DragLimit dragLimit;
     /// The member of staff that a tap on the ground sends.
     RoleClick roleClick;
-    /// Set by the owner of the interface root, which shows it on every tap.
-    UiClickAnim* clickAnim = nullptr;
 
 private:
     /// Measures the drag from where the pointer went down, in canvas world space.

@@ -1,9 +1,14 @@
 #include "debug/tips/TipsScene.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "GameSim/management/articles/Article.h"
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/management/config/ConfigLoader.h"
+#include "GameSim/management/progress/FuncEnabled.h"
 #include "GameSim/management/progress/StoreGrade.h"
+#include "GameSim/management/state/Player.h"
 #include "GameSim/ui/UiFace.h"
 #include "GameSim/ui/UiFollowCtrl.h"
 #include "GameSim/ui/UiMain.h"
@@ -141,6 +146,12 @@ void showEverything(const std::vector<Ref<Role>>& people) {
     UiTextTip::createAndShow(UiMain::ins().root, "金币不足", LongStay).setDockBottom(300);
 }
 
+/// The player has come far enough along the main tasks for the HUD's menu and staff to open.
+void passTasksOpening(std::initializer_list<const char*> features) {
+    int& passed = Player::ins().task.main;
+    for (const char* feature : features) passed = std::max(passed, FuncEnabledCheck::taskIndex(feature) + 1);
+}
+
 } // namespace
 
 void TipsScene::load(const Element& element) {
@@ -156,6 +167,7 @@ void TipsScene::start() {
     WorldNode::ins().init();
     Prefab::ins().init();
     PrefabRole::ins().init();
+    passTasksOpening({"Menu", "Employee"});
     UiMain::create();
     StoreGradeUpdater::update();
     OcclusionCtrl::start();

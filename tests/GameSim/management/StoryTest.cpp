@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "Common/config/CfgGeneral.h"
+#include "Common/ui/UiSpeak.h"
 #include "GameSim/management/config/CfgRole.h"
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/story/NarrateCfgParser.h"
 #include "GameSim/management/story/NarrateExe.h"
 #include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/bubbles/ArticleTips.h"
 #include "GameSim/ui/story/StoryMode.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/RoleMgr.h"
@@ -150,6 +152,25 @@ TEST_F(StoryTest, APlacedRoleKeepsACloseSpotAndIsPutOnAFarOne) {
     }
     NarrateExe::roleSet({.roleId = "boss", .pos = cell->pos, .orien = 3});
     EXPECT_EQ(boss.presentation.main->rotation(), Vec3(0, 90, 0));
+}
+
+TEST_F(StoryTest, WhileAStoryPlaysOnlyWhatIsSaidStandsOverTheRestaurant) {
+    ASSERT_TRUE(UiTipCustomerAttract::ins);
+    const NodeRef board = UiTipCustomerAttract::ins->root->find("Frame");
+    ASSERT_TRUE(game->canTap(board));
+    play({{"RoleSpeak", "roleId=boss|str=Hi"}, {"Interval", "duration=1"}});
+    const NodeRef said = RoleMgr::ins().boss->presentation.speak->root;
+    const NodeRef bubbles = UiMain::ins().bubble;
+    EXPECT_EQ(bubbles->alpha, 0);
+    EXPECT_FALSE(said->isInside(*bubbles));
+    EXPECT_TRUE(said->isShown());
+    EXPECT_FALSE(game->canTap(board));
+
+    game->wait(1.1);
+    ASSERT_EQ(completed, 1);
+    EXPECT_EQ(bubbles->alpha, 1);
+    EXPECT_TRUE(said->isInside(*bubbles)) << "a line still being said goes on over its speaker";
+    EXPECT_TRUE(game->canTap(board));
 }
 
 TEST_F(StoryTest, AStoryThatEndsAtOnceFadesTheBarsOutFromWhereTheyReached) {

@@ -3,9 +3,16 @@
 #include "Common/account/Account.h"
 #include "Common/scene/SceneChange.h"
 #include "Common/scene/SceneLayers.h"
+#include "Common/ui/Dialogs.h"
 #include "Common/ui/UiSettings.h"
 #include "GameSim/management/config/CfgArticle.h"
+#include "GameSim/management/config/CfgRole.h"
+#include "GameSim/management/progress/FuncEnabled.h"
+#include "GameSim/management/progress/StoreGrade.h"
+#include "GameSim/management/state/Player.h"
 #include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/menu/UiFoodList.h"
+#include "GameSim/ui/staff/UiEmployee.h"
 #include "Ox/text/StringTable.h"
 
 #include "GameSim/ui/TipsFixture.h"
@@ -37,6 +44,70 @@ TEST_F(TipsTest, TheShopsDotComesWithinAFewSecondsOfBeingAbleToBuy) {
     Common::Account::ins().money2 = 0;
     game->wait(3.1);
     EXPECT_FALSE(dot->isActive());
+}
+
+TEST_F(TipsTest, TheMenuAndTheStaffStayShutUntilTheMainTaskThatOpensThem) {
+    enter();
+    struct Case {
+        const char* button;
+        const char* feature;
+        bool (*opened)();
+    } cases[] = {
+        {"Bottom/btnMenu", "Menu", [] { return UiFoodList::ins && UiFoodList::ins->root->isShown(); }},
+        {"Bottom/btnEmployee", "Employee", [] { return static_cast<bool>(UiEmployee::ins); }},
+    };
+    for (const Case& c : cases) {
+        const int opensAt = FuncEnabledCheck::taskIndex(c.feature);
+        ASSERT_GE(opensAt, 0) << c.feature;
+        Player::ins().task.main = opensAt;
+        game->tap(game->find(c.button));
+        game->wait(0.5);
+        EXPECT_FALSE(c.opened()) << c.feature;
+        const Ref<Common::UiDialog> refusal = UiMain::ins().root->firstBelow<Common::UiDialog>();
+        ASSERT_TRUE(refusal) << c.feature;
+        game->tap(refusal->btnClose->node());
+        game->wait(0.5);
+
+        Player::ins().task.main = opensAt + 1;
+        game->tap(game->find(c.button));
+        game->wait(0.5);
+        EXPECT_TRUE(c.opened()) << c.feature;
+        EXPECT_FALSE(UiMain::ins().root->firstBelow<Common::UiDialog>()) << c.feature;
+        game->run("tap btnClose\nwait 0.5");
+    }
+}
+
+TEST_F(TipsTest, TheStaffDotOffersOnlySomeoneStillToHireForMoneyThatThePlayerCanPay) {
+    Common::Account::ins().money2 = 1'000;
+    enter();
+    // Roles whose first grade costs coins and asks for no better store than this one.
+    std::vector<std::string> free;
+    for (const auto& [roleId, grades] : CfgRoleGrade::data)
+        if (!grades.empty() && grades.front().conditionStoreGrade <= StoreGradeCalc::grade &&
+            grades.front().costMoney > 0)
+            free.push_back(roleId);
+    ASSERT_GE(free.size(), 2u);
+    const NodeRef dot = UiMain::ins().border.employeeHint.root;
+    using Method = CfgEmployee::Item::Method;
+    struct Case {
+        std::vector<CfgEmployee::Item> roster;
+        int money;
+        bool hired;
+        bool shown;
+    } cases[] = {
+        {{{"", Method::Hired}, {free[0], Method::Hired}}, 1'000'000, false, true},
+        {{{free[0], Method::Hired}}, 0, false, false},
+        {{{free[0], Method::Hired}}, 1'000'000, true, false},
+        {{{free[1], Method::Awarded}}, 1'000'000, false, false},
+    };
+    for (const Case& c : cases) {
+        CfgEmployee::data = c.roster;
+        Common::Account::ins().money = c.money;
+        Player::ins().employee.clear();
+        if (c.hired) Player::ins().employee[free[0]] = 0;
+        game->wait(3.1);
+        EXPECT_EQ(dot->isActive(), c.shown) << c.roster.back().roleId << " money " << c.money << " hired " << c.hired;
+    }
 }
 
 TEST_F(TipsTest, TheHudShowsTheNextLevelAndItsSettingsRetextTheWholeInterface) {

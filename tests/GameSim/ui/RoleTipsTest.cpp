@@ -4,6 +4,10 @@
 #include "GameSim/ui/UiFollowCtrl.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/UiTextTip.h"
+#include "GameSim/world/roles/RoleSpeak.h"
+
+#include "Common/ui/UiSpeak.h"
+#include "Engine/scene/Scenes.h"
 
 #include "GameSim/ui/TipsFixture.h"
 
@@ -40,6 +44,29 @@ TEST_F(TipsTest, FollowedBubblesStandHigherOverPeopleThanOverCats) {
         game->wait(0.1);
         const Vec3 feet = UiMain::ins().bubble->toLocal(who.presentation.root->worldPosition());
         EXPECT_EQ(face->root->position(), Vec3(feet.x, feet.y + (who.data.ai.type == AiType::Cat ? 70 : 140), 0));
+    }
+}
+
+TEST_F(TipsTest, ALineSaidAtTheEdgeOfTheScreenSlidesIntoViewWithItsTailOnTheSpeaker) {
+    enter();
+    Role& speaker = role(0);
+    const float halfScreen = Scenes::find("Canvas")->size().x / 2;
+    struct Case {
+        float x;
+        bool slides;
+    } cases[] = {{0, false}, {-(halfScreen - 60), true}, {halfScreen - 60, true}, {-(halfScreen + 200), false}};
+    for (const Case& c : cases) {
+        const Vec3 at = speaker.presentation.root->parent()->toLocal(Vec3(c.x, 0, 0));
+        speaker.presentation.root->setPosition(Vec3(at.x, speaker.position().y, speaker.position().z));
+        RoleSpeak::exe(speaker, "今天的汤特别香", 5);
+        game->wait(0.5);
+        const NodeRef balloon = speaker.presentation.speak->root->children().front();
+        const Rect seen = balloon->worldRect();
+        EXPECT_EQ(balloon->position().x != 0, c.slides) << c.x;
+        if (!c.slides) continue;
+        EXPECT_GE(seen.min.x, -halfScreen) << c.x;
+        EXPECT_LE(seen.max.x, halfScreen) << c.x;
+        EXPECT_NEAR(balloon->find("Tail")->worldPosition().x, speaker.presentation.root->worldPosition().x, 1) << c.x;
     }
 }
 

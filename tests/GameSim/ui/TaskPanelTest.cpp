@@ -26,6 +26,7 @@ protected:
     void open(std::vector<CfgTask> mainLine) {
         enter();
         CfgTaskMain::data = std::move(mainLine);
+        Player::ins().task.main = 0;
         game->run("tap Border/Bottom/btnTask\nuntil Task/Main/btnReceive\nwait 0.5");
         panel = Scenes::find("Canvas/Ui/Task")->get<UiTask>();
     }

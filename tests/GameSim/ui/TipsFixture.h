@@ -26,6 +26,7 @@ protected:
       <node name="Interactive" pos="0,-250"/>
       <node name="Bubble" pos="0,-250"/>
       <include src="templates/Game2/Ui/Border" name="Border"/>
+      <include src="templates/Game2/Ui/ClickAnim" name="ClickAnim"/>
     </node>
   </canvas>
 </scene>)");

@@ -23,20 +23,20 @@ protected:
 };
 
 // The map puts the hall's walls at its top corner and the kitchen's door in the middle of the doorway: the half wall
-// runs through the door's point, leaves its two cells open and closes the other nine.
+// runs through the door's point, leaves its two cells open and closes the other five.
 TEST_F(ArticleTemplatesTest, TheHalfWallLeavesTheKitchenDoorwayOpen) {
-    const Vec2 doorFromCorner(-175, -62.5);
+    const Vec2 doorFromCorner(300, -150);
     for (const char* id : {"Wall_Hall_001", "Wall_Hall_002"}) {
         SCOPED_TRACE(id);
         int halfWall = 0;
         for (const NodeRef& piece : place(id)->find("Main")->children()) {
             const Vec3 at = piece->position();
-            if (!piece->get<Image>()->sprite->name.ends_with("Low_X")) continue;
-            EXPECT_NEAR(at.x - 2 * at.y, doorFromCorner.x - 2 * doorFromCorner.y, 1) << "off the line of the door";
+            if (!piece->get<Image>()->sprite->name.ends_with("Low_Z")) continue;
+            EXPECT_NEAR(at.x + 2 * at.y, doorFromCorner.x + 2 * doorFromCorner.y, 1) << "off the line of the door";
             ++halfWall;
             EXPECT_GT(std::abs(at.x - doorFromCorner.x), 50) << "a piece stands in the doorway";
         }
-        EXPECT_EQ(halfWall, 9);
+        EXPECT_EQ(halfWall, 5);
     }
 }
 

@@ -10,9 +10,11 @@
 #include "Common/ui/UiLottery.h"
 #include "Common/ui/UiSettings.h"
 #include "GameSim/management/building/Building.h"
+#include "GameSim/management/config/CfgRole.h"
 #include "GameSim/management/kitchen/Dishes.h"
 #include "GameSim/management/progress/FuncEnabled.h"
 #include "GameSim/management/state/GradeStates.h"
+#include "GameSim/management/state/Hiring.h"
 #include "GameSim/management/tasks/TaskState.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/boost/UiBoosts.h"
@@ -48,17 +50,11 @@ void openSettings() {
     showOverRestaurant(settings, "Home_btnSettings_onClick");
 }
 
-void openSign() {
-    const Ref<UiSign> sign = UiSign::create();
-    sign->root->setParent(UiMain::ins().root, Keep::Local);
-    sign->show();
-}
+void openSign() { showOverRestaurant(UiSign::create(), "Home_UiBottom_btnSign_onClick"); }
 
 void openLottery() {
-    if (!FuncEnabledCheck::exe("Lottery")) return;
-    const Ref<Common::UiLottery> lottery = Common::UiLottery::create();
-    lottery->root->setParent(UiMain::ins().root, Keep::Local);
-    lottery->show();
+    if (FuncEnabledCheck::exe("Lottery"))
+        showOverRestaurant(Common::UiLottery::create(), "Home_UiBottom_btnLottery_onClick");
 }
 
 void openHelp() { showOverRestaurant(Home::UiHelp::create(), "Home_btnHelp_onClick"); }
@@ -84,6 +80,15 @@ bool UiFoodBtnHint::test() const {
     for (const std::string& id : FoodOrder::exe()) {
         const FoodState::Ret state = FoodState::get(id);
         if (state.type == FoodState::Ret::Type::Empty && FoodConditionTest::testBase(state)) return true;
+    }
+    return false;
+}
+
+bool UiEmployeeBtnHint::test() const {
+    for (const CfgEmployee::Item& item : CfgEmployee::data) {
+        if (item.roleId.empty() || item.method != CfgEmployee::Item::Method::Hired) continue;
+        const RoleGradeState state = RoleGradeState::get(item.roleId);
+        if (state.type == RoleGradeState::Type::Empty && EmployeeConditionTest::test(state)) return true;
     }
     return false;
 }
@@ -119,11 +124,18 @@ void UiBorder::init(const NodeRef& trans) {
          }},
         {"btnMenu",
          [this](const NodeRef& node) {
-             Ox::firstButton(node)->onClick.add([] { UiFoodList::createAndShowIns(); });
+             Ox::firstButton(node)->onClick.add([] {
+                 if (FuncEnabledCheck::exe("Menu")) UiFoodList::createAndShowIns();
+             });
              foodHint.init(node->search("Hint"));
          }},
         {"btnEmployee",
-         [](const NodeRef& node) { Ox::firstButton(node)->onClick.add([] { UiEmployee::createAndShow(); }); }},
+         [this](const NodeRef& node) {
+             Ox::firstButton(node)->onClick.add([] {
+                 if (FuncEnabledCheck::exe("Employee")) UiEmployee::createAndShow();
+             });
+             employeeHint.init(node->search("Hint"));
+         }},
         {"btnHandbook",
          [](const NodeRef& node) { Ox::firstButton(node)->onClick.add([] { UiHandbook::createAndShow(); }); }},
         {"btnTask", [this](const NodeRef& node) { btnTask.init(node); }},

@@ -33,6 +33,12 @@ public:
     bool test() const override;
 };
 
+/// On the staff button: somebody who can be hired with money is not hired yet, and can be paid for now.
+class UiEmployeeBtnHint : public UiBtnHint {
+public:
+    bool test() const override;
+};
+
 /// The button into the next match-three level, with that level's number.
 class UiBtnGame {
 public:
@@ -75,6 +81,7 @@ public:
     UiStoreGrade storeGrade;
     UiBuildBtnHint buildHint;
     UiFoodBtnHint foodHint;
+    UiEmployeeBtnHint employeeHint;
 };
 
 } // namespace GameSim

@@ -1,5 +1,6 @@
 #include "GameSim/ui/story/StoryMode.h"
 
+#include "Common/ui/UiSpeak.h"
 #include "Engine/scene/Templates.h"
 #include "GameSim/ui/UiMain.h"
 
@@ -46,11 +47,39 @@ void UiNarrateBlackBorder::hide() const {
 }
 
 namespace NarrateUiCtrl {
+namespace {
+
+constexpr const char* StorySpeechName = "StorySpeech";
+
+/// The layer of what people say while a story plays; it dies with the scene.
+NodeRef storySpeech;
+
+/// The restaurant's bubbles stay as they are under the layer, since what shows and hides them goes on during the
+/// story: the layer alone fades out and lets touches through.
+void showBubbles(bool shown) {
+    const NodeRef layer = UiMain::ins().bubble;
+    layer->alpha = shown ? 1.0f : 0.0f;
+    layer->blocksPointer = shown;
+}
+
+/// Speech bubbles follow their speakers through world space, so they may change layers while they are up.
+void moveSpeech(const NodeRef& from, const NodeRef& to) {
+    for (const NodeRef& child : from->children())
+        if (child->tryGet<Common::UiSpeak>()) child->setParent(to, Keep::Local);
+}
+
+} // namespace
 
 void enter() {
     UiMain& ui = UiMain::ins();
     ui.border.show(false);
     ui.interactive->setActive(false);
+    if (!storySpeech) {
+        storySpeech = Node::create(StorySpeechName, ui.root);
+        storySpeech->setSiblingIndex(ui.bubble->siblingIndex() + 1);
+        moveSpeech(ui.bubble, storySpeech);
+    }
+    showBubbles(false);
     UiNarrateBlackBorder::appear();
 }
 
@@ -60,7 +89,15 @@ void exit() {
     ui.border.show(true);
     // What the layer holds belongs to the restaurant, not to the story.
     ui.interactive->setActive(true);
+    if (storySpeech) {
+        moveSpeech(storySpeech, ui.bubble);
+        storySpeech->destroy();
+        storySpeech = {};
+    }
+    showBubbles(true);
 }
+
+NodeRef speechLayer() { return storySpeech ? storySpeech : UiMain::ins().bubble; }
 
 } // namespace NarrateUiCtrl
 

@@ -33,10 +33,13 @@ public:
 };
 
 namespace NarrateUiCtrl {
-/// Hides the HUD and the interactive layer, and brings the bars in.
+/// Hides the HUD, the interactive layer and the restaurant's own bubbles, and brings the bars in. What people say
+/// stays in view.
 void enter();
-/// Takes the bars away and brings the HUD and the interactive layer back.
+/// Takes the bars away and brings the HUD, the interactive layer and the bubbles back.
 void exit();
+/// Where a speech bubble goes: the bubble layer, or while a story plays a layer of its own over it.
+Engine::NodeRef speechLayer();
 } // namespace NarrateUiCtrl
 
 } // namespace GameSim

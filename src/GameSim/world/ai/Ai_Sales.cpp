@@ -7,6 +7,7 @@
 #include "Engine/anim/Animator.h"
 #include "Engine/core/Random.h"
 #include "GameSim/management/customers/CustomerAttract.h"
+#include "GameSim/management/customers/CustomerAttractCtrlProgress.h"
 #include "GameSim/management/customers/CustomerUnlock.h"
 #include "GameSim/world/ai/Rest.h"
 #include "GameSim/world/ai/StaffLines.h"
@@ -166,7 +167,12 @@ bool testCustomer(Role& role) {
     std::optional<ComAttracted>& attracted = role.data.attracted;
     if (!attracted || !attracted->enabled || attracted->counter.current >= attracted->counter.max) return false;
     if (!CustomerUnlock::isUnlocked(role.data.id)) return false;
-    if (++attracted->counter.current >= attracted->counter.max) CustomerAttract::come(role);
+    if (++attracted->counter.current < attracted->counter.max) {
+        CustomerAttractCtrlProgress::show(role);
+        return true;
+    }
+    CustomerAttractCtrlProgress::hide(role);
+    CustomerAttract::come(role);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameSim/management/config/CfgPoints.h"
+#include "GameSim/management/customers/CustomerAttractCtrlProgress.h"
 #include "GameSim/management/customers/CustomerUnlock.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
 #include "GameSim/world/map/PointHelper.h"
@@ -55,6 +56,7 @@ void RolePool::resetRole(Role& role) {
         data.attracted->counter.current = 0;
     }
     RolePresentationCtrl::shoppingBagRightHide(role);
+    CustomerAttractCtrlProgress::hide(role);
 }
 
 void RolePool::clear() {

@@ -4,7 +4,7 @@
 
 #include "Common/ui/UiSpeak.h"
 #include "GameSim/ui/UiFollowCtrl.h"
-#include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/story/StoryMode.h"
 
 namespace GameSim::RoleSpeak {
 
@@ -26,7 +26,6 @@ Ref<Common::UiSpeak> takeBubble() {
     }
     const Ref<Common::UiSpeak> bubble = Common::UiSpeak::create("");
     bubble->root->name = "UiSpeak";
-    bubble->root->setParent(UiMain::ins().bubble, Keep::Local);
     return bubble;
 }
 
@@ -40,6 +39,7 @@ void exe(Role& role, const std::string& str, float duration) {
     Ref<Common::UiSpeak>& bubble = role.presentation.speak;
     if (!bubble) bubble = takeBubble();
     const NodeRef root = bubble->root;
+    root->setParent(NarrateUiCtrl::speechLayer(), Keep::Local);
     // The hiding of an earlier speech goes, and the pop-in of this one stays.
     killTweens(root);
     root->setActive(true);

@@ -57,7 +57,6 @@ namespace {
 /// What lives from the start of the scene to its release.
 struct SceneObjects {
     std::unique_ptr<UiTouch> touch;
-    std::unique_ptr<UiClickAnim> clickAnim;
 };
 
 SceneObjects& sceneObjects() {
@@ -68,11 +67,8 @@ SceneObjects& sceneObjects() {
 void createUi() {
     UiMain::create();
     SceneObjects& objects = sceneObjects();
-    objects.clickAnim = std::make_unique<UiClickAnim>();
-    objects.clickAnim->init(UiMain::ins().root);
     objects.touch = std::make_unique<UiTouch>();
     UiTouch::ins = objects.touch.get();
-    UiTouch::ins->clickAnim = objects.clickAnim.get();
     UiTouch::ins->init();
 }
 

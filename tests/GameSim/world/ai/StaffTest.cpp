@@ -1,6 +1,8 @@
 #include "GameSim/management/customers/CustomerAttract.h"
 #include "GameSim/management/customers/CustomerUnlock.h"
+#include "GameSim/ui/UiFollowCtrl.h"
 #include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/bubbles/RoleTips.h"
 #include "GameSim/world/ai/AiSys.h"
 #include "GameSim/world/ai/Ai_Boss.h"
 #include "GameSim/world/ai/Ai_Cat.h"
@@ -101,8 +103,14 @@ TEST_F(SalesTest, APasserByWithinReachIsPersuadedStepByStepAndJoinsTheLineOnTheF
     for (int tick = 0; tick < 4; ++tick) Ai_Sales::work(sales);
     EXPECT_EQ(passer.data.attracted->counter.current, 4);
     EXPECT_EQ(passer.data.dine->state, ComDine::State::None);
+    const Ref<UiTipCustomerAttractProgress> bar = passer.presentation.customerAttractProgress;
+    ASSERT_TRUE(bar) << "the persuasion shows over the passer-by";
+    EXPECT_TRUE(bar->root->isInside(*UiMain::ins().bubble));
+    EXPECT_EQ(bar->progress.text->text(), "4 / 5");
     Ai_Sales::work(sales);
 
+    EXPECT_FALSE(passer.presentation.customerAttractProgress) << "and goes once they are won";
+    EXPECT_FALSE(UiFollowCtrl::data().contains(bar->root));
     EXPECT_EQ(passer.data.attracted->counter.current, 5);
     EXPECT_EQ(passer.data.dine->state, ComDine::State::MoveToQueue);
     EXPECT_EQ(CustomerAttract::power.current, 9);

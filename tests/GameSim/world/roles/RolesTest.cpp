@@ -11,6 +11,7 @@
 #include "GameSim/management/articles/Article.h"
 #include "GameSim/management/config/ConfigLoader.h"
 #include "GameSim/management/customers/CustomerAttract.h"
+#include "GameSim/management/customers/CustomerAttractCtrlProgress.h"
 #include "GameSim/management/customers/CustomerUnlock.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/ui/UiMain.h"
@@ -107,6 +108,8 @@ TEST_F(RolesTest, APooledRoleComesBackAsTheSameRoleResetForItsNextVisit) {
     role.data.attracted->counter.current = 4;
     RolePresentationCtrl::shoppingBagRightShow(role);
     const NodeRef bag = role.data.userData.shoppingBag;
+    CustomerAttractCtrlProgress::show(role);
+    const NodeRef persuasion = role.presentation.customerAttractProgress->root;
     bool timerFired = false;
     after(role.presentation.root, 1, [&] { timerFired = true; });
 
@@ -124,6 +127,8 @@ TEST_F(RolesTest, APooledRoleComesBackAsTheSameRoleResetForItsNextVisit) {
     EXPECT_EQ(again.data.attracted->counter.current, 0);
     EXPECT_FALSE(again.data.userData.shoppingBag);
     EXPECT_FALSE(bag);
+    EXPECT_FALSE(again.presentation.customerAttractProgress);
+    EXPECT_FALSE(persuasion) << "the bar does not stay where the passer-by left";
     EXPECT_FALSE(timerFired) << "parking cancels the role's timers";
     // What the pool does not reset is the next user's to set.
     EXPECT_EQ(again.data.dine->foodId, "001");
