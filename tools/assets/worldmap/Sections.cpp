@@ -90,9 +90,9 @@ Element sectionTemplate(const LaidOutSection& section) {
 /// The grass, its patches, the water and the road with its kerb, as one model.
 Element groundModel(const SectionPlan& plan) {
     constexpr float Margin = 320, RoadLift = 0.25f, KerbLift = 0.2f, Flatten = 0.04f, KerbWidth = 0.9f;
-    /// A patch is a thin disc whose top lies at its lift; a large one needs more sides to stay round.
-    constexpr float PatchThickness = 0.1f, LargePatch = 30;
-    constexpr int PatchSides = 14, LargePatchSides = 28;
+    /// A patch's middle lies at its lift; a large one needs more sides to stay round.
+    constexpr float PatchThickness = 0.1f, LargePatch = 30, SmallPatch = 5;
+    constexpr int SmallPatchSides = 9, PatchSides = 14, LargePatchSides = 28;
     Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     std::string roadPoints;
     for (const Vec3 p : plan.road) {
@@ -103,13 +103,14 @@ Element groundModel(const SectionPlan& plan) {
     std::vector<Element> shapes{node("box", {{"from", vec(low - Vec3(Margin, 1, Margin))},
                                              {"to", vec(high + Vec3(Margin, 0, Margin))},
                                              {"color", plan.groundColor}})};
+    // A patch is a lens that rises this little to its middle: its top alone, with no underside or rim to draw.
     for (const Patch& patch : plan.patches)
-        shapes.push_back(
-            node("cylinder", {{"r", fmt::format("{:.2f}", patch.radius)},
-                              {"h", fmt::format("{}", PatchThickness)},
-                              {"pos", vec(patch.center + Vec3(0, patch.lift - PatchThickness, 0))},
-                              {"segments", std::to_string(patch.radius > LargePatch ? LargePatchSides : PatchSides)},
-                              {"color", patch.color}}));
+        shapes.push_back(node("lathe", {{"profile", fmt::format("{:.2f},0 0,{}", patch.radius, PatchThickness)},
+                                        {"pos", vec(patch.center + Vec3(0, patch.lift - PatchThickness, 0))},
+                                        {"segments", std::to_string(patch.radius > LargePatch   ? LargePatchSides
+                                                                    : patch.radius > SmallPatch ? PatchSides
+                                                                                                : SmallPatchSides)},
+                                        {"color", patch.color}}));
     for (const auto& [radius, lift, color] : {std::tuple{plan.roadHalfWidth + KerbWidth, KerbLift, plan.kerbColor},
                                               std::tuple{plan.roadHalfWidth, RoadLift, plan.roadColor}})
         shapes.push_back(node("tube", {{"points", roadPoints},
