@@ -90,26 +90,30 @@ Element sectionTemplate(const LaidOutSection& section) {
 /// The grass, its patches, the water and the road with its kerb, as one model.
 Element groundModel(const SectionPlan& plan) {
     constexpr float Margin = 320, RoadLift = 0.25f, KerbLift = 0.2f, Flatten = 0.04f, KerbWidth = 0.9f;
-    /// A patch is a thin disc whose top lies at its lift; a large one needs more sides to stay round.
-    constexpr float PatchThickness = 0.1f, LargePatch = 30;
-    constexpr int PatchSides = 14, LargePatchSides = 28;
+    /// A patch's rim lies at its lift; a large one needs more sides to stay round.
+    constexpr float PatchThickness = 0.1f, LargePatch = 30, SmallPatch = 5;
+    constexpr int SmallPatchSides = 9, PatchSides = 14, LargePatchSides = 28;
     Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    // The tube runs a smooth curve through its points, so every other point of the centre line is enough.
+    constexpr size_t RoadPointStride = 2;
     std::string roadPoints;
-    for (const Vec3 p : plan.road) {
-        low = glm::min(low, p);
-        high = glm::max(high, p);
-        roadPoints += fmt::format("{:.2f},0,{:.2f} ", p.x, p.z);
+    for (size_t i = 0; i < plan.road.size(); ++i) {
+        low = glm::min(low, plan.road[i]);
+        high = glm::max(high, plan.road[i]);
+        if (i % RoadPointStride == 0 || i + 1 == plan.road.size())
+            roadPoints += fmt::format("{:.2f},0,{:.2f} ", plan.road[i].x, plan.road[i].z);
     }
     std::vector<Element> shapes{node("box", {{"from", vec(low - Vec3(Margin, 1, Margin))},
                                              {"to", vec(high + Vec3(Margin, 0, Margin))},
                                              {"color", plan.groundColor}})};
+    // A patch is a lens that rises this little to its middle: its top alone, with no underside or rim to draw.
     for (const Patch& patch : plan.patches)
-        shapes.push_back(
-            node("cylinder", {{"r", fmt::format("{:.2f}", patch.radius)},
-                              {"h", fmt::format("{}", PatchThickness)},
-                              {"pos", vec(patch.center + Vec3(0, patch.lift - PatchThickness, 0))},
-                              {"segments", std::to_string(patch.radius > LargePatch ? LargePatchSides : PatchSides)},
-                              {"color", patch.color}}));
+        shapes.push_back(node("lathe", {{"profile", fmt::format("{:.2f},0 0,{}", patch.radius, PatchThickness)},
+                                        {"pos", vec(patch.center + Vec3(0, patch.lift, 0))},
+                                        {"segments", std::to_string(patch.radius > LargePatch   ? LargePatchSides
+                                                                    : patch.radius > SmallPatch ? PatchSides
+                                                                                                : SmallPatchSides)},
+                                        {"color", patch.color}}));
     for (const auto& [radius, lift, color] : {std::tuple{plan.roadHalfWidth + KerbWidth, KerbLift, plan.kerbColor},
                                               std::tuple{plan.roadHalfWidth, RoadLift, plan.roadColor}})
         shapes.push_back(node("tube", {{"points", roadPoints},
