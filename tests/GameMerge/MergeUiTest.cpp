@@ -17,8 +17,6 @@ void MergeUiTest::enter() {
             texts.try_emplace("GameMerge_EntityName#" + id, id);
             texts.try_emplace("GameMerge_EntityDescr#" + id, "about " + id);
             texts.try_emplace("GameMerge_MergeLine#" + GameMerge::EntityStringHelper::mergeLineKey(id), "line");
-            texts.try_emplace("GameMerge_SpiderWebCover", "webbed");
-            texts.try_emplace("Money3NotEnough", "{count} gems short");
         }
 }
 

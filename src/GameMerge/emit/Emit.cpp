@@ -22,7 +22,7 @@ namespace GameMerge::Emit {
 
 namespace {
 
-/// Seconds since `since`; a clock set back counts as no time passed.
+/// Seconds since `since`. A clock set back counts as no time passed: `since` becomes now.
 double secondsSince(Engine::DateTime& since) {
     const Engine::DateTime now = Engine::DateTime::now();
     if (since > now) since = now;

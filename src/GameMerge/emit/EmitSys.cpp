@@ -26,6 +26,8 @@ void recover(Entity& e) {
     }
     const auto elapsed = static_cast<float>(now - emit.cdTime2);
     const auto period = static_cast<float>(emit.cdDuration2);
+    // More periods than a full set of charges give nothing more; the bound also keeps a start left unset in year 1
+    // from overflowing the count.
     const auto n = static_cast<int>(std::min(elapsed / period, static_cast<float>(emit.count.max)));
     if (n == 0) return;
     emit.count.current = std::clamp(emit.count.current + n, 0, emit.count.max);
