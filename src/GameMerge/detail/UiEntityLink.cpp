@@ -22,6 +22,8 @@ void clearAfterTemplate(const Engine::NodeRef& list) {
 
 UiEntity entryOf(const Engine::NodeRef& pattern, const std::string& id) {
     const Engine::NodeRef node = pattern->copy(pattern->parent());
+    // Named for its item, so that each entry can be told from the others.
+    node->name = id;
     node->setActive(true);
     UiEntity entry;
     entry.init(node);

@@ -62,6 +62,8 @@ void UiShopList::refresh(const std::vector<CfgShop::Item>& list) {
     items.reserve(list.size());
     for (const CfgShop::Item& entry : list) {
         const Engine::NodeRef node = pfItem->copy(parent);
+        // Named for its item, so that each row can be told from the others.
+        node->name = entry.idEntity;
         node->setActive(true);
         UiShopItem& item = items.emplace_back();
         item.init(node);
