@@ -8,6 +8,7 @@
 #include "GameMerge/board/EntityStringHelper.h"
 #include "GameMerge/config/MergeLines.h"
 #include "GameMerge/detail/UiEntityInfo.h"
+#include "GameMerge/ui/Panels.h"
 #include "GameMerge/ui/UiEntity.h"
 #include "GameMerge/ui/UiMain.h"
 
@@ -35,10 +36,8 @@ UiEntity entryOf(const Engine::NodeRef& pattern, const std::string& id) {
 } // namespace
 
 Engine::Ref<UiEntityLink> UiEntityLink::create(const Engine::NodeRef& parent) {
-    const Engine::NodeRef node = Engine::Templates::instantiate(TemplatePath, parent);
-    node->name = "EntityLink";
-    Engine::Ref<UiEntityLink> panel = node->add<UiEntityLink>();
-    panel->init(node);
+    Engine::Ref<UiEntityLink> panel = createPanel<UiEntityLink>(parent);
+    panel->root->name = "EntityLink";
     return panel;
 }
 

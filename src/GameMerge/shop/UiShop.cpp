@@ -12,6 +12,7 @@
 #include "GameMerge/detail/UiEntityLink.h"
 #include "GameMerge/shop/EntityQueue.h"
 #include "GameMerge/shop/MoneyHelper.h"
+#include "GameMerge/ui/Panels.h"
 #include "GameMerge/ui/UiMain.h"
 #include "Ox/data/DataPersist.h"
 #include "Ox/frame/FrameHooks.h"
@@ -169,12 +170,7 @@ void UiShopNormal::redraw() {
     refreshUi();
 }
 
-Engine::Ref<UiShop> UiShop::create(const Engine::NodeRef& parent) {
-    const Engine::NodeRef node = Engine::Templates::instantiate(TemplatePath, parent);
-    Engine::Ref<UiShop> panel = node->add<UiShop>();
-    panel->init(node);
-    return panel;
-}
+Engine::Ref<UiShop> UiShop::create(const Engine::NodeRef& parent) { return createPanel<UiShop>(parent); }
 
 void UiShop::init(Engine::NodeRef node) {
     root = std::move(node);

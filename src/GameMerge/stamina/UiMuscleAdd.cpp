@@ -7,6 +7,7 @@
 #include "Engine/core/Random.h"
 #include "GameMerge/save/Player.h"
 #include "GameMerge/save/PlayerPersist.h"
+#include "GameMerge/ui/Panels.h"
 #include "GameMerge/ui/UiMain.h"
 #include "Ox/data/DataPersist.h"
 #include "Ox/ui/FirstButton.h"
@@ -88,12 +89,7 @@ void UiMuscleAddItem::iconFly() {
     }
 }
 
-Engine::Ref<UiMuscleAdd> UiMuscleAdd::create(const Engine::NodeRef& parent) {
-    const Engine::NodeRef node = Engine::Templates::instantiate(TemplatePath, parent);
-    Engine::Ref<UiMuscleAdd> panel = node->add<UiMuscleAdd>();
-    panel->init(node);
-    return panel;
-}
+Engine::Ref<UiMuscleAdd> UiMuscleAdd::create(const Engine::NodeRef& parent) { return createPanel<UiMuscleAdd>(parent); }
 
 void UiMuscleAdd::init(Engine::NodeRef node) {
     root = std::move(node);
