@@ -4,6 +4,7 @@
 
 #include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/services/Tracking.h"
+#include "Engine/ui/Layout.h"
 #include "GameMerge/board/EntityFactory.h"
 #include "GameMerge/board/EntityStringHelper.h"
 #include "GameMerge/config/MergeLines.h"
@@ -65,6 +66,8 @@ void UiEntityLink::refresh(const std::string& idE) {
 
 void UiEntityLink::refreshMergePath(const std::string& idE) const {
     const std::vector<std::string> line = EntityMergePath::getPath(idE);
+    const Engine::Ref<Engine::Layout> grid = mergePath->tryGet<Engine::Layout>();
+    const size_t perRow = grid ? static_cast<size_t>(std::max(grid->columns, 0)) : 0;
     clearAfterTemplate(mergePath);
     for (size_t i = 0; i < line.size(); ++i) {
         const std::string& id = line[i];
@@ -73,8 +76,12 @@ void UiEntityLink::refreshMergePath(const std::string& idE) const {
         entry.btn->onClick.add([id] { UiEntityInfo::create(UiMain::ins().root)->show(id); });
         if (entry.flag) entry.flag->setActive(EntityFactory::getEmited(id).has_value());
         if (id == idE && entry.bg) entry.bg->color = Current;
+        const Engine::NodeRef arrow = entry.root->tryFind("Arrow");
+        if (!arrow) continue;
         if (i + 1 == line.size())
-            if (const Engine::NodeRef arrow = entry.root->tryFind("Arrow")) arrow->destroy();
+            arrow->destroy();
+        else if (perRow > 0 && (i + 1) % perRow == 0)
+            arrow->setActive(false); // the next level starts the next row
     }
 }
 
