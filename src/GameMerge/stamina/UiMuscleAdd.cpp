@@ -78,6 +78,8 @@ void UiMuscleAddItem::iconFly() {
     // Paid before the flights, so that leaving the board while they fly loses nothing.
     Player::ins().muscle.current += Reward;
     PlayerPersist::save();
+    // A video that ends after the board was left has nothing to fly to.
+    if (!UiMain::isUp()) return;
     UiMuscle& counter = UiMain::ins().muscle;
     counter.expect(Reward);
     Engine::Random& chance = Engine::Random::global();
