@@ -138,3 +138,13 @@ TEST_F(MergeShopTest, AStoredListKeepsItsKnownItemsAndIsDrawnAnewWhenTooFewAreLe
     for (const std::string& id : normalList(*shop)) stored += id + ",";
     EXPECT_EQ(Ox::DataPersist::getString("GameMerge_ShopNormalList"), stored);
 }
+
+TEST_F(MergeShopTest, ADeliveredItemCountsForTheGoalsAtOnce) {
+    enterEmpty();
+    EntityQueue::enqueue("201_002");
+    game->tap(game->find("Bottom/EntityQueue"));
+    const auto& goal = UiMain::ins().goal.goalItems.front();
+    ASSERT_EQ(goal->cfgGoalItem.id, "0") << "it asks for one 201_002";
+    EXPECT_TRUE(goal->btnComplete->node()->isActive());
+    EXPECT_EQ(goal->entities.front().txt->text(), "1/1");
+}

@@ -63,6 +63,17 @@ TEST_F(MergeStaminaTest, AClockSetBackEarnsNothingAndStartsTheIntervalAgain) {
     EXPECT_EQ(stamina(), 31);
 }
 
+TEST_F(MergeStaminaTest, AClockThatCannotBeReadLetsTheBoardStart) {
+    enterEmpty();
+    Player::ins().muscle.current = 30;
+    PlayerPersist::save();
+    leave();
+    Ox::DataPersist::setString(MusicleRecovery::TimeKey, "Monday morning");
+    enter();
+    EXPECT_EQ(stamina(), 30) << "nothing for a time away that cannot be known";
+    EXPECT_EQ(UiMain::ins().muscle.countdown->text(), "02:00");
+}
+
 TEST_F(MergeStaminaTest, AVideoPaysTwentyAtOnceWhichTheCounterShowsAsTheyLand) {
     Engine::Action watched;
     enterEmpty();

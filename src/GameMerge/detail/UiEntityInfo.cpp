@@ -6,14 +6,12 @@
 #include "GameMerge/board/EntityFactory.h"
 #include "GameMerge/board/EntityStringHelper.h"
 #include "GameMerge/scene/EntityPrefab.h"
+#include "GameMerge/ui/Panels.h"
 
 namespace GameMerge {
 
 Engine::Ref<UiEntityInfo> UiEntityInfo::create(const Engine::NodeRef& parent) {
-    const Engine::NodeRef node = Engine::Templates::instantiate(TemplatePath, parent);
-    Engine::Ref<UiEntityInfo> panel = node->add<UiEntityInfo>();
-    panel->init(node);
-    return panel;
+    return createPanel<UiEntityInfo>(parent);
 }
 
 void UiEntityInfo::init(Engine::NodeRef node) {

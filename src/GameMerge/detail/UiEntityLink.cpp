@@ -4,10 +4,12 @@
 
 #include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/services/Tracking.h"
+#include "Engine/ui/Layout.h"
 #include "GameMerge/board/EntityFactory.h"
 #include "GameMerge/board/EntityStringHelper.h"
 #include "GameMerge/config/MergeLines.h"
 #include "GameMerge/detail/UiEntityInfo.h"
+#include "GameMerge/ui/Panels.h"
 #include "GameMerge/ui/UiEntity.h"
 #include "GameMerge/ui/UiMain.h"
 
@@ -22,6 +24,8 @@ void clearAfterTemplate(const Engine::NodeRef& list) {
 
 UiEntity entryOf(const Engine::NodeRef& pattern, const std::string& id) {
     const Engine::NodeRef node = pattern->copy(pattern->parent());
+    // Named for its item, so that each entry can be told from the others.
+    node->name = id;
     node->setActive(true);
     UiEntity entry;
     entry.init(node);
@@ -33,10 +37,8 @@ UiEntity entryOf(const Engine::NodeRef& pattern, const std::string& id) {
 } // namespace
 
 Engine::Ref<UiEntityLink> UiEntityLink::create(const Engine::NodeRef& parent) {
-    const Engine::NodeRef node = Engine::Templates::instantiate(TemplatePath, parent);
-    node->name = "EntityLink";
-    Engine::Ref<UiEntityLink> panel = node->add<UiEntityLink>();
-    panel->init(node);
+    Engine::Ref<UiEntityLink> panel = createPanel<UiEntityLink>(parent);
+    panel->root->name = "EntityLink";
     return panel;
 }
 
@@ -64,6 +66,8 @@ void UiEntityLink::refresh(const std::string& idE) {
 
 void UiEntityLink::refreshMergePath(const std::string& idE) const {
     const std::vector<std::string> line = EntityMergePath::getPath(idE);
+    const Engine::Ref<Engine::Layout> grid = mergePath->tryGet<Engine::Layout>();
+    const size_t perRow = grid ? static_cast<size_t>(std::max(grid->columns, 0)) : 0;
     clearAfterTemplate(mergePath);
     for (size_t i = 0; i < line.size(); ++i) {
         const std::string& id = line[i];
@@ -72,8 +76,12 @@ void UiEntityLink::refreshMergePath(const std::string& idE) const {
         entry.btn->onClick.add([id] { UiEntityInfo::create(UiMain::ins().root)->show(id); });
         if (entry.flag) entry.flag->setActive(EntityFactory::getEmited(id).has_value());
         if (id == idE && entry.bg) entry.bg->color = Current;
+        const Engine::NodeRef arrow = entry.root->tryFind("Arrow");
+        if (!arrow) continue;
         if (i + 1 == line.size())
-            if (const Engine::NodeRef arrow = entry.root->tryFind("Arrow")) arrow->destroy();
+            arrow->destroy();
+        else if (perRow > 0 && (i + 1) % perRow == 0)
+            arrow->setActive(false); // the next level starts the next row
     }
 }
 

@@ -12,6 +12,7 @@
 #include "GameMerge/detail/UiEntityLink.h"
 #include "GameMerge/shop/EntityQueue.h"
 #include "GameMerge/shop/MoneyHelper.h"
+#include "GameMerge/ui/Panels.h"
 #include "GameMerge/ui/UiMain.h"
 #include "Ox/data/DataPersist.h"
 #include "Ox/frame/FrameHooks.h"
@@ -62,6 +63,8 @@ void UiShopList::refresh(const std::vector<CfgShop::Item>& list) {
     items.reserve(list.size());
     for (const CfgShop::Item& entry : list) {
         const Engine::NodeRef node = pfItem->copy(parent);
+        // Named for its item, so that each row can be told from the others.
+        node->name = entry.idEntity;
         node->setActive(true);
         UiShopItem& item = items.emplace_back();
         item.init(node);
@@ -167,12 +170,7 @@ void UiShopNormal::redraw() {
     refreshUi();
 }
 
-Engine::Ref<UiShop> UiShop::create(const Engine::NodeRef& parent) {
-    const Engine::NodeRef node = Engine::Templates::instantiate(TemplatePath, parent);
-    Engine::Ref<UiShop> panel = node->add<UiShop>();
-    panel->init(node);
-    return panel;
-}
+Engine::Ref<UiShop> UiShop::create(const Engine::NodeRef& parent) { return createPanel<UiShop>(parent); }
 
 void UiShop::init(Engine::NodeRef node) {
     root = std::move(node);

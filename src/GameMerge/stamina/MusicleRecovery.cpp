@@ -23,7 +23,10 @@ void save() {
     Ox::DataPersist::save();
 }
 
-void load() { time() = Common::StoredValue::readDate(TimeKey, time()); }
+void load() {
+    // A clock that cannot be read gives nothing for the time away: the interval starts again from now.
+    time() = Common::StoredValue::readDate(TimeKey, Engine::DateTime::now());
+}
 
 int recover() {
     const Engine::DateTime now = Engine::DateTime::now();

@@ -17,7 +17,7 @@ Engine::DateTime& time();
 /// From now, stored at once: called as the stamina leaves its maximum.
 void start();
 void save();
-/// A stored text that cannot be read as a date keeps the clock in memory.
+/// A stored text that cannot be read as a date, or none, starts the interval from now.
 void load();
 /// The points earned since `time`; the part of an interval already run carries over. A clock set back counts as no
 /// time passed, and the interval starts again from now.

@@ -7,6 +7,7 @@
 #include "Engine/core/Random.h"
 #include "GameMerge/save/Player.h"
 #include "GameMerge/save/PlayerPersist.h"
+#include "GameMerge/ui/Panels.h"
 #include "GameMerge/ui/UiMain.h"
 #include "Ox/data/DataPersist.h"
 #include "Ox/ui/FirstButton.h"
@@ -77,6 +78,8 @@ void UiMuscleAddItem::iconFly() {
     // Paid before the flights, so that leaving the board while they fly loses nothing.
     Player::ins().muscle.current += Reward;
     PlayerPersist::save();
+    // A video that ends after the board was left has nothing to fly to.
+    if (!UiMain::isUp()) return;
     UiMuscle& counter = UiMain::ins().muscle;
     counter.expect(Reward);
     Engine::Random& chance = Engine::Random::global();
@@ -88,12 +91,7 @@ void UiMuscleAddItem::iconFly() {
     }
 }
 
-Engine::Ref<UiMuscleAdd> UiMuscleAdd::create(const Engine::NodeRef& parent) {
-    const Engine::NodeRef node = Engine::Templates::instantiate(TemplatePath, parent);
-    Engine::Ref<UiMuscleAdd> panel = node->add<UiMuscleAdd>();
-    panel->init(node);
-    return panel;
-}
+Engine::Ref<UiMuscleAdd> UiMuscleAdd::create(const Engine::NodeRef& parent) { return createPanel<UiMuscleAdd>(parent); }
 
 void UiMuscleAdd::init(Engine::NodeRef node) {
     root = std::move(node);

@@ -173,6 +173,8 @@ void UiTouch::onEndDrag(const Engine::PointerEvent& e) {
         eSelected = nullptr;
         return;
     }
+    // Back among the others, wherever it goes now.
+    if (eSelected->presentation.root) eSelected->presentation.root->setZ(0);
     pos = convertMapPos(e.position);
     Cell* target = MapFind::findCellNearest(pos);
     if (!target || target == eSelected->cell || !Guide::checkMove(eSelected->cell->coord, target->coord)) {

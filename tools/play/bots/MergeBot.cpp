@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/ui/Image.h"
+#include "Engine/ui/Text.h"
 #include "GameMerge/board/Map.h"
 #include "GameMerge/board/MapInfo.h"
 #include "GameMerge/board/MapQuery.h"
@@ -17,6 +18,10 @@ constexpr double SecondsAfterTap = 0.3;
 /// A goal's items fly for most of a second before the next goal comes in.
 constexpr double SecondsAfterGoal = 1.5;
 constexpr double SecondsWithNothingToDo = 1;
+/// The longest an advert takes, with its loading.
+constexpr double SecondsForAVideo = 10;
+/// How far from its cell's centre an item may stand and still be seen as resting there.
+constexpr float RestingSlack = 2;
 constexpr int BoardCells = GameMerge::MapInfo::mapWidth * GameMerge::MapInfo::mapHeight;
 
 /// The board cell under a point of canvas world space, or none.
@@ -41,11 +46,14 @@ std::vector<SeenItem> seeMergeBoard() {
     const NodeRef& layer = GameMerge::WorldNode::ins().entity;
     if (!layer || !layer->isShown()) return items;
     for (const NodeRef& view : layer->children()) {
-        if (!view->isShown() || hasTweens(view)) continue;
+        if (!view->isShown()) continue;
         const NodeRef main = view->tryFind("Main");
         const Ref<Image> picture = main ? main->tryGet<Image>() : nullptr;
         const std::optional<Vec2i> cell = cellAt(Vec2(view->worldPosition()));
         if (!picture || !picture->sprite || !cell) continue;
+        // One still on its way is not yet where it will stay.
+        const Vec2 rest = GameMerge::Map::getCell(*cell)->presentation.localPos;
+        if (glm::distance(Vec2(view->position()), rest) > RestingSlack) continue;
         SeenItem& item = items.emplace_back();
         item.cell = *cell;
         item.look = std::to_string(reinterpret_cast<uintptr_t>(picture->sprite));
@@ -135,6 +143,13 @@ bool MergeBot::mergePair(Driver& game, const std::vector<SeenItem>& items) {
 
 bool MergeBot::emit(Driver& game, const std::vector<SeenItem>& items) {
     if (static_cast<int>(items.size()) >= BoardCells) return false;
+    // Out of stamina, a tap would only bring up the offer of more.
+    const NodeRef stamina = game.tryFind("Top/Muscle/Text");
+    if (stamina && stamina->get<Text>()->text() == "0" && !game.tryFind("MuscleAdd")) {
+        game.tap(game.find("Top/Muscle/ClickRegion"));
+        game.wait(SecondsAfterTap);
+        return true;
+    }
     std::vector<Vec2i> ready;
     for (const SeenItem& item : items)
         if (item.readyEmitter && !item.webbed) ready.push_back(item.cell);
@@ -159,8 +174,19 @@ bool MergeBot::sellOne(Driver& game, const std::vector<SeenItem>& items) {
     return false;
 }
 
+bool MergeBot::watchForStamina(Driver& game) {
+    const NodeRef offer = game.tryFind("MuscleAdd/Item/btn");
+    if (!offer || !offer->firstBelow<Button>()->interactable || !game.canTap(offer)) return false;
+    game.tap(offer);
+    // The video plays to its end, which pays.
+    game.waitUntil([&] { return !game.tryFind("AdStandIn/Card"); }, SecondsForAVideo);
+    game.wait(SecondsAfterGoal);
+    return true;
+}
+
 void MergeBot::act(Driver& game) {
-    // A popup in the way is closed: the stamina offer, a shortfall, an item's line.
+    if (watchForStamina(game)) return;
+    // A popup in the way is closed: the stamina offer once it is used up, a shortfall, an item's line.
     for (const NodeRef& close : game.findAll("btnClose"))
         if (close->path().starts_with("Canvas/Ui") && game.canTap(close)) {
             game.tap(close);

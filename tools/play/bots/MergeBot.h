@@ -30,6 +30,8 @@ public:
     std::optional<Vec2> cellCenter(Vec2i cell) const override;
 
 private:
+    /// The stamina offer's video, while the day has some left.
+    bool watchForStamina(Driver& game);
     bool followTutorial(Driver& game);
     bool completeGoal(Driver& game);
     bool mergePair(Driver& game, const std::vector<SeenItem>& items);
