@@ -2,6 +2,7 @@
 
 #include "Engine/scene/Scenes.h"
 #include "GameSim/management/customers/CustomerAttract.h"
+#include "GameSim/management/customers/CustomerUnlock.h"
 #include "GameSim/ui/boost/UiBoosts.h"
 #include "GameSim/ui/bubbles/ArticleTips.h"
 #include "Ox/data/DataPersist.h"
@@ -58,4 +59,15 @@ TEST_F(BoostsTest, PublicityRestsForTwoMinutesFromItsVideo) {
     game->run("skip 121\nwait 1.1");
     EXPECT_TRUE(again->item.btn->interactable);
     EXPECT_FALSE(again->item.cd.root->isActive());
+}
+
+TEST_F(BoostsTest, APublicityVideoThatEndsAfterTheRestaurantWasLeftBringsNobody) {
+    UiPublicity::createAndShow();
+    game->run("until Publicity/List/ItemAd/btn\ntap Publicity/List/ItemAd/btn");
+    Scenes::load("Widgets");
+    game->run("scene Widgets");
+    CustomerUnlock::idsUnlocked = {"Female_001"};
+    watched();
+    game->wait(30);
+    EXPECT_EQ(Scenes::activeName(), "Widgets");
 }

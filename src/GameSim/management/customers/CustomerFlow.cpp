@@ -6,6 +6,7 @@
 #include "GameSim/world/roles/Role.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/roles/RoleQueue.h"
+#include "GameSim/world/scene/WorldNode.h"
 
 namespace GameSim::CustomerFlow {
 
@@ -41,7 +42,10 @@ void genOne() {
 }
 
 void genPublicity(int count, float interval) {
-    Engine::Sequence wave = Engine::sequence();
+    // A video may end after the player has left the restaurant: the wave goes with the world it walks into.
+    const Engine::NodeRef world = WorldNode::ins().root;
+    if (!world) return;
+    Engine::Sequence wave = Engine::sequence(world);
     for (int i = 0; i < count; ++i) wave.call(genOne).wait(interval);
 }
 
