@@ -18,6 +18,7 @@
 #include "GameSim/ui/awards/LotteryAwards.h"
 #include "GameSim/world/scene/Init.h"
 #include "GameSim/world/scene/Prefab.h"
+#include "Home/Init.h"
 #include "Loading/Init.h"
 
 #include "Common/InitCommon.h"
@@ -42,10 +43,13 @@ std::string firstScene(const Options& options) {
     return options.level.empty() ? "Loading" : "Game";
 }
 
-/// A level, or the restaurant named by `--scene`: a scene a player reaches only past the title screen, whose HUD
-/// asks for the texts while the scene is built. The developer's scenes start on their own.
+constexpr const char* LevelScene = "Game";
+constexpr const char* MapScene = "Home";
+
+/// A level, or the restaurant or the map named by `--scene`: a scene a player reaches only past the title screen,
+/// whose HUD asks for the texts while the scene is built. The developer's scenes start on their own.
 bool startsPastTheTitle(const Options& options) {
-    return !options.level.empty() || options.scene == Loading::Init::FirstScene;
+    return !options.level.empty() || options.scene == Loading::Init::FirstScene || options.scene == MapScene;
 }
 
 } // namespace
@@ -57,6 +61,7 @@ void registerComponents() {
     Templates::registerComponent<EntrySceneChange>("EntrySceneChange");
     Templates::registerComponent<GameMt::EntryGame>("EntryGame");
     Templates::registerComponent<GameSim::EntryGame2>("EntryGame2");
+    Templates::registerComponent<Home::EntryHome>("EntryHome");
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::CastScene>("CastScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
@@ -89,9 +94,10 @@ void start(const Options& options) {
         Common::InitCommon::exe();
     }
     if (!options.level.empty()) {
-        // The player leaves a level started straight for where the game goes once it has started.
         GameMt::Param::ins().id = options.level;
-        GameMt::Param::ins().sceneId = Loading::Init::FirstScene;
+        // A level started on its own leaves for where the game goes once it has started; the level scene named
+        // as well is entered as the map would enter it, and leaves for the map.
+        if (options.scene != LevelScene) GameMt::Param::ins().sceneId = Loading::Init::FirstScene;
     }
     Scenes::load(scene);
 }

@@ -44,7 +44,8 @@ void declareOptions(CLI::App& commandLine, Options& options) {
 
     const std::string developers = "For developers";
     commandLine.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME")->group(developers);
-    commandLine.add_option("--level", options.level, "Start this match-three level")
+    commandLine
+        .add_option("--level", options.level, "Start this match-three level; with --scene Game it returns to the map")
         ->type_name("ID")
         ->group(developers);
     commandLine.add_flag("--debug", options.debug, "Show the developer panels")->group(developers);

@@ -223,10 +223,7 @@ TEST_F(SettingsTest, ChoosingALanguageSelectsItsTableStoresItAndRefreshesTheText
 }
 
 TEST_F(GameTest, TurnedOnAgainOnTheWorldMapTheMusicStartsTheMapsTrack) {
-    ship("scenes/Home.xml", "<scene><canvas name='Canvas'/></scene>");
     start("Home");
-    mergeStrings();
-    Ox::StringTable::setCurrentTableName("Chinese");
     const Ref<UiSettings> panel = UiSettings::create();
     panel->root->setParent(Scenes::find("Canvas"));
     panel->show();

@@ -153,6 +153,21 @@ TEST_F(FlowTest, TheLastMoveWinsWhenItMeetsTheGoals) {
     EXPECT_TRUE(RecordData::ins().data.empty());
 }
 
+TEST_F(FlowTest, OnlyTheWinOfALevelNotYetPassedAdvancesTheProgress) {
+    Common::Account::ins().progress.linear1.idx = 5;
+    for (const auto& [id, after] : std::vector<std::pair<std::string, int>>{{"003", 5}, {"005", 6}}) {
+        SCOPED_TRACE(id);
+        reset();
+        Param::ins().id = id;
+        lay(std::string("123\n211..") + spareMove);
+        play(1, {{"Base_1", 3}});
+        swap({0, 0}, {0, 1});
+        settle();
+        ASSERT_EQ(GameRet::ins().ret, GameRetType::Win);
+        EXPECT_EQ(Common::Account::ins().progress.linear1.idx, after);
+    }
+}
+
 TEST_F(FlowTest, AMoveOutOfMovesWaitsForTheFlightsInTheAir) {
     struct Case {
         const char* name;

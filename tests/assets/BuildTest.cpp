@@ -107,3 +107,33 @@ TEST_F(BuildTest, ModelsKeepTheirOwnElementsWhereTheKitDefinesTheSameNames) {
          {"\"Game2/Hall/Chair\"", "\"Game2/Hall/Chair_Side\"", "\"Game2/Icon/Chair\"", "\"Props/Screen\""})
         EXPECT_THAT(sprites, HasSubstr(name));
 }
+
+TEST_F(BuildTest, AWorldMapSectionIsLaidOutAgainWhenItsDescriptionOrItsRowChanges) {
+    write("worldmap/themes/Lawn.xml", R"(<theme><scatter mesh="Props/Ball" radius="3"/></theme>)");
+    const auto describe = [&](int nodes, int rowNodes) {
+        write("worldmap/sections/001.xml",
+              fmt::format(R"(<section theme="Lawn" nodes="{}" bends="0 30 -30"/>)", nodes));
+        write("config/world_map/world_section.tsv",
+              fmt::format("[world_section]\nid\tEnabled\tLevelNodeCount\tLookDistance\tCurrentLevelDistance\n"
+                          "Home/Section/001\ttrue\t{}\t60\t50\n",
+                          rowNodes));
+    };
+    const auto levelNodes = [&] {
+        const std::string section = readFile(shipped() / "templates/Home/Section/001.xml");
+        int count = 0;
+        for (size_t at = 0; (at = section.find("templates/Home/LevelNode\"", at)) != std::string::npos; ++at) ++count;
+        return count;
+    };
+    describe(3, 3);
+    build();
+    EXPECT_EQ(levelNodes(), 3);
+    EXPECT_TRUE(fs::exists(shipped() / "meshes/Home/Section/001/Ground.mesh"));
+    EXPECT_TRUE(fs::exists(shipped() / "templates/Home/Section/001.xml"));
+
+    describe(4, 4);
+    build();
+    EXPECT_EQ(levelNodes(), 4);
+
+    describe(4, 5);
+    EXPECT_THAT(failureOf(), testing::MatchesRegex(".*worldmap/sections/001.xml:1: .*4 level nodes.*"));
+}

@@ -9,6 +9,7 @@
 #include "assets/sprites/Atlas.h"
 #include "assets/sprites/SvgSheet.h"
 #include "assets/tables/Archive.h"
+#include "assets/worldmap/Sections.h"
 
 namespace Assets {
 namespace {
@@ -16,12 +17,23 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::string> CopiedFolders = {"scenes", "templates", "anim", "styles", "pages"};
+/// The world map's sections are laid out from these into templates and meshes.
+const std::vector<std::string> WorldMapSources = {"worldmap", "config/world_map"};
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 void copyMarkup(const Build& build) {
     for (const std::string& name : CopiedFolders) {
         const Path folder = build.content / name;
         FileSet files;
         for (const Path& file : filesBelow(folder)) files[file.lexically_relative(folder)] = readFile(file);
+        if (name == "templates")
+            for (auto& [path, bytes] : sectionTemplates(layOutSections(build.content)))
+                if (!files.emplace(path, std::move(bytes)).second)
+                    throw ContentError(fmt::format("{}: a section is laid out over this template", path));
         replaceFolder(build.shipped / name, files);
     }
 }
@@ -75,6 +87,7 @@ void drawArt(const Build& build) {
         sprites.add(std::move(outputs.sprites));
         meshes.insert(meshes.end(), outputs.meshes.begin(), outputs.meshes.end());
     }
+    for (MeshSource& mesh : sectionMeshes(layOutSections(build.content))) meshes.push_back(std::move(mesh));
     writeMeshes(meshes, build);
     writeAtlases(sprites.drawAll(), build.cache, build.shipped);
 }
@@ -103,10 +116,13 @@ struct Step {
 };
 
 const Step Steps[] = {
-    {"markup", CopiedFolders, CopiedFolders, copyMarkup},
+    {"markup", CopiedFolders + WorldMapSources, CopiedFolders, copyMarkup},
     {"fonts", {}, {"fonts"}, copyFonts},
     {"config", {"config"}, {"PersistentData.zip", "version.txt"}, packConfig},
-    {"art", {"art", "models", "styles"}, {"atlas", "sprites.xml", "meshes"}, drawArt},
+    {"art",
+     std::vector<std::string>{"art", "models", "styles"} + WorldMapSources,
+     {"atlas", "sprites.xml", "meshes"},
+     drawArt},
     {"sound", {"sound"}, {"sound"}, makeSounds},
 };
 

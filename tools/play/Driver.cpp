@@ -5,6 +5,7 @@
 
 #include "Engine/platform/App.h"
 #include "Engine/platform/Files.h"
+#include "Engine/render/Camera.h"
 #include "Engine/ui/Canvas.h"
 #include "app/Game.h"
 #include "play/Script.h"
@@ -42,6 +43,19 @@ void collectVisible(Node& node, std::string_view tail, std::vector<NodeRef>& fou
     if (!node.isShown()) return;
     if (pathEndsIn(&node, tail) && !node.isDestroyed()) found.emplace_back(&node);
     for (Node* child : node.childSpan()) collectVisible(*child, tail, found);
+}
+
+/// Whether the node stands in the camera's world rather than on a canvas.
+bool inWorld(const Node& node) {
+    const Node* root = &node;
+    while (root->parentPtr()) root = root->parentPtr();
+    return !root->peek<Canvas>();
+}
+
+bool insideButton(const NodeRef& node) {
+    for (const Node* up = &*node; up; up = up->parentPtr())
+        if (up->peek<Button>()) return true;
+    return false;
 }
 
 } // namespace
@@ -131,15 +145,32 @@ NodeRef Driver::tryFind(std::string_view tail) const {
     return found.empty() ? nullptr : found.front();
 }
 
+std::optional<Vec2> Driver::shownAt(const NodeRef& node) {
+    const Ref<Camera> camera = Camera::main();
+    if (!inWorld(*node)) return node->worldRect().center();
+    if (!camera) return std::nullopt;
+    const Ref<Collider> collider = node->firstBelow<Collider>();
+    return camera->project(collider ? collider->node()->toWorld(collider->center) : node->worldPosition());
+}
+
 bool Driver::canTap(const NodeRef& node) const {
     if (!node || !node->isShown()) return false;
+    if (inWorld(*node)) {
+        // What stands in the world is reached through whatever takes the pointer over it, unless that is a button.
+        const std::optional<Vec2> seen = shownAt(node);
+        if (!seen || std::abs(seen->x) > Screen::canvasSize().x / 2 || std::abs(seen->y) > Screen::canvasSize().y / 2)
+            return false;
+        const NodeRef hit = raycast(Camera::main()->rayThrough(*seen));
+        const NodeRef top = Pointer::hitTest(*seen);
+        return hit && hit->isInside(*node) && !(top && insideButton(top));
+    }
     const NodeRef top = Pointer::hitTest(node->worldRect().center());
     // A label or an icon is tapped through the button that it is part of.
     return top && (top->isInside(*node) || (!node->hit && node->isInside(*top)));
 }
 
 void Driver::tap(const NodeRef& node) {
-    const Vec2 center = node->worldRect().center();
+    const Vec2 center = shownAt(node).value_or(Vec2(Screen::canvasSize()));
     if (canTap(node)) return tap(center);
     const NodeRef top = Pointer::hitTest(center);
     throw Failure(top ? fmt::format("{} is covered by {}", node->path(), top->path())

@@ -2,6 +2,7 @@
 // benchmarks.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -54,8 +55,11 @@ public:
     NodeRef find(std::string_view tail) const;
     /// The first such node, or none.
     NodeRef tryFind(std::string_view tail) const;
-    /// Whether a tap on the node's centre would reach it.
+    /// Whether a tap on the node's centre would reach it. A node of the camera's world is tapped where the camera
+    /// shows its collider, and is reached when the ray there meets it first.
     bool canTap(const NodeRef& node) const;
+    /// Where a tap on the node lands: its centre, or where the camera shows it; nothing behind the camera.
+    static std::optional<Vec2> shownAt(const NodeRef& node);
 
     /// Throws `Failure` when something covers the node.
     void tap(const NodeRef& node);

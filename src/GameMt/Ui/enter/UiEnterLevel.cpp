@@ -49,6 +49,8 @@ void UiGoal::init(const NodeRef& node) {
     list = root->find("List");
     itemPrefab = list->find("Item");
     itemPrefab->setActive(false);
+    missing = root->find("Missing");
+    missing->setActive(false);
 }
 
 void UiGoal::clear() {
@@ -61,6 +63,7 @@ void UiGoal::clear() {
 void UiGoal::refresh() {
     clear();
     const std::optional<std::string> text = readLevel(Param::ins().id);
+    missing->setActive(!text);
     if (!text) return;
     const TilemapParserRet level = TilemapParser::parse(*text);
     const auto layer = level.layers.find(GoalLayer);

@@ -14,12 +14,14 @@ class UiGoal {
 public:
     /// `node` is the popup's root.
     void init(const Engine::NodeRef& node);
-    /// A level without a file, or without goals, shows no rows.
+    /// A level without goals shows no rows, and one without a file says that it is not there yet.
     void refresh();
     /// Every row but the template.
     void clear();
 
     Engine::NodeRef root, list, itemPrefab;
+    /// The note for a level whose file is missing.
+    Engine::NodeRef missing;
 };
 
 /// A component on the popup's node, which owns it.

@@ -175,7 +175,11 @@ void Flow::win() {
     if (FlowViews::ins().settle) FlowViews::ins().settle();
     GameRet::ins().ret = GameRetType::Win;
     GameRet::ins().star = StarRating::ins().getStar();
-    ++Common::Account::ins().progress.linear1.idx;
+    // A level passed before and won again leaves the progress where it is, or the level the player is on would be
+    // skipped; any other win, a test level's too, opens the next one.
+    int& progress = Common::Account::ins().progress.linear1.idx;
+    const std::optional<int> number = Param::ins().levelNumber();
+    if (!number || *number >= progress) ++progress;
     Common::AccountPersist::save();
     trackLevel(true);
 }

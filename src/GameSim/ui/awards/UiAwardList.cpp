@@ -1,12 +1,12 @@
 #include "GameSim/ui/awards/UiAwardList.h"
 
+#include "Common/scene/SceneLayers.h"
 #include "Common/ui/Dialogs.h"
 #include "Common/ui/ImageSet.h"
 #include "GameSim/management/customers/CustomerUnlock.h"
 #include "GameSim/management/state/Hiring.h"
 #include "GameSim/management/tasks/Awards.h"
 #include "GameSim/ui/Sound.h"
-#include "GameSim/ui/UiMain.h"
 #include "GameSim/world/roles/RoleFactory.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "Ox/ui/FirstButton.h"
@@ -18,7 +18,7 @@ constexpr const char* StaffPrefix = "员工：";
 
 void describe(AwardType type) {
     const Ref<Common::UIDescription> description = Common::UIDescription::create();
-    description->root->setParent(UiMain::ins().root, Keep::Local);
+    description->root->setParent(Common::SceneLayers::popupLayer(), Keep::Local);
     description->text->setText(AwardString::getDescription(type));
 }
 
@@ -73,7 +73,8 @@ void UiAwardList::hideAllItems() const {
 }
 
 Ref<UiGetAward> UiGetAward::createAndShow() {
-    const NodeRef node = ResMgr::getGo(TemplatePath)->copy(UiMain::ins().root);
+    // The wheel and the rewards that open it are found in every scene, not only in the restaurant.
+    const NodeRef node = ResMgr::getGo(TemplatePath)->copy(Common::SceneLayers::popupLayer());
     Sound::getAward();
     Ref<UiGetAward> popup = node->add<UiGetAward>();
     popup->init(node);

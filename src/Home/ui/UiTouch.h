@@ -1,0 +1,52 @@
+// The world map's input: a vertical drag rides the camera along the path and glides on when let go; a tap finds the
+// level node or portal under the finger by a ray from the camera.
+#pragma once
+
+#include "Engine/core/Math.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Pointer.h"
+
+namespace Home {
+
+class UiTouch {
+public:
+    /// The full-screen area that takes the map's touches.
+    static constexpr const char* TouchNode = "Canvas/Touch";
+    /// Path length per screen unit dragged: down moves the camera forward.
+    static constexpr float LenPerUnit = 0.1f;
+    /// A press that wandered further than this from where it began is no tap, in screen units.
+    static constexpr float TapSlop = 100;
+    /// Rate at which the glide after a drag slows, per second.
+    static constexpr float GlideFriction = 3.5f;
+    /// Below this pace, in path length a second, the glide stops.
+    static constexpr float GlideRest = 1;
+    /// How quickly the pace of a drag follows its latest moves, per second.
+    static constexpr float PaceSmoothing = 20;
+    /// Texts of the forward portal's two refusals.
+    static constexpr const char* SectionNotDone = "请完成本地图的所有关卡哦！";
+    static constexpr const char* NoMoreSections = "更多游戏内容\n敬请期待！";
+
+    static UiTouch& ins();
+
+    /// Hooks the drag and the pointer on "Canvas/Touch".
+    void init();
+    void onBeginDrag(const Engine::PointerEvent& e);
+    void onDrag(const Engine::PointerEvent& e);
+    void onEndDrag(const Engine::PointerEvent& e);
+    void onPointerUp(const Engine::PointerEvent& e);
+    /// Whether the object is a portal's collider; a portal that goes nowhere yet says why.
+    bool clickTransfer(const Engine::NodeRef& obj);
+    /// Whether the object is a level node's collider; an unlocked node opens its pre-level popup.
+    bool clickLevelNode(const Engine::NodeRef& obj);
+    /// Once a frame: the camera rides on after a drag, slowing to a stop.
+    void glide(float seconds);
+
+    /// Where the drag began, in screen units, and the camera's length then.
+    Engine::Vec2 pos{0};
+    float len = 0;
+    bool isDrag = false;
+    /// Path length a second at which the camera goes on after the finger has left.
+    float pace = 0;
+};
+
+} // namespace Home
