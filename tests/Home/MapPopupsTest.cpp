@@ -8,6 +8,7 @@
 #include "Engine/scene/Scenes.h"
 #include "GameMt/Ui/enter/UiEnterLevel.h"
 #include "Home/award/UiGetAward.h"
+#include "Home/shop/spare/UiCoinExchangeCarriedAndProp.h"
 #include "Ox/text/StringTable.h"
 #include "support/GameTest.h"
 
@@ -157,4 +158,31 @@ TEST_F(MapPopupsTest, ADayWhoseRewardIsAWindowOfTimeCountsItInMinutes) {
     EXPECT_EQ(text("Canvas/Popup/Sign/Items/Day0/Award/txtCount"),
               Ox::StringTable::get("Ui#Home_Sign_Minutes", {{"0", 30}}));
     run("gone Sign/Items/Day0/Award/Icons/Coin");
+}
+
+TEST_F(MapPopupsTest, TheCoinShopBuysAPropOrABoosterByItsIdAndRefusesTooFewCoins) {
+    enter();
+    const auto buy = [this](const std::string& id, int price) {
+        const Ref<Common::UiCoinExchangeCarriedAndProp> shop = Common::UiCoinExchangeCarriedAndProp::create();
+        shop->root->setParent(Common::SceneLayers::popupLayer());
+        shop->refresh({id, "name", "what it does", 3, price});
+        shop->show();
+        game->wait(0.5);
+        EXPECT_EQ(shop->txtNum->text(), "x3");
+        EXPECT_TRUE(shop->icons->find(id)->isActive());
+        shop->onClick_Buy();
+        game->wait(0.1);
+        return bool(shop);
+    };
+    account().money = 1000;
+    EXPECT_FALSE(buy("Hammer", 300)) << "a purchase closes the shop";
+    EXPECT_FALSE(buy("BombArea", 500));
+    EXPECT_EQ(account().money, 200);
+    EXPECT_EQ(account().propCount.get(GameMt::PropType::Hammer), 3 + Account().propCount.get(GameMt::PropType::Hammer));
+    EXPECT_EQ(account().boosterCount.get("BombArea"), 3 + Account().boosterCount.get("BombArea"));
+    EXPECT_EQ(text("Canvas/Border/Top/Money/Text"), "200");
+
+    EXPECT_TRUE(buy("Rainbow", 600));
+    EXPECT_EQ(account().money, 200);
+    run("until Dialog/btnOK\ngone Dialog/btnClose");
 }
