@@ -33,12 +33,7 @@ bool isWindow(std::string_view id) { return std::ranges::find(UnlimitedIds, id) 
 void UiSignItem::init(NodeRef node) {
     root = std::move(node);
     txtDay = root->get<Text>("Day");
-    btnClick = root->get<Button>("Click");
-    before = root->find("Before");
-    currentUnsigned = root->find("CurrentUnsigned");
-    currentSigned = root->find("CurrentSigned");
-    after = root->find("After");
-    signedFlag = root->find("SignedFlag");
+    card.init(root);
 }
 
 void UiSignItem::refresh() const {
@@ -56,26 +51,7 @@ void UiSignItem::refreshIcon() const {
                                  : "x " + std::to_string(count));
 }
 
-void UiSignItem::refreshState(Common::Sign::SignState type) const {
-    using State = Common::Sign::SignState;
-    for (const NodeRef& node : {before, currentUnsigned, currentSigned, after, btnClick->node(), signedFlag})
-        node->setActive(false);
-    switch (type) {
-    case State::Before:
-        before->setActive(true);
-        signedFlag->setActive(true);
-        break;
-    case State::CurrentSigned:
-        currentSigned->setActive(true);
-        signedFlag->setActive(true);
-        break;
-    case State::CurrentUnsigned:
-        currentUnsigned->setActive(true);
-        btnClick->node()->setActive(true);
-        break;
-    case State::After: after->setActive(true); break;
-    }
-}
+void UiSignItem::refreshState(Common::Sign::SignState type) const { card.show(type); }
 
 Ref<UiSign> UiSign::create() {
     const NodeRef node = Templates::instantiate(TemplatePath);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Common/account/Sign.h"
+#include "Common/ui/SignDayCard.h"
 #include "Engine/scene/Component.h"
 #include "Engine/ui/Button.h"
 #include "Engine/ui/Text.h"
@@ -24,9 +25,8 @@ public:
 
     Engine::NodeRef root;
     Engine::Ref<Engine::Text> txtDay;
-    /// Shown on today's card while it is open; it only draws the eye.
-    Engine::Ref<Engine::Button> btnClick;
-    Engine::NodeRef before, currentUnsigned, currentSigned, after, signedFlag;
+    /// Its faces, its tick and its pointer.
+    Common::SignDayCard card;
     int idx = 0;
 };
 
