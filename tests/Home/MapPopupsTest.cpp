@@ -2,6 +2,7 @@
 
 #include "Common/account/Account.h"
 #include "Common/account/Sign.h"
+#include "Common/config/CfgGeneral.h"
 #include "Common/config/Tables.h"
 #include "Common/scene/SceneLayers.h"
 #include "Common/time/Countdown.h"
@@ -136,7 +137,17 @@ TEST_F(MapPopupsTest, ASignInThroughTheVideoShowsTwiceTheDaysRewardAndGrantsItOn
     run("until Sign/GetFlag\ngone Sign/BtnList\ntap GetAward/Click\ngone GetAward");
     EXPECT_EQ(account().money, money + 400);
     EXPECT_EQ(Common::Sign::ins().count, 1);
-    run("until Sign/Items/Day0/SignedFlag\nuntil Sign/Items/Day1/After");
+    run("until Sign/Items/Day0/SignedFlag\nuntil Sign/Items/Day1/After\ngone Sign/Debug");
+}
+
+TEST_F(MapPopupsTest, TheDevelopersNextDayOpensTheNextCardOfTheWorldMapsCalendar) {
+    Common::CfgGeneral::ins().isShowDebugBtn = true;
+    enter();
+    run("tap Border/Right/btnSign\nuntil Sign/BtnList/btnSign\ntap Sign/BtnList/btnSign\ntap GetAward/Click");
+    run("gone Sign/BtnList\ntap Sign/Debug/btnTodayNext\nuntil Sign/Items/Day1/CurrentUnsigned\nuntil Sign/BtnList");
+    run("tap Sign/BtnList/btnSign\nuntil GetAward/Click");
+    EXPECT_EQ(award()->id, "Prop_Hammer");
+    EXPECT_EQ(Common::Sign::ins().count, 2);
 }
 
 TEST_F(MapPopupsTest, AVideoThatEndsAfterTheDayWasClaimedPaysNothing) {
