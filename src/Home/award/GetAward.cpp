@@ -1,6 +1,7 @@
 #include "Home/award/GetAward.h"
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>

@@ -1,5 +1,6 @@
 #include "Home/award/UiGetAward.h"
 
+#include "Common/scene/SceneLayers.h"
 #include "Common/ui/UiMoney.h"
 #include "Engine/scene/Templates.h"
 #include "Engine/ui/Text.h"
@@ -19,6 +20,13 @@ Ref<UiGetAward> UiGetAward::create() {
     Ox::firstButton(node)->onClick.add([popup] {
         if (popup) popup->onClick();
     });
+    return popup;
+}
+
+Ref<UiGetAward> UiGetAward::showInScene(std::string awardId, int n) {
+    const Ref<UiGetAward> popup = create();
+    popup->root->setParent(Common::SceneLayers::popupLayer(), Keep::Local);
+    popup->show(std::move(awardId), n);
     return popup;
 }
 

@@ -17,6 +17,8 @@ public:
     static Engine::Ref<UiGetAward> create();
     /// A new popup under the scene's "Canvas".
     static Engine::Ref<UiGetAward> createAndShow();
+    /// A new popup in the popup layer of whichever scene is up, showing `count` of `id`.
+    static Engine::Ref<UiGetAward> showInScene(std::string id, int count);
 
     /// The picture of `id` alone and its line with `count`, to the reward sound. The line is the string
     /// "GetAward_" + `id`, which every reward shown must have.

@@ -25,9 +25,7 @@ void onWatched() {
     limit.start();
     limit.save();
     const Ox::Record& row = GiftCfg::ins().data.at(UiGift::getAwardId());
-    const Ref<UiGetAward> award = UiGetAward::create();
-    award->root->setParent(Common::SceneLayers::popupLayer(), Keep::Local);
-    award->show(row.text("Type"), row.integer("Count"));
+    UiGetAward::showInScene(row.text("Type"), row.integer("Count"));
 }
 
 } // namespace

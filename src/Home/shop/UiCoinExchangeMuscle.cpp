@@ -58,9 +58,7 @@ void UiCoinExchangeMuscle::onClick_Ad() const {
     Common::Ad::ins().showVideo([] {
         Common::Account::ins().muscle.current += AdReward;
         Common::AccountPersist::save();
-        const Ref<UiGetAward> award = UiGetAward::create();
-        award->root->setParent(Common::SceneLayers::popupLayer(), Keep::Local);
-        award->show(AdAwardId, AdReward);
+        UiGetAward::showInScene(AdAwardId, AdReward);
     });
 }
 

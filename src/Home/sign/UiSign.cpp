@@ -5,7 +5,6 @@
 #include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/config/CfgGeneral.h"
 #include "Common/config/Tables.h"
-#include "Common/scene/SceneLayers.h"
 #include "Common/services/Ad.h"
 #include "Common/services/Tracking.h"
 #include "Common/ui/UiMoney.h"
@@ -126,9 +125,7 @@ void UiSign::onClick_Ad() {
 void UiSign::getAward(int idx, int multiple) {
     Common::Tracking::ins().ev("Sign", "Day", std::to_string(idx));
     const Ox::Record& row = dayRow(idx);
-    const Ref<UiGetAward> award = UiGetAward::create();
-    award->root->setParent(Common::SceneLayers::popupLayer(), Keep::Local);
-    award->show(row.text("Type"), row.integer("Count") * multiple);
+    UiGetAward::showInScene(row.text("Type"), row.integer("Count") * multiple);
 }
 
 } // namespace Home
