@@ -1,5 +1,8 @@
 #include "Common/ui/UiMoney.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Common/account/Account.h"
 #include "Common/effects/MoneyFly.h"
 #include "Common/scene/SceneLayers.h"
@@ -11,12 +14,25 @@
 
 namespace Common {
 
+namespace {
+/// Counters that were bound; those gone, or whose node is gone, are dropped at the next refresh.
+std::vector<Engine::Ref<UiMoney>> bound;
+} // namespace
+
 void UiMoney::init(Engine::NodeRef trans) {
     root = std::move(trans);
     icon = root->get<Engine::Image>("Icon");
     val = root->get<Engine::Text>("Text");
     btn = root->get<Engine::Button>("ClickRegion");
+    if (std::find(bound.begin(), bound.end(), Engine::Ref<UiMoney>(this)) == bound.end()) bound.emplace_back(this);
     refresh();
+}
+
+void UiMoney::refreshShown() {
+    std::erase_if(bound, [](const Engine::Ref<UiMoney>& counter) { return !counter || !counter->val; });
+    // A refresh may bind another counter.
+    for (const Engine::Ref<UiMoney>& counter : std::vector(bound))
+        if (counter && counter->val) counter->refresh();
 }
 
 void UiMoney::refresh() { val->setText(Account::ins().money); }

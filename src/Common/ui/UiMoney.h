@@ -16,6 +16,9 @@ public:
     /// Binds the node and shows the amount.
     virtual void init(Engine::NodeRef trans);
     virtual void refresh();
+    /// Every counter whose node is still there. The shared popups that pay or take coins are opened in every scene,
+    /// and show the new amount on whichever counters that scene has.
+    static void refreshShown();
 
     Engine::NodeRef root;
     Engine::Ref<Engine::Image> icon;

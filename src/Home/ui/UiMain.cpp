@@ -14,6 +14,8 @@
 #include "Engine/scene/Scenes.h"
 #include "GameMt/rules/Param.h"
 #include "Home/UiHelp.h"
+#include "Home/gift/UiGift.h"
+#include "Home/sign/UiSign.h"
 #include "Home/ui/UiTouch.h"
 #include "Ox/frame/FrameHooks.h"
 #include "Ox/text/LangSwitching.h"
@@ -45,6 +47,11 @@ void openSettings() {
 void openHelp() {
     UiMain::ins().showPopup(UiHelp::create());
     Common::Tracking::ins().ev("Home_btnHelp_onClick");
+}
+
+void openSign() {
+    UiMain::ins().showPopup(UiSign::create());
+    Common::Tracking::ins().ev("Home_UiBottom_btnSign_onClick");
 }
 
 void openLottery() {
@@ -97,6 +104,8 @@ void UiBorder::init(const NodeRef& canvas) {
         {"btnSettings", [](const NodeRef& node) { onClick(node, openSettings); }},
         {"btnHelp", [](const NodeRef& node) { onClick(node, openHelp); }},
         {"btnLottery", [](const NodeRef& node) { onClick(node, openLottery); }},
+        {"btnSign", [](const NodeRef& node) { onClick(node, openSign); }},
+        {"btnGift", [](const NodeRef& node) { node->add<UiGift>()->init(node); }},
     };
     Ox::Traversal::TraverseDfs(root, [&](const NodeRef& node) {
         if (const auto wire = wiring.find(node->name); wire != wiring.end()) wire->second(node);

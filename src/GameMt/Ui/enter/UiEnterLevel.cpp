@@ -20,6 +20,7 @@
 #include "GameMt/rules/level/TilemapParser.h"
 #include "GameMt/view/ResMgr.h"
 #include "GameMt/view/piece/EntityPresentationCtrl.h"
+#include "Home/shop/UiCoinExchangeMuscle.h"
 #include "Ox/data/FileStringIO.h"
 #include "Ox/table/SimpleParsers.h"
 #include "Ox/text/StringTable.h"
@@ -103,6 +104,7 @@ void UiEnterLevel::bind(bool destroyIfClose) {
     title->setText("");
     btnEnter = root->get<Button>("btnEnter");
     btnEnter->onClick.add([this] { onClick_Enter(); });
+    root->get<Button>("btnMuscle")->onClick.add([this] { showShopMuscle(); });
     boost.init(root);
     goal.init(root);
     popup.Init(root);
@@ -117,6 +119,14 @@ void UiEnterLevel::refresh() {
 }
 
 void UiEnterLevel::show() { popup.Show(); }
+
+void UiEnterLevel::showShopMuscle() {
+    if (!shopMuscle) {
+        shopMuscle = Home::UiCoinExchangeMuscle::create();
+        shopMuscle->root->setParent(root, Keep::Local);
+    }
+    shopMuscle->show();
+}
 
 bool UiEnterLevel::hasStamina() {
     return Home::UnlimitedMuscle::ins().countdown.exe() > 0 || Common::Account::ins().muscle.current > 0;

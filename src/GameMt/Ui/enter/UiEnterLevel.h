@@ -7,6 +7,10 @@
 #include "GameMt/Ui/enter/UiBoost.h"
 #include "Ox/ui/UiPopup.h"
 
+namespace Home {
+class UiCoinExchangeMuscle;
+}
+
 namespace GameMt {
 
 /// The goals of the level named by `Param::id`, read from its file, one row each.
@@ -39,6 +43,8 @@ public:
     void show();
     /// Sends the player into the level with the chosen boosters, or refuses when stamina has run out.
     void onClick_Enter();
+    /// The stamina shop, made under the popup the first time and shown again after.
+    void showShopMuscle();
 
     Engine::NodeRef root;
     Ox::UiPopup popup;
@@ -46,6 +52,7 @@ public:
     Engine::Ref<Engine::Text> title;
     UiGoal goal;
     UiBoost boost;
+    Engine::Ref<Home::UiCoinExchangeMuscle> shopMuscle;
 
 private:
     void bind(bool destroyIfClose);

@@ -53,13 +53,8 @@ void UiSignItemAward::refresh(const Award& a) const {
 void UiSignItem::init(NodeRef node) {
     root = std::move(node);
     txtDay = root->get<Text>("Day");
-    btnClick = root->find("Click");
     award.init(root->find("Award"));
-    before = root->find("Before");
-    currentUnsigned = root->find("CurrentUnsigned");
-    currentSigned = root->find("CurrentSigned");
-    after = root->find("After");
-    signedFlag = root->find("SignedFlag");
+    card.init(root);
 }
 
 void UiSignItem::refresh() const {
@@ -67,26 +62,7 @@ void UiSignItem::refresh() const {
     award.refresh(awardData);
 }
 
-void UiSignItem::refreshState(Common::Sign::SignState state) const {
-    using State = Common::Sign::SignState;
-    for (const NodeRef& node : {before, currentUnsigned, currentSigned, after, signedFlag, btnClick})
-        node->setActive(false);
-    switch (state) {
-    case State::Before:
-        before->setActive(true);
-        signedFlag->setActive(true);
-        break;
-    case State::CurrentSigned:
-        currentSigned->setActive(true);
-        signedFlag->setActive(true);
-        break;
-    case State::CurrentUnsigned:
-        currentUnsigned->setActive(true);
-        btnClick->setActive(true);
-        break;
-    case State::After: after->setActive(true); break;
-    }
-}
+void UiSignItem::refreshState(Common::Sign::SignState state) const { card.show(state); }
 
 Ref<UiSign> UiSign::create() {
     const NodeRef node = Templates::instantiate(TemplatePath);

@@ -5,6 +5,7 @@
 
 #include "Common/account/Award.h"
 #include "Common/account/Sign.h"
+#include "Common/ui/SignDayCard.h"
 #include "Engine/Engine.h"
 #include "Ox/ui/UiPopup.h"
 
@@ -32,10 +33,8 @@ public:
     Award awardData;
     NodeRef root;
     Ref<Text> txtDay;
-    /// Shown on today's cell while it is unclaimed; it only draws the eye.
-    NodeRef btnClick;
     UiSignItemAward award;
-    NodeRef before, currentUnsigned, currentSigned, after, signedFlag;
+    Common::SignDayCard card;
 };
 
 /// Built at every opening and destroyed by its close or by a claim.
