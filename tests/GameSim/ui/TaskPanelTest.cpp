@@ -111,6 +111,10 @@ TEST_F(TaskPanelTest, AwardCellsAreReusedAndAStaffRewardUnlocksCustomersOnceTapp
     EXPECT_TRUE(list.items[1]->root->isActive());
     EXPECT_FALSE(list.items[2]->root->isActive());
     EXPECT_THAT(list.items[1]->val->text(), testing::StartsWith("员工："));
+    Ox::StringTable::setCurrentTableName("English");
+    list.refresh({{AwardType::Money, 5, "5"}, {AwardType::Role, 0, "Waiter_Female_001"}});
+    EXPECT_THAT(list.items[1]->val->text(), testing::StartsWith("Staff: ")) << "in the player's language";
+    Ox::StringTable::setCurrentTableName("Chinese");
 
     // A coin cell explains itself; a staff cell does nothing.
     game->wait(0.1);
