@@ -27,7 +27,7 @@ const UiBuildListItem& cell(const std::string& buildId, int idx) {
 }
 
 /// A face bubble is over the role.
-bool pulls(const Role& role) {
+bool hasFaceBubble(const Role& role) {
     return std::ranges::any_of(UiFollowCtrl::data(), [&](const auto& entry) {
         return entry.second.ptr() == &role && entry.first->name == "UiFace" && entry.first->isActive();
     });
@@ -145,9 +145,9 @@ TEST_F(ShopTest, TheBossComesOverToTheChosenSpotAndTakesTheChoiceToHeart) {
     tap("BuildComfirm/BtnList/btnCancel");
     EXPECT_FALSE(boss.data.move.isMoving) << "he stops where he is";
     game->wait(0.5);
-    EXPECT_TRUE(pulls(boss)) << "and makes a face";
+    EXPECT_TRUE(hasFaceBubble(boss)) << "and makes a face";
     game->wait(2);
-    EXPECT_FALSE(pulls(boss));
+    EXPECT_FALSE(hasFaceBubble(boss));
 
     until("BuildList");
     choose();
@@ -155,7 +155,7 @@ TEST_F(ShopTest, TheBossComesOverToTheChosenSpotAndTakesTheChoiceToHeart) {
     EXPECT_TRUE(BuildGradeState::isUsing("Kitchen/Roaster_001", 0));
     EXPECT_FALSE(boss.data.move.isMoving);
     game->wait(0.5);
-    EXPECT_TRUE(pulls(boss)) << "a smile for the new roaster";
+    EXPECT_TRUE(hasFaceBubble(boss)) << "a smile for the new roaster";
 }
 
 TEST_F(ShopTest, AnOwnedGradeIsSwitchedToWithoutPaying) {
