@@ -139,6 +139,13 @@ std::optional<float> Animator::length(std::string_view clip) const {
     return clips->clips[static_cast<size_t>(clips->indexOf(clip))].length;
 }
 
+std::vector<std::string> Animator::clipNames() const {
+    std::vector<std::string> names;
+    if (clips)
+        for (const ClipSet::Clip& clip : clips->clips) names.push_back(clip.name);
+    return names;
+}
+
 std::string_view Animator::current() const {
     return playing.clip < 0 ? std::string_view() : clips->clips[static_cast<size_t>(playing.clip)].name;
 }

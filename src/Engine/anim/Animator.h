@@ -34,6 +34,8 @@ public:
     bool has(std::string_view clip) const;
     /// Seconds at speed 1, or nothing for an unknown clip.
     std::optional<float> length(std::string_view clip) const;
+    /// The names of its clips, in the order they are written.
+    std::vector<std::string> clipNames() const;
     /// The name of the playing clip; empty when there is none.
     std::string_view current() const;
     /// The playing clip's own speed, without `speed` and parameters.

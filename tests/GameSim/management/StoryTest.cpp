@@ -5,6 +5,7 @@
 
 #include "Common/config/CfgGeneral.h"
 #include "Common/ui/UiSpeak.h"
+#include "Engine/core/Log.h"
 #include "GameSim/management/config/CfgRole.h"
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/story/NarrateCfgParser.h"
@@ -98,6 +99,26 @@ TEST_F(StoryTest, AnIntervalWaitsAndSpeechDoesNot) {
     play({{"RoleSpeak", "roleId=boss|str=Hi"}});
     EXPECT_EQ(completed, 2);
     EXPECT_TRUE(RoleMgr::ins().boss->presentation.speak);
+}
+
+TEST_F(StoryTest, AFullScreenAnimationStaysForItsShowClipAndTheStoryGoesOnMeanwhile) {
+    ship("templates/Test/Curtain.xml", R"(<node><node name="Cloth"><Animator default="Idle">
+        <clip name="Idle" length="1" loop="true"/>
+        <clip name="Show" length="1.5"/>
+      </Animator></node></node>)");
+    std::vector<std::string> logged;
+    const int listener = Log::addListener([&](const Log::Entry& entry) { logged.push_back(entry.message); });
+    play({{"Anim", "id=Test/Curtain"}});
+    Log::removeListener(listener);
+    EXPECT_EQ(completed, 1) << "the story does not wait for it";
+    EXPECT_THAT(logged, testing::IsSupersetOf(
+                            {testing::HasSubstr("2"), testing::HasSubstr("Idle"), testing::HasSubstr("Show")}))
+        << "the clips it looked through";
+    EXPECT_TRUE(UiMain::ins().root->tryFind("Curtain"));
+    game->wait(1.4);
+    EXPECT_TRUE(UiMain::ins().root->tryFind("Curtain"));
+    game->wait(0.2);
+    EXPECT_FALSE(UiMain::ins().root->tryFind("Curtain"));
 }
 
 TEST_F(StoryTest, ConsecutiveLinesShareAWindowAndALineAfterOtherCommandsGetsItsOwn) {

@@ -84,13 +84,13 @@ TEST_F(TaskPanelTest, TheMainPageFollowsProgressAndOffersAWayToTheThingsToGet) {
 TEST_F(TaskPanelTest, AnAchievementStepIsReceivedOnceAndItsLineMovesOn) {
     Player::ins().food = {{"001", 0}, {"002", 0}};
     open({rubbish(5, {})});
-    game->run("tap Task/TabHeader/Header/btn1\nwait 0.5");
+    game->run("tap Task/TabHeader/btn1\nwait 0.5");
     UiTaskItem* food = nullptr;
     for (const auto& item : panel->achievement.items)
         if (item->type == TaskType::FoodTotal) food = item.get();
     ASSERT_TRUE(food);
     EXPECT_TRUE(food->btn->enabled);
-    EXPECT_TRUE(panel->tabHeader.Items.at(1).Root->search("Hint")->isActive());
+    EXPECT_TRUE(panel->tabHeader.btns.at(1)->node()->search("Hint")->isActive());
 
     const int money = Common::Account::ins().money;
     const int reward = food->taskState.cfgTask.award.at(0).n;
@@ -98,7 +98,7 @@ TEST_F(TaskPanelTest, AnAchievementStepIsReceivedOnceAndItsLineMovesOn) {
     EXPECT_EQ(Player::ins().task.achievement.at(TaskType::FoodTotal), 1);
     EXPECT_EQ(Common::Account::ins().money, money + reward);
     EXPECT_FALSE(food->btn->enabled);
-    EXPECT_FALSE(panel->tabHeader.Items.at(1).Root->search("Hint")->isActive());
+    EXPECT_FALSE(panel->tabHeader.btns.at(1)->node()->search("Hint")->isActive());
 }
 
 TEST_F(TaskPanelTest, AwardCellsAreReusedAndAStaffRewardUnlocksCustomersOnceTapped) {
@@ -111,6 +111,10 @@ TEST_F(TaskPanelTest, AwardCellsAreReusedAndAStaffRewardUnlocksCustomersOnceTapp
     EXPECT_TRUE(list.items[1]->root->isActive());
     EXPECT_FALSE(list.items[2]->root->isActive());
     EXPECT_THAT(list.items[1]->val->text(), testing::StartsWith("员工："));
+    Ox::StringTable::setCurrentTableName("English");
+    list.refresh({{AwardType::Money, 5, "5"}, {AwardType::Role, 0, "Waiter_Female_001"}});
+    EXPECT_THAT(list.items[1]->val->text(), testing::StartsWith("Staff: ")) << "in the player's language";
+    Ox::StringTable::setCurrentTableName("Chinese");
 
     // A coin cell explains itself; a staff cell does nothing.
     game->wait(0.1);

@@ -4,12 +4,6 @@
 
 namespace GameSim {
 
-void GameRetHandler::exe() { GameRetHandler_MatchThree::exe(); }
-
 void GameRetHandler_MatchThree::exe() { GameMt::GameRet::ins().ret = GameMt::GameRetType::None; }
-
-void GameRetHandler_MatchThree::win() {}
-
-void GameRetHandler_Merge::exe() {}
 
 } // namespace GameSim

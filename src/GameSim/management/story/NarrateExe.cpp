@@ -292,9 +292,10 @@ Ref<Role> getRole(const std::string& id) {
 
 float GetAnimatorLength(const Ref<Animator>& animator, const std::string& name) {
     if (!animator) return 0;
-    const std::optional<float> length = animator->length(name);
-    Log::info("动画 {} 长度 {}", name, length.value_or(0));
-    return length.value_or(0);
+    const std::vector<std::string> clips = animator->clipNames();
+    Log::info("动画片段数：{}", clips.size());
+    for (const std::string& clip : clips) Log::info("动画片段：{}", clip);
+    return animator->length(name).value_or(0);
 }
 
 } // namespace GameSim::NarrateExe

@@ -7,6 +7,7 @@
 #include "Engine/core/Strings.h"
 #include "GameSim/management/state/NumericalHelper.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/world/roles/RoleFactory.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "Ox/table/SimpleParsers.h"
 #include "Ox/text/StringTable.h"
@@ -91,6 +92,10 @@ std::string AwardString::getDescription(AwardType awardType) {
     const std::string key = "NumericalDescr#" + std::string(nameOf(awardType));
     const std::optional<int> count = holding(awardType);
     return count ? Ox::StringTable::get(key, {{"Count", *count}}) : Ox::StringTable::get(key);
+}
+
+std::string AwardString::getStaff(const std::string& roleId) {
+    return Ox::StringTable::get("Ui#Game2_Award_Staff", {{"Name", RoleStringHelper::getName(roleId)}});
 }
 
 void GetAward::exe(AwardType type, int n, const std::string& str) {

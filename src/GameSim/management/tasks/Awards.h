@@ -23,6 +23,8 @@ Engine::Ref<Engine::Image> get(AwardType awardType, const std::string& arg);
 namespace AwardString {
 /// What the kind is, with "{Count}" filled with what the player holds of it.
 std::string getDescription(AwardType awardType);
+/// What a staff reward shows in place of a count: who joins.
+std::string getStaff(const std::string& roleId);
 } // namespace AwardString
 
 namespace GetAward {

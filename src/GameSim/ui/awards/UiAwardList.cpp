@@ -7,14 +7,11 @@
 #include "GameSim/management/state/Hiring.h"
 #include "GameSim/management/tasks/Awards.h"
 #include "GameSim/ui/Sound.h"
-#include "GameSim/world/roles/RoleFactory.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "Ox/ui/FirstButton.h"
 
 namespace GameSim {
 namespace {
-
-constexpr const char* StaffPrefix = "员工：";
 
 void describe(AwardType type) {
     const Ref<Common::UIDescription> description = Common::UIDescription::create();
@@ -36,7 +33,7 @@ void UiAwardList::UiItem::refresh() const {
     val->setText(award.n);
     btn->onClick.clear();
     if (award.awardType == AwardType::Role) {
-        val->setText(StaffPrefix + RoleStringHelper::getName(award.str));
+        val->setText(AwardString::getStaff(award.str));
         return;
     }
     btn->onClick.add([type = award.awardType] { describe(type); });

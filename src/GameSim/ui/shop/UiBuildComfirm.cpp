@@ -12,6 +12,8 @@
 #include "GameSim/management/state/NumericalHelper.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/hud/StoreGradeViews.h"
+#include "GameSim/world/ai/Ai_Boss.h"
+#include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "Ox/text/StringTable.h"
 
@@ -92,6 +94,7 @@ void UiBuildComfirm::refresh() {
 void UiBuildComfirm::leave() {
     root->destroy();
     buildIndicate.recover();
+    if (const Ref<Role> boss = RoleMgr::ins().boss) Ai_Boss::actionCancel(*boss);
 }
 
 void UiBuildComfirm::onClick_Cancel() {
@@ -114,6 +117,7 @@ void UiBuildComfirm::onClick_OK() {
     }
     root->destroy();
     if (UiBuildList::ins) UiBuildList::ins->root->setActive(false);
+    if (const Ref<Role> boss = RoleMgr::ins().boss) Ai_Boss::actionComplete(*boss);
 }
 
 bool UiBuildComfirm::check() {

@@ -13,6 +13,8 @@
 #include "GameSim/management/state/GradeStates.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/shop/UiBuildComfirm.h"
+#include "GameSim/world/ai/Ai_Boss.h"
+#include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "GameSim/world/scene/View.h"
 #include "Ox/text/LangSwitching.h"
@@ -203,6 +205,7 @@ void UiBuildList::onClick_Item(const CfgBuildLocItem& cfgBuildLocItem, int idx) 
     confirm->cfgBuildLocItem = &cfgBuildLocItem;
     confirm->idx = idx;
     confirm->refresh();
+    if (const Ref<Role> boss = RoleMgr::ins().boss) Ai_Boss::actionReady(*boss, cfgBuildLocItem.posList.front());
     track(fmt::format("ItemClick_Id_{}_Idx_{}", cfgBuildLocItem.id, idx));
 }
 

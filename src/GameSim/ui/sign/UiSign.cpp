@@ -12,13 +12,10 @@
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/awards/UiAwardList.h"
 #include "GameSim/ui/bubbles/DeskBubbles.h"
-#include "GameSim/world/roles/RoleFactory.h"
 #include "Ox/text/StringTable.h"
 
 namespace GameSim {
 namespace {
-
-constexpr const char* StaffPrefix = "员工：";
 
 void track(std::string_view label) { Common::Tracking::ins().ev("Sim_Ui", "UiSign", label); }
 
@@ -46,8 +43,7 @@ void UiSignItemAward::init(NodeRef trans) {
 
 void UiSignItemAward::refresh(const Award& a) const {
     if (const Ref<Image> source = AwardIcon::get(a.awardType, a.str)) Common::ImageSet::set(icon, source);
-    txtCount->setText(a.awardType == AwardType::Role ? StaffPrefix + RoleStringHelper::getName(a.str)
-                                                     : std::to_string(a.n));
+    txtCount->setText(a.awardType == AwardType::Role ? AwardString::getStaff(a.str) : std::to_string(a.n));
 }
 
 void UiSignItem::init(NodeRef node) {

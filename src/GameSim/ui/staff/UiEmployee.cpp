@@ -65,9 +65,7 @@ Ref<UiEmployee> UiEmployee::createAndShow() {
     panel->popup.Show();
     Common::Tracking::ins().ev("Sim_Ui", "UiEmployee", "Show");
     ins = panel;
-    panel->root = node;
-    panel->refresh();
-    Common::ButtonClickSoundSetter::add(node);
+    panel->init(node);
     return panel;
 }
 

@@ -74,9 +74,9 @@ Ref<UiTask> UiTask::createAndShow() {
 void UiTask::init(NodeRef trans) {
     root = std::move(trans);
     pages = {root->find("Main"), root->find("sv")};
-    tabHeader.Init(root->find("TabHeader"));
-    tabHeader.OnSelectChanged.add([this](int idx) { showPage(idx); });
-    tabHeader.SetCurrent(PageMain);
+    tabHeader.init(root->find("TabHeader"));
+    tabHeader.onClickBtn = [this](int idx) { showPage(idx); };
+    tabHeader.select(PageMain);
     showPage(PageMain);
     main.task = this;
     main.init(pages[PageMain]);
@@ -94,8 +94,8 @@ void UiTask::showPage(int idx) {
 }
 
 void UiTask::refreshTabHint() const {
-    tabHeader.Items.at(PageMain).Root->search("Hint")->setActive(TaskHint::testMain());
-    tabHeader.Items.at(PageAchievement).Root->search("Hint")->setActive(TaskHint::testAchievement());
+    tabHeader.btns.at(PageMain)->node()->search("Hint")->setActive(TaskHint::testMain());
+    tabHeader.btns.at(PageAchievement)->node()->search("Hint")->setActive(TaskHint::testAchievement());
 }
 
 void UiTask::destroy() const {

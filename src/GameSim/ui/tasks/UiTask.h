@@ -10,8 +10,8 @@
 #include "Engine/Engine.h"
 #include "GameSim/management/tasks/TaskState.h"
 #include "GameSim/ui/awards/UiAwardList.h"
+#include "GameSim/ui/shop/ShopWidgets.h"
 #include "Ox/ui/UiPopup.h"
-#include "Ox/ui/UiTab.h"
 
 namespace GameSim {
 
@@ -79,7 +79,7 @@ public:
 
     NodeRef root;
     Ox::UiPopup popup;
-    Ox::UiTab::UiHeader tabHeader;
+    UiTabHeader tabHeader;
     std::vector<NodeRef> pages;
     UiTaskMain main;
     UiTaskAchievement achievement;

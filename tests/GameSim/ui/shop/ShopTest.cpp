@@ -6,9 +6,11 @@
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/GradeStates.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/UiFollowCtrl.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/shop/UiBuildComfirm.h"
 #include "GameSim/ui/shop/UiBuildList.h"
+#include "GameSim/world/roles/RoleMgr.h"
 #include "Ox/text/StringTable.h"
 
 #include "GameSim/ui/shop/ShopFixture.h"
@@ -22,6 +24,13 @@ const UiBuildListItem& cell(const std::string& buildId, int idx) {
     for (const UiBuildListItem& item : UiBuildList::ins->items)
         if (item.cfgBuildLocItem->id == buildId && item.idx == idx) return item;
     throw std::runtime_error("no such cell");
+}
+
+/// A face bubble is over the role.
+bool hasFaceBubble(const Role& role) {
+    return std::ranges::any_of(UiFollowCtrl::data(), [&](const auto& entry) {
+        return entry.second.ptr() == &role && entry.first->name == "UiFace" && entry.first->isActive();
+    });
 }
 
 } // namespace
@@ -117,6 +126,36 @@ TEST_F(ShopTest, CancellingTakesThePreviewAwayAndBringsTheListBack) {
     EXPECT_FALSE(preview);
     EXPECT_FALSE(BuildGradeState::isOwned("Kitchen/Roaster_001", 0));
     EXPECT_EQ(UiBuildList::ins->svContent->position().y, contentY) << "the list returns as it was";
+}
+
+TEST_F(ShopTest, TheBossComesOverToTheChosenSpotAndTakesTheChoiceToHeart) {
+    enter();
+    Role& boss = *RoleMgr::ins().boss;
+    const Vec3 roaster = CfgBuildLoc::data.at("Kitchen/Roaster_001").posList.front();
+    tap("Border/Bottom/btnArticle");
+    tap("BuildList/TabHeader/btn2");
+    const auto choose = [&] {
+        tap("BuildList/sv/Viewport/Content/List_Kitchen&Roaster_001/Item0");
+        until("BuildComfirm/BtnList/btnOK");
+        EXPECT_EQ(boss.data.userData.actionReadyPos, roaster);
+        EXPECT_TRUE(boss.data.move.isMoving) << "on his way to look at the spot";
+    };
+
+    choose();
+    tap("BuildComfirm/BtnList/btnCancel");
+    EXPECT_FALSE(boss.data.move.isMoving) << "he stops where he is";
+    game->wait(0.5);
+    EXPECT_TRUE(hasFaceBubble(boss)) << "and makes a face";
+    game->wait(2);
+    EXPECT_FALSE(hasFaceBubble(boss));
+
+    until("BuildList");
+    choose();
+    tap("BuildComfirm/BtnList/btnOK");
+    EXPECT_TRUE(BuildGradeState::isUsing("Kitchen/Roaster_001", 0));
+    EXPECT_FALSE(boss.data.move.isMoving);
+    game->wait(0.5);
+    EXPECT_TRUE(hasFaceBubble(boss)) << "a smile for the new roaster";
 }
 
 TEST_F(ShopTest, AnOwnedGradeIsSwitchedToWithoutPaying) {
