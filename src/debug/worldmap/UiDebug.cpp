@@ -48,6 +48,8 @@ void UiDebug::checkCreate() {
     const Ref<UiDebug> overlay = node->add<UiDebug>();
     overlay->init(node);
     node->setParent(UiMain::ins().root, Keep::Local);
+    // Under the popup layer, so that the popups and conversations that its buttons open stand over it.
+    node->setSiblingIndex(UiMain::ins().popup.root->siblingIndex());
     ins = overlay;
 }
 
