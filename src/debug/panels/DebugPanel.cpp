@@ -3,9 +3,11 @@
 #include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/config/CfgGeneral.h"
 #include "Common/config/Tables.h"
+#include "Common/services/Ad.h"
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Strings.h"
+#include "Engine/platform/App.h"
 
 namespace Bistro::Debug {
 
@@ -62,6 +64,17 @@ std::optional<std::vector<int>> wholeNumbers(std::string_view text, size_t count
     if (numbers.size() < count) return std::nullopt;
     numbers.resize(count);
     return numbers;
+}
+
+void wireAdvert(const NodeRef& section) {
+    onClick(section, "btnInit", [] { Common::Ad::ins().init(); });
+    onClick(section, "btnVideo", [] { Common::Ad::ins().showVideo([] {}); });
+}
+
+void wireServerTrials(const NodeRef& section) {
+    // Each would end as soon as it began.
+    for (const char* trial : {"btnInit", "btnDownload", "btnUpload", "btnConfig"}) onClick(section, trial, [] {});
+    field(section, "LocalID")->setText(App::deviceId());
 }
 
 bool knowsDialogue(const std::string& groupId) {

@@ -28,6 +28,11 @@ std::optional<int> wholeNumber(const Engine::Ref<Engine::InputField>& input);
 /// The first `count` whole numbers of a text that separates them by ",", empty pieces skipped; none when there are
 /// fewer, or when a piece is not a whole number.
 std::optional<std::vector<int>> wholeNumbers(std::string_view text, size_t count);
+/// The advert service's "btnInit" and "btnVideo", whose video pays nothing.
+void wireAdvert(const Engine::NodeRef& section);
+/// "btnInit", "btnDownload", "btnUpload" and "btnConfig", trials of a server that the game does not have, and the
+/// field "LocalID" filled with the device's identifier.
+void wireServerTrials(const Engine::NodeRef& section);
 /// Whether a dialogue group of this id can be played; an unknown one is logged.
 bool knowsDialogue(const std::string& groupId);
 

@@ -17,9 +17,6 @@
 
 #include "Common/config/CfgGeneral.h"
 #include "Common/dialogue/Dialogue.h"
-#include "Common/services/Ad.h"
-
-#include "Engine/platform/App.h"
 
 namespace GameSim {
 
@@ -78,16 +75,10 @@ void UiDebugMain::login() {
 void UiDebugMain::temp() {
     const NodeRef section = Bistro::Debug::section(root, "Temp");
     onClick(section, "btnGiftCdStop", [] {});
-    // Trials of a server that the game does not have: each would end as soon as it began.
-    for (const char* trial : {"btnInit", "btnDownload", "btnUpload", "btnConfig"}) onClick(section, trial, [] {});
-    Bistro::Debug::field(section, "LocalID")->setText(Engine::App::deviceId());
+    Bistro::Debug::wireServerTrials(section);
 }
 
-void UIDebugAd::init(const NodeRef& panel) {
-    const NodeRef section = Bistro::Debug::section(panel, "Ad");
-    onClick(section, "btnInit", [] { Common::Ad::ins().init(); });
-    onClick(section, "btnVideo", [] { Common::Ad::ins().showVideo([] {}); });
-}
+void UIDebugAd::init(const NodeRef& panel) { Bistro::Debug::wireAdvert(Bistro::Debug::section(panel, "Ad")); }
 
 void UiDecorate::init(const NodeRef& panel) {
     const NodeRef section = Bistro::Debug::section(panel, "Decorate");

@@ -7,13 +7,11 @@
 
 #include "Common/config/CfgGeneral.h"
 #include "Common/dialogue/Dialogue.h"
-#include "Common/services/Ad.h"
 #include "Common/time/Countdown.h"
 #include "GameMt/rules/Param.h"
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
-#include "Engine/platform/App.h"
 #include "Engine/scene/Templates.h"
 
 namespace Home {
@@ -166,15 +164,9 @@ void UiDebugPanel::dialogue() {
 void UiDebugPanel::temp() {
     const NodeRef part = section(root, "Temp");
     onClick(part, "btnGiftCdStop", [] { GiftLimit::ins().countdown.len = 0; });
-    // Trials of a server that the game does not have: each would end as soon as it began.
-    for (const char* trial : {"btnInit", "btnDownload", "btnUpload", "btnConfig"}) onClick(part, trial, [] {});
-    field(part, "LocalID")->setText(App::deviceId());
+    Bistro::Debug::wireServerTrials(part);
 }
 
-void UiDebugPanel::ad() {
-    const NodeRef part = section(root, "Ad");
-    onClick(part, "btnInit", [] { Common::Ad::ins().init(); });
-    onClick(part, "btnVideo", [] { Common::Ad::ins().showVideo([] {}); });
-}
+void UiDebugPanel::ad() { Bistro::Debug::wireAdvert(section(root, "Ad")); }
 
 } // namespace Home
