@@ -7,19 +7,22 @@
 #include "debug/lobby/SceneDoor.h"
 #include "debug/people/PeopleScene.h"
 #include "debug/pieces/PieceShelf.h"
+#include "debug/restaurant/UiDebug.h"
 #include "debug/tips/TipsScene.h"
-#include "debug/walkmap/WalkMapOverlay.h"
 #include "debug/widgets/WidgetsScene.h"
+#include "debug/worldmap/UiDebug.h"
 
 #include "GameMerge/scene/Init.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/config/ConfigLoader.h"
 #include "GameMt/view/ResMgr.h"
 #include "GameMt/view/level/EntryGame.h"
+#include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/awards/LotteryAwards.h"
 #include "GameSim/world/scene/Init.h"
 #include "GameSim/world/scene/Prefab.h"
 #include "Home/Init.h"
+#include "Home/ui/UiMain.h"
 #include "Loading/Init.h"
 
 #include "Common/InitCommon.h"
@@ -74,7 +77,6 @@ void registerComponents() {
     Templates::registerComponent<Debug::SceneDoor>("SceneDoor");
     Templates::registerComponent<Debug::TalkBench>("TalkBench");
     Templates::registerComponent<Debug::TipsScene>("TipsScene");
-    Templates::registerComponent<Debug::WalkMapOverlay>("WalkMapOverlay");
     Templates::registerComponent<Debug::WidgetsScene>("WidgetsScene");
 }
 
@@ -87,6 +89,8 @@ void start(const Options& options) {
     if (options.debug) Common::CfgGeneral::ins().debug();
     registerComponents();
     GameSim::LotteryAwards::install();
+    GameSim::UiMain::createDebugOverlay = GameSim::UiDebug::checkCreate;
+    Home::UiMain::createDebugOverlay = Home::UiDebug::checkCreate;
     Common::InitCommon::loadModeTables = GameMt::ConfigLoader::exe;
     Common::InitCommon::initModeResources = [] {
         GameSim::ResMgr::init();

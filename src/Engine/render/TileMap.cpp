@@ -32,6 +32,11 @@ Vec3 TileMap::cellCenter(Vec2i cell) const { return owner().toWorld({localCenter
 
 void TileMap::setColor(Vec2i cell, Color color) { colors[{cell.x, cell.y}] = color; }
 
+std::optional<Color> TileMap::colorAt(Vec2i cell) const {
+    const auto found = colors.find({cell.x, cell.y});
+    return found == colors.end() ? std::nullopt : std::optional<Color>(found->second);
+}
+
 void TileMap::clearColors() { colors.clear(); }
 
 void TileMap::load(const Element& element) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     /// In world space.
     Vec3 cellCenter(Vec2i cell) const;
     void setColor(Vec2i cell, Color color);
+    /// None for a cell that was given no colour.
+    std::optional<Color> colorAt(Vec2i cell) const;
     void clearColors();
 
     void load(const Element& element) override;

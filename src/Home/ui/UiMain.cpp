@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "Common/audio/ButtonClickSoundSetter.h"
+#include "Common/config/CfgGeneral.h"
 #include "Common/dialogue/Dialogue.h"
 #include "Common/scene/Curtain.h"
 #include "Common/scene/SceneLayers.h"
@@ -87,6 +88,7 @@ void UiMain::init() {
     GameMt::UiGameLoading::ins().init();
     // Back from a level the curtain still hangs closed over the map.
     if (!GameMt::Param::ins().id.empty()) GameMt::UiGameLoading::ins().impl2.hide();
+    if (Common::CfgGeneral::ins().isShowDebugBtn) Engine::notify(createDebugOverlay);
 }
 
 void UiPopup::init(const NodeRef& canvas) {

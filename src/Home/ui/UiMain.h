@@ -37,6 +37,8 @@ public:
     static UiMain& create();
 
     void init();
+    /// Set by the developer's build, to lay its overlay over the map once the border stands.
+    static inline Engine::Action createDebugOverlay;
     /// Parents a shared popup in the popup layer, keeping its own layout, and shows it.
     template <class Popup>
     void showPopup(const Engine::Ref<Popup>& popup) const {

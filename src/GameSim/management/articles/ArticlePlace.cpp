@@ -10,6 +10,7 @@
 #include "GameSim/ui/bubbles/ArticleTips.h"
 #include "GameSim/ui/bubbles/DeskBubbles.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
+#include "GameSim/world/map/DebugDraw.h"
 #include "GameSim/world/map/OccupiedTile.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/scene/WorldNode.h"
@@ -137,6 +138,7 @@ void PreinstallArticle::exe() {
         enterDepthSorting(*article);
         ArticlePlace::setup(article);
     }
+    DebugDraw::drawObstacle();
 }
 
 } // namespace GameSim

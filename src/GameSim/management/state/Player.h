@@ -40,6 +40,8 @@ struct Player {
     tsl::ordered_map<std::string, int> food;
     tsl::ordered_map<std::string, int> employee;
     tsl::ordered_map<std::string, BuildItem> build;
+    /// Nothing reads it, and it is not saved; the developer's overlay sets it back when it clears the furniture.
+    int progress = 0;
     Task task;
     Record recordTotal;
     /// Since the last main task was received; not saved.

@@ -1,5 +1,6 @@
 #include "GameSim/world/map/OccupiedTile.h"
 
+#include "GameSim/world/map/DebugDraw.h"
 #include "GameSim/world/map/WalkMap.h"
 
 namespace GameSim {
@@ -13,10 +14,11 @@ void set(Engine::Node& articleRoot, bool val) {
         for (const VertexRef& vertex : tiles.vertices)
             if (vertex) vertex->isObstacle = false;
         tiles.vertices.clear();
-        return;
+    } else {
+        tiles.coordOrig = VertexFind::posToCoord(articleRoot.position());
+        tiles.vertices = set(tiles.coordOrig, tiles.offset, true);
     }
-    tiles.coordOrig = VertexFind::posToCoord(articleRoot.position());
-    tiles.vertices = set(tiles.coordOrig, tiles.offset, true);
+    DebugDraw::drawObstacle();
 }
 
 std::vector<VertexRef> set(Vec2i coord, std::span<const Vec2i> offsetCoords, bool val) {

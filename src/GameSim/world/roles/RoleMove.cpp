@@ -6,6 +6,7 @@
 #include "Engine/anim/Animator.h"
 #include "Engine/ui/Image.h"
 #include "GameSim/management/config/CfgRole.h"
+#include "GameSim/world/map/DebugDraw.h"
 #include "GameSim/world/map/Isometric.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/RoleAnim.h"
@@ -71,6 +72,8 @@ std::vector<Vec3>& getPath(const Role& role, const Ref<Vertex>& end) {
         astar().exe(*start, *end);
     else
         astar().reset();
+    DebugDraw::clearPath();
+    DebugDraw::drawPath(*end);
     for (const Vertex* at = end.ptr(); at; at = at->parent) way.push_back(at->pos);
     std::ranges::reverse(way);
     return way;

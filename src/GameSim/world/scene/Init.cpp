@@ -29,6 +29,7 @@
 #include "GameSim/world/ai/AiSys.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
 #include "GameSim/world/litter/Rubbish.h"
+#include "GameSim/world/map/DebugDraw.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/EnvInteraction.h"
 #include "GameSim/world/roles/RoleFace.h"
@@ -137,6 +138,7 @@ void Uninit::exe() {
     UiTouch::ins = nullptr;
     sceneObjects() = {};
     Engine::killAllTweens();
+    DebugDraw::release();
     VertexMgr::ins().clear();
     Graph::ins().clear();
     RoleMove::astar().reset();
