@@ -65,7 +65,14 @@ TEST_F(MergeDetailTest, ALockedEmitterIsFreedForGemsAndComesBackFull) {
 TEST_F(MergeDetailTest, ASaleAsksFirstThenPaysTheShownPrice) {
     enterEmpty();
     put("201_003", 2, 2);
+    // The grade's tab and the sell button reach past the placeholder's edge: nothing but the placeholder shows.
+    const auto onlyPlaceholder = [] {
+        return panel().initial->isShown() && !panel().grade->node()->isShown() && !panel().btnSell->node()->isShown();
+    };
+    EXPECT_TRUE(onlyPlaceholder());
     tapCell({2, 2});
+    EXPECT_FALSE(panel().initial->isShown());
+    EXPECT_TRUE(panel().grade->node()->isShown());
     EXPECT_EQ(panel().price->text(), "4");
     game->tap(panel().btnSell->node());
     EXPECT_EQ(textOf(*game, "Dialog/Text"), "确定卖掉吗？");
@@ -74,7 +81,7 @@ TEST_F(MergeDetailTest, ASaleAsksFirstThenPaysTheShownPrice) {
     EXPECT_EQ(Common::Account::ins().money, 504);
     EXPECT_THAT(readData("user/account.xml"), HasSubstr("504"));
     EXPECT_THAT(readData("user/merge_map.xml"), testing::Not(HasSubstr("201_003")));
-    EXPECT_TRUE(panel().initial->isActive());
+    EXPECT_TRUE(onlyPlaceholder());
     game->wait(3);
     EXPECT_EQ(UiMain::ins().money.val->text(), "504") << "once the coin lands";
 }

@@ -13,6 +13,7 @@
 #include "GameMerge/save/MapPersist.h"
 #include "GameMerge/save/Player.h"
 #include "GameMerge/save/PlayerPersist.h"
+#include "GameMerge/shop/EntityQueue.h"
 #include "GameMerge/spare/MapState.h"
 #include "Ox/data/DataPersist.h"
 
@@ -149,6 +150,11 @@ TEST_F(MergeSaveTest, TheQueueComesBackExactlyAsStored) {
     EXPECT_THAT(EntityQueuePersist::load(), ElementsAre("201_001", "001_001", "201_001"));
     EntityQueuePersist::save({});
     EXPECT_TRUE(EntityQueuePersist::load().empty());
+
+    // An item the tables no longer know would be delivered as a blank and gone at the next start: it is left out.
+    EntityQueuePersist::save({"999_001", "201_002"});
+    enter();
+    EXPECT_THAT(EntityQueue::data, ElementsAre("201_002"));
 }
 
 TEST_F(MergeSaveTest, TheOlderSnapshotReadsBackWhatItRecorded) {

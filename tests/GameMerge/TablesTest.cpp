@@ -88,6 +88,9 @@ TEST_F(MergeTablesTest, GoalIdsArePositionsAndAMissingRewardPaysOne) {
     EXPECT_THAT(outputsOf(CfgGoal::data[1].entity), ElementsAre(Pair("201_003", 1), Pair("202_001", 2)));
     EXPECT_EQ(CfgGoal::data[1].money4, 1);
 
+    EXPECT_THAT(outputsOf(CfgGoalLoader::parse(" 201_001 = 1 , ,202_001=2, ")),
+                ElementsAre(Pair("201_001", 1), Pair("202_001", 2)))
+        << "blank parts are dropped and the others trimmed";
     const auto errors =
         game->collectErrors([] { EXPECT_THROW(CfgGoalLoader::parse("201_001=1, 201_001=2"), Ox::TableError); });
     EXPECT_THAT(errors, ElementsAre("食物表配置出错：201_001"));

@@ -9,6 +9,8 @@ namespace GameMerge {
 tsl::ordered_map<std::string, int> CfgGoalLoader::parse(std::string_view str) {
     tsl::ordered_map<std::string, int> counts;
     for (const std::string& item : Engine::splitNonEmpty(str, ",")) {
+        // A part of blanks alone, such as after a trailing comma, names nothing.
+        if (Engine::trim(item).empty()) continue;
         const std::vector<std::string> parts = Engine::split(item, '=');
         if (parts.size() < 2) throw Ox::TableError(fmt::format("\"{}\" is no id=count", Engine::trim(item)));
         const std::string id(Engine::trim(parts[0]));

@@ -138,13 +138,21 @@ void UiEntityDetail::init(const Engine::NodeRef& parent) {
 }
 
 void UiEntityDetail::showInitial() const {
+    // Some details reach past the placeholder's edge, such as the grade's tab: they go while it stands in for them.
+    showDetails(false);
     initial->setActive(true);
     initial->moveToFront();
+}
+
+void UiEntityDetail::showDetails(bool shown) const {
+    for (const Engine::NodeRef& child : root->children())
+        if (child != initial) child->setActive(shown);
 }
 
 void UiEntityDetail::show(const EntityPtr& e) {
     entity = e;
     initial->setActive(false);
+    showDetails(true);
     icon->node()->setSizeDelta(iconSize);
     if (e->presentation.root)
         if (const Engine::Ref<Engine::Image> picture = e->presentation.root->firstBelow<Engine::Image>())

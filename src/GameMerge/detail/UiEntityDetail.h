@@ -57,6 +57,10 @@ public:
     Engine::Ref<Engine::Button> btnUnlock;
     EntityPtr entity;
     UiEntityDetailCd cd;
+
+private:
+    /// Everything on the panel but the placeholder.
+    void showDetails(bool shown) const;
 };
 
 } // namespace GameMerge

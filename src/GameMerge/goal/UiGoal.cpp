@@ -162,8 +162,9 @@ void UiGoalItem::disappear() {
     const Engine::NodeRef row = root->parent();
     const int place = root->siblingIndex();
     const Engine::Vec2 size = root->size();
-    root->setParent(UiMain::ins().root, Engine::Keep::World);
-    root->moveToBack();
+    // Out of the row's clip, over the goal bar's panel and under the rest of the HUD: a first child of the UI root
+    // would shrink unseen beneath that panel.
+    root->setParent(UiMain::ins().goal.root, Engine::Keep::World);
     // The goal lives until its node goes, since the node's buttons call it.
     Engine::sequence(root).then(Engine::scaleTo(root, 0, GoneSeconds)).call([self = shared_from_this()] {
         self->root->destroy();

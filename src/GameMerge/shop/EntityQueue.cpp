@@ -2,9 +2,11 @@
 
 #include "Common/effects/Bezier.h"
 #include "Common/ui/UiTextTip.h"
+#include "Engine/core/Log.h"
 #include "GameMerge/board/EntityFactory.h"
 #include "GameMerge/board/EntityPlace.h"
 #include "GameMerge/board/MapQuery.h"
+#include "GameMerge/config/CfgEntity.h"
 #include "GameMerge/goal/EntityCompleteFlag.h"
 #include "GameMerge/save/EntityQueuePersist.h"
 #include "GameMerge/save/MapPersist.h"
@@ -30,6 +32,12 @@ constexpr float FlySpeed = 1200;
 
 void EntityQueue::init() {
     data = EntityQueuePersist::load();
+    // An item the tables no longer know would land as a blank that the next start drops: it is left out here.
+    std::erase_if(data, [](const std::string& id) {
+        if (CfgEntity::find(id)) return false;
+        Engine::Log::warning("the delivery queue leaves out \"{}\", which is no item", id);
+        return true;
+    });
     updateUi();
 }
 
