@@ -4,6 +4,7 @@
 #include "debug/cast/CastScene.h"
 #include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
+#include "debug/level/UiDebug.h"
 #include "debug/lobby/SceneDoor.h"
 #include "debug/people/PeopleScene.h"
 #include "debug/pieces/PieceShelf.h"
@@ -15,6 +16,8 @@
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/config/ConfigLoader.h"
 #include "GameMt/view/ResMgr.h"
+#include "GameMt/view/UiMain.h"
+#include "GameMt/view/inspector/Inspector.h"
 #include "GameMt/view/level/EntryGame.h"
 #include "GameSim/ui/awards/LotteryAwards.h"
 #include "GameSim/world/scene/Init.h"
@@ -66,6 +69,9 @@ void registerComponents() {
     Templates::registerComponent<GameSim::EntryGame2>("EntryGame2");
     Templates::registerComponent<GameMerge::EntryGameMerge>("EntryGameMerge");
     Templates::registerComponent<Home::EntryHome>("EntryHome");
+    Templates::registerComponent<GameMt::Inspactor::Inspector_DirectStart>("Inspector_DirectStart");
+    Templates::registerComponent<GameMt::Inspactor::Inspector_Entity>("Inspector_Entity");
+    Templates::registerComponent<GameMt::Inspactor::Inspector_Game_Cfg>("Inspector_Game_Cfg");
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::CastScene>("CastScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
@@ -87,6 +93,7 @@ void start(const Options& options) {
     if (options.debug) Common::CfgGeneral::ins().debug();
     registerComponents();
     GameSim::LotteryAwards::install();
+    GameMt::Ui::UiMain::checkCreateDebug = GameMt::Ui::UiDebug::checkCreate;
     Common::InitCommon::loadModeTables = GameMt::ConfigLoader::exe;
     Common::InitCommon::initModeResources = [] {
         GameSim::ResMgr::init();
@@ -99,6 +106,7 @@ void start(const Options& options) {
     }
     if (!options.level.empty()) {
         GameMt::Param::ins().id = options.level;
+        GameMt::Inspactor::Inspector_DirectStart::commandLineLevel = options.level;
         // A level started on its own leaves for where the game goes once it has started; the level scene named
         // as well is entered as the map would enter it, and leaves for the map.
         if (options.scene != LevelScene) GameMt::Param::ins().sceneId = Loading::Init::FirstScene;

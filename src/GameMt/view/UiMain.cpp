@@ -4,6 +4,7 @@
 #include "Common/dialogue/Dialogue.h"
 #include "Common/scene/Curtain.h"
 #include "Common/scene/SceneLayers.h"
+#include "Engine/core/Signal.h"
 #include "GameMt/view/FlowViews.h"
 #include "GameMt/view/HitViews.h"
 #include "GameMt/view/Sound.h"
@@ -54,6 +55,7 @@ void UiMain::reset() {
 
 void UiMain::init(const Engine::NodeRef& node) {
     root = node->find("Ui");
+    Engine::notify(checkCreateDebug);
     Common::ButtonClickSoundSetter::add(root);
     UiTouch::ins().init();
     popup.init(root);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/core/Ref.h"
 #include "Engine/scene/Node.h"
 #include "GameMt/Ui/UiGoal.h"
 #include "GameMt/Ui/UiHighLight.h"
@@ -20,6 +21,10 @@ struct UiMain {
     static UiMain& ins();
     /// The level release: nothing after it reaches the widgets of the released level.
     static void reset();
+
+    /// The developer overlay's start, set by the debug layer: the HUD root calls it as soon as it is taken, before
+    /// the other widgets are set up, whatever the debug switch says.
+    static inline Engine::Action checkCreateDebug;
 
     /// Binds the HUD, with the board's touch layer in it, under the canvas node `node` and makes the scene curtain
     /// ready; after the board is drawn.
