@@ -10,6 +10,12 @@ namespace GameMt::Ui {
 
 using namespace Engine;
 
+namespace {
+
+constexpr const char* PopupLayer = "Popup";
+
+} // namespace
+
 void UiDebugPage2::init(const NodeRef& node) {
     root = node;
     input = root->search("InputField")->get<InputField>();
@@ -28,7 +34,10 @@ Ref<UiDebug> UiDebug::create() {
     node->name = "GameDebug";
     const Ref<UiDebug> debug = node->add<UiDebug>();
     debug->init(node);
-    node->setParent(UiMain::ins().root, Keep::Local);
+    const NodeRef& hud = UiMain::ins().root;
+    node->setParent(hud, Keep::Local);
+    // Over the HUD and its highlight, and under the popup layer, so that the popups its buttons open stand over it.
+    if (const NodeRef popups = hud->tryFind(PopupLayer)) node->setSiblingIndex(popups->siblingIndex());
     ins = debug;
     return debug;
 }
@@ -41,11 +50,7 @@ void UiDebug::init(const NodeRef& node) {
     tabNode->setActive(false);
     page1.init(tabNode->find("Pages/Page1/Root"));
     page2.init(tabNode->find("Pages/Page2"));
-    root->find("btnDebug")->onClick([root = root, tabNode] {
-        tabNode->setActive(!tabNode->isActive());
-        // The HUD's later widgets and popups were added above the overlay; the developer wants it on top.
-        if (tabNode->isActive()) root->moveToFront();
-    });
+    root->find("btnDebug")->onClick([tabNode] { tabNode->setActive(!tabNode->isActive()); });
 }
 
 } // namespace GameMt::Ui
