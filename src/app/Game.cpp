@@ -51,11 +51,12 @@ constexpr const char* LevelScene = "Game";
 constexpr const char* MapScene = "Home";
 constexpr const char* MergeScene = "GameMerge";
 
-/// A level, or the restaurant, the map or the merge board named by `--scene`: a scene a player reaches only past the
-/// title screen, whose HUD asks for the texts while the scene is built. The developer's scenes start on their own.
+/// A level, or the level scene, the restaurant, the map or the merge board named by `--scene`: a scene a player reaches
+/// only past the title screen, whose HUD asks for the texts while the scene is built. The developer's scenes start on
+/// their own.
 bool startsPastTheTitle(const Options& options) {
-    return !options.level.empty() || options.scene == Loading::Init::FirstScene || options.scene == MapScene ||
-           options.scene == MergeScene;
+    return !options.level.empty() || options.scene == LevelScene || options.scene == Loading::Init::FirstScene ||
+           options.scene == MapScene || options.scene == MergeScene;
 }
 
 } // namespace

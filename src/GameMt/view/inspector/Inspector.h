@@ -16,6 +16,7 @@ public:
     /// The level named on the command line, which stands in for `levelName` as a developer's choice would.
     static inline std::optional<std::string> commandLineLevel;
 
+    void onAttach() override { runEveryFrame(); }
     void load(const Engine::Element& element) override;
     /// With no scene before this one in the process: the map's level index, the level id and the level's seed.
     void start() override;
