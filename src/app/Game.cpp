@@ -94,7 +94,7 @@ void start(const Options& options) {
     if (options.debug) Common::CfgGeneral::ins().debug();
     registerComponents();
     GameSim::LotteryAwards::install();
-    GameMt::Ui::UiMain::checkCreateDebug = GameMt::Ui::UiDebug::checkCreate;
+    GameMt::Ui::UiMain::createDebugOverlay = GameMt::Ui::UiDebug::checkCreate;
     Common::InitCommon::loadModeTables = GameMt::ConfigLoader::exe;
     Common::InitCommon::initModeResources = [] {
         GameSim::ResMgr::init();

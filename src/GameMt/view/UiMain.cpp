@@ -1,6 +1,7 @@
 #include "GameMt/view/UiMain.h"
 
 #include "Common/audio/ButtonClickSoundSetter.h"
+#include "Common/config/CfgGeneral.h"
 #include "Common/dialogue/Dialogue.h"
 #include "Common/scene/Curtain.h"
 #include "Common/scene/SceneLayers.h"
@@ -55,7 +56,7 @@ void UiMain::reset() {
 
 void UiMain::init(const Engine::NodeRef& node) {
     root = node->find("Ui");
-    Engine::notify(checkCreateDebug);
+    if (Common::CfgGeneral::ins().isShowDebugBtn) Engine::notify(createDebugOverlay);
     Common::ButtonClickSoundSetter::add(root);
     UiTouch::ins().init();
     popup.init(root);

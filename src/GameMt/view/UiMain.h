@@ -22,9 +22,9 @@ struct UiMain {
     /// The level release: nothing after it reaches the widgets of the released level.
     static void reset();
 
-    /// The developer overlay's start, set by the debug layer: the HUD root calls it as soon as it is taken, before
-    /// the other widgets are set up, whatever the debug switch says.
-    static inline Engine::Action checkCreateDebug;
+    /// The developer overlay, set by the app: with the debug switch on, the HUD calls it as soon as it takes its
+    /// root, before the other widgets are set up.
+    static inline Engine::Action createDebugOverlay;
 
     /// Binds the HUD, with the board's touch layer in it, under the canvas node `node` and makes the scene curtain
     /// ready; after the board is drawn.
