@@ -4,6 +4,7 @@
 #include "debug/cast/CastScene.h"
 #include "debug/dialogue/TalkBench.h"
 #include "debug/fixture/FixtureScene.h"
+#include "debug/level/UiDebug.h"
 #include "debug/lobby/SceneDoor.h"
 #include "debug/people/PeopleScene.h"
 #include "debug/pieces/PieceShelf.h"
@@ -16,6 +17,8 @@
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/config/ConfigLoader.h"
 #include "GameMt/view/ResMgr.h"
+#include "GameMt/view/UiMain.h"
+#include "GameMt/view/inspector/Inspector.h"
 #include "GameMt/view/level/EntryGame.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/awards/LotteryAwards.h"
@@ -51,11 +54,12 @@ constexpr const char* LevelScene = "Game";
 constexpr const char* MapScene = "Home";
 constexpr const char* MergeScene = "GameMerge";
 
-/// A level, or the restaurant, the map or the merge board named by `--scene`: a scene a player reaches only past the
-/// title screen, whose HUD asks for the texts while the scene is built. The developer's scenes start on their own.
+/// A level, or the level scene, the restaurant, the map or the merge board named by `--scene`: a scene a player reaches
+/// only past the title screen, whose HUD asks for the texts while the scene is built. The developer's scenes start on
+/// their own.
 bool startsPastTheTitle(const Options& options) {
-    return !options.level.empty() || options.scene == Loading::Init::FirstScene || options.scene == MapScene ||
-           options.scene == MergeScene;
+    return !options.level.empty() || options.scene == LevelScene || options.scene == Loading::Init::FirstScene ||
+           options.scene == MapScene || options.scene == MergeScene;
 }
 
 } // namespace
@@ -69,6 +73,9 @@ void registerComponents() {
     Templates::registerComponent<GameSim::EntryGame2>("EntryGame2");
     Templates::registerComponent<GameMerge::EntryGameMerge>("EntryGameMerge");
     Templates::registerComponent<Home::EntryHome>("EntryHome");
+    Templates::registerComponent<GameMt::Inspactor::Inspector_DirectStart>("Inspector_DirectStart");
+    Templates::registerComponent<GameMt::Inspactor::Inspector_Entity>("Inspector_Entity");
+    Templates::registerComponent<GameMt::Inspactor::Inspector_Game_Cfg>("Inspector_Game_Cfg");
     Templates::registerComponent<Debug::AdvertsScene>("AdvertsScene");
     Templates::registerComponent<Debug::CastScene>("CastScene");
     Templates::registerComponent<Debug::FixtureScene>("FixtureScene");
@@ -91,6 +98,7 @@ void start(const Options& options) {
     GameSim::LotteryAwards::install();
     GameSim::UiMain::createDebugOverlay = GameSim::UiDebug::checkCreate;
     Home::UiMain::createDebugOverlay = Home::UiDebug::checkCreate;
+    GameMt::Ui::UiMain::createDebugOverlay = GameMt::Ui::UiDebug::checkCreate;
     Common::InitCommon::loadModeTables = GameMt::ConfigLoader::exe;
     Common::InitCommon::initModeResources = [] {
         GameSim::ResMgr::init();
@@ -103,6 +111,7 @@ void start(const Options& options) {
     }
     if (!options.level.empty()) {
         GameMt::Param::ins().id = options.level;
+        GameMt::Inspactor::Inspector_DirectStart::commandLineLevel = options.level;
         // A level started on its own leaves for where the game goes once it has started; the level scene named
         // as well is entered as the map would enter it, and leaves for the map.
         if (options.scene != LevelScene) GameMt::Param::ins().sceneId = Loading::Init::FirstScene;

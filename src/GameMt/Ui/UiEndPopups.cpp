@@ -39,9 +39,9 @@ void track(std::string_view action, std::string_view event) { Common::Tracking::
 
 constexpr const char* LevelScene = "Game";
 
-/// The pre-level popup for the running level, over it. A start that it accepts releases the level at once, while the
-/// curtain closes; a start refused for lack of stamina leaves the level as it is behind the refusal.
-Engine::Ref<UiEnterLevel> openRestart() {
+} // namespace
+
+Engine::Ref<UiEnterLevel> LevelRestart::open() {
     // No change of scene is under way while the level is up: a scene named after the start's tap is its acceptance.
     Common::SceneChange::id.clear();
     const Engine::Ref<UiEnterLevel> enter = UiEnterLevel::create();
@@ -53,8 +53,6 @@ Engine::Ref<UiEnterLevel> openRestart() {
     });
     return enter;
 }
-
-} // namespace
 
 void LeaveCost::pay() {
     Common::CurrentMax& muscle = Common::Account::ins().muscle;
@@ -162,7 +160,7 @@ void UiLose::onClick_Exit() {
 
 void UiLose::onClick_Restart() {
     popup.Close();
-    const Engine::Ref<UiEnterLevel> enter = openRestart();
+    const Engine::Ref<UiEnterLevel> enter = LevelRestart::open();
     // Put aside, by its cross or by a tap beside it, the restart leaves the player where the loss did.
     const auto backToTheLoss = [] { UiLose::createAndShow(); };
     if (enter->popup.ButtonClose) enter->popup.ButtonClose->onClick.add(backToTheLoss);
@@ -201,7 +199,7 @@ void UiQuit::onClick_Quit() {
 
 void UiQuit::onClick_Restart() {
     popup.Close();
-    openRestart();
+    LevelRestart::open();
     track("UiQuit", "btnClick_Restart");
 }
 

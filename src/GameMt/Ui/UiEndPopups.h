@@ -8,7 +8,18 @@
 #include "Engine/ui/Button.h"
 #include "Ox/ui/UiPopup.h"
 
+namespace GameMt {
+class UiEnterLevel;
+}
+
 namespace GameMt::Ui {
+
+/// The pre-level popup for the running level, over it. A start that it accepts releases the level at once, while the
+/// curtain closes; a start refused, for lack of stamina or of a level file, leaves the level as it is behind the
+/// refusal.
+namespace LevelRestart {
+Engine::Ref<UiEnterLevel> open();
+}
 
 /// Five more moves, for 900 coins or, once a level, for a video.
 class UiAddSteps : public Engine::Component {

@@ -1,9 +1,11 @@
 #include "GameMt/view/UiMain.h"
 
 #include "Common/audio/ButtonClickSoundSetter.h"
+#include "Common/config/CfgGeneral.h"
 #include "Common/dialogue/Dialogue.h"
 #include "Common/scene/Curtain.h"
 #include "Common/scene/SceneLayers.h"
+#include "Engine/core/Signal.h"
 #include "GameMt/view/FlowViews.h"
 #include "GameMt/view/HitViews.h"
 #include "GameMt/view/Sound.h"
@@ -54,6 +56,7 @@ void UiMain::reset() {
 
 void UiMain::init(const Engine::NodeRef& node) {
     root = node->find("Ui");
+    if (Common::CfgGeneral::ins().isShowDebugBtn) Engine::notify(createDebugOverlay);
     Common::ButtonClickSoundSetter::add(root);
     UiTouch::ins().init();
     popup.init(root);

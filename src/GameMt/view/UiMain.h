@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/core/Ref.h"
 #include "Engine/scene/Node.h"
 #include "GameMt/Ui/UiGoal.h"
 #include "GameMt/Ui/UiHighLight.h"
@@ -20,6 +21,10 @@ struct UiMain {
     static UiMain& ins();
     /// The level release: nothing after it reaches the widgets of the released level.
     static void reset();
+
+    /// The developer overlay, set by the app: with the debug switch on, the HUD calls it as soon as it takes its
+    /// root, before the other widgets are set up.
+    static inline Engine::Action createDebugOverlay;
 
     /// Binds the HUD, with the board's touch layer in it, under the canvas node `node` and makes the scene curtain
     /// ready; after the board is drawn.

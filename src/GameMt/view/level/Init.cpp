@@ -35,6 +35,7 @@
 #include "GameMt/view/level/LevelSounds.h"
 #include "GameMt/view/level/Uninit.h"
 #include "GameMt/view/special/SpecialViews.h"
+#include "GameMt/view/test/Test.h"
 #include "GameMt/view/touch/UiTouch.h"
 
 namespace GameMt {
@@ -79,6 +80,7 @@ void Init::exe() {
     CanvasMgr::main = CanvasMgr::mainRt->get<Engine::Canvas>();
     ScreenToLocal::ins().init();
     Ui::UiMain::ins().init(CanvasMgr::mainRt);
+    Test::exe();
     HintCtrl::bind();
     Guide::bind();
     Guide::ins().init();

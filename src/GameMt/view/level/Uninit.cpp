@@ -21,6 +21,7 @@
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/guide/Guide.h"
 #include "GameMt/view/hint/HintCtrl.h"
+#include "GameMt/view/level/ExceptionHandler.h"
 #include "GameMt/view/level/LevelEnds.h"
 #include "GameMt/view/level/LevelSounds.h"
 #include "GameMt/view/special/SpecialViews.h"
@@ -29,6 +30,7 @@ namespace GameMt {
 
 void Uninit::exe() {
     Ui::UiMain::reset();
+    ExceptionHandler::clear();
     if (const auto hintStop = BoardViews::ins().hintStop) hintStop();
     HintCtrl::release();
     Guide::release();

@@ -1,4 +1,5 @@
 #include "GameSim/world/scene/Init.h"
+#include "GameSim/test/Test.h"
 
 #include <memory>
 
@@ -89,6 +90,7 @@ void Init::exe() {
     ConfigLoader::load();
     PlayerPersist::load();
     createUi();
+    Test::exe();
     Sound::init();
     Common::BgMusic::ins().sim();
     Common::ScreenAdaptation::exe();
