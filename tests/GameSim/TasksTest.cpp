@@ -135,6 +135,19 @@ TEST_F(TasksTest, AFinishedLineKeepsShowingItsLastTask) {
     EXPECT_FALSE(TaskHint::test());
 }
 
+// A reward that pays nothing saves nothing, and the receipt must not depend on it: a staff reward for someone already
+// working.
+TEST_F(TasksTest, AReceivedAchievementIsSavedAtOnceWhateverItsReward) {
+    CfgTaskAchievementMgr::data[TaskType::EmployeeTotal] = {
+        {.type = TaskType::EmployeeTotal, .n = 1, .award = {{.awardType = AwardType::Role, .str = "Waiter_Male_001"}}}};
+    Player::ins().employee = {{"Waiter_Male_001", 0}};
+    TaskReceive::achievement(TaskType::EmployeeTotal);
+
+    Player::ins().task = {};
+    PlayerPersist::load();
+    EXPECT_EQ(Player::ins().task.achievement[TaskType::EmployeeTotal], 1);
+}
+
 TEST_F(TasksTest, AStaffRewardHiresOnceAndCountsAreShownInDescriptions) {
     GetAward::exe(AwardType::Role, 0, "Waiter_Male_001");
     Player::ins().employee["Waiter_Male_001"] = 3;

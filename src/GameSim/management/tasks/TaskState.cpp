@@ -148,6 +148,7 @@ CfgTask TaskReceive::achievement(TaskType type) {
     Player::ins().task.achievement[type] = previous + 1;
     Common::Tracking::ins().ev("Sim_Logic", "TaskAchievementComplete",
                                fmt::format("{}_{}", nameOf(type), padded(previous)));
+    PlayerPersist::save();
     grant(task);
     return task;
 }
