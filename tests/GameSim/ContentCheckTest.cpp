@@ -225,7 +225,8 @@ public:
         });
     }
     bool learnable(const std::string& foodId) const {
-        return open("Menu") && cooks(CfgFood::data.at(foodId).makingFacility);
+        const auto food = CfgFood::data.find(foodId);
+        return food != CfgFood::data.end() && open("Menu") && cooks(food->second.makingFacility);
     }
     int dishes() const {
         if (!open("Menu")) return static_cast<int>(DefaultDishes);
@@ -239,13 +240,15 @@ public:
         return false;
     }
     bool hireable(const std::string& roleId) const {
-        return awarded(roleId) ||
-               (open("Employee") && within(CfgRoleGrade::data.at(roleId).front().conditionStoreGrade));
+        const auto grades = CfgRoleGrade::data.find(roleId);
+        if (grades == CfgRoleGrade::data.end() || grades->second.empty()) return false;
+        return awarded(roleId) || (open("Employee") && within(grades->second.front().conditionStoreGrade));
     }
     /// Grade counted from 1, as the tasks count it.
     bool reaches(const std::string& roleId, int staffGrade) const {
+        if (!hireable(roleId)) return false;
         const auto& grades = CfgRoleGrade::data.at(roleId);
-        if (staffGrade < 1 || staffGrade > static_cast<int>(grades.size()) || !hireable(roleId)) return false;
+        if (staffGrade < 1 || staffGrade > static_cast<int>(grades.size())) return false;
         return staffGrade == 1 ||
                (open("Employee") && within(grades[static_cast<size_t>(staffGrade - 1)].conditionStoreGrade));
     }
