@@ -3,6 +3,7 @@
 #include "Common/account/Account.h"
 #include "Engine/core/Log.h"
 #include "GameSim/SimTest.h"
+#include "GameSim/management/config/CfgFood.h"
 #include "GameSim/management/config/CfgRole.h"
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/DataPersistHelper.h"
@@ -115,16 +116,18 @@ TEST_F(SaveTest, SpendingTakesNoMoreThanThereIs) {
 
 TEST_F(SaveTest, GradeLaddersEndAtTheirLastGrade) {
     loadShippedTables();
-    Player::ins().food = {{"001", 2}};
+    const int lastDishGrade = static_cast<int>(CfgFood::data.at("001").grade.size()) - 1;
+    Player::ins().food = {{"001", lastDishGrade}};
     const FoodState::Ret top = FoodState::get("001");
     EXPECT_EQ(top.type, FoodState::Ret::Type::MaxGrade);
-    EXPECT_EQ(top.cfgCurrent->idx, 2);
+    EXPECT_EQ(top.cfgCurrent->idx, lastDishGrade);
     EXPECT_EQ(top.cfgNext, nullptr);
     const FoodState::Ret unknown = FoodState::get("002");
     EXPECT_EQ(unknown.type, FoodState::Ret::Type::Empty);
     EXPECT_EQ(unknown.cfgNext->idx, 0);
 
-    Player::ins().employee = {{"Waiter_Male_001", 0}, {"Sales_Female_002", 0}};
+    const int lastStaffGrade = static_cast<int>(CfgRoleGrade::data.at("Sales_Female_002").size()) - 1;
+    Player::ins().employee = {{"Waiter_Male_001", 0}, {"Sales_Female_002", lastStaffGrade}};
     const RoleGradeState waiter = RoleGradeState::get("Waiter_Male_001");
     EXPECT_EQ(waiter.type, RoleGradeState::Type::Upgradeable);
     EXPECT_EQ(waiter.cfgNext->idx, 1);

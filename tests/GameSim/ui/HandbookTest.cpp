@@ -56,28 +56,28 @@ TEST_F(HandbookTest, TheDetailListsTheFavouriteDishesAndReusesItsRows) {
     const Ref<UiHandbook> handbook = openHandbook();
     UiCustomerDetail& detail = handbook->customerDetail;
     const NodeRef noPreference = detail.root->find("Info2/FoodPreference/NoPreference");
-    const auto showKind = [&](const char* roleId) {
+    const auto showKind = [&](const char* roleId, const char* preference) {
+        Ox::Record::Cells cells = CfgRole::data.at(roleId).cells();
+        for (auto& [column, value] : cells)
+            if (column == "DineFoodPreference") value = preference;
+        CfgRole::data[roleId] = Ox::Record(cells, "test");
         detail.roleId = roleId;
         detail.refresh();
     };
 
-    showKind("Male_002"); // two dishes and any learned one
+    showKind("Male_002", "002=4,003=2,Rnd=1"); // two dishes and any learned one
     EXPECT_EQ(shownRows(detail), 2u);
     EXPECT_EQ(detail.foodItems[1]->name->text(), FoodStringHelper::getName("003"));
-    showKind("Male_001"); // one dish and any learned one
+    showKind("Male_001", "001=5,Rnd=1"); // one dish and any learned one
     EXPECT_EQ(shownRows(detail), 1u);
     EXPECT_EQ(detail.foodItems.size(), 2u);
     EXPECT_FALSE(noPreference->isActive());
 
-    showKind("Female_001"); // no preference at all
+    showKind("Female_001", ""); // no preference at all
     EXPECT_EQ(shownRows(detail), 0u);
     EXPECT_TRUE(noPreference->isActive());
 
-    Ox::Record::Cells cells = CfgRole::data.at("Female_001").cells();
-    for (auto& [column, value] : cells)
-        if (column == "DineFoodPreference") value = "Rnd=1";
-    CfgRole::data["Female_001"] = Ox::Record(cells, "test");
-    showKind("Female_001");
+    showKind("Female_001", "Rnd=1");
     EXPECT_EQ(shownRows(detail), 0u);
     EXPECT_FALSE(noPreference->isActive()) << "any learned dish is a preference, though it has no row";
 }
@@ -87,12 +87,12 @@ TEST_F(HandbookTest, TheConditionNamesEachPartOfTheFirstRuleInItsOrder) {
     const Ref<UiHandbook> handbook = openHandbook();
     UiCustomerDetail& detail = handbook->customerDetail;
     const Ref<Text> condition = detail.root->get<Text>("Info2/Condition/Val");
-    // The shipped rule: the sundae, and a rating of 4.
+    // The shipped rule: the fresh juice, and a rating of 4.
     detail.roleId = "Female_005";
     detail.refresh();
     EXPECT_EQ(condition->text(),
               fmt::format("需要食物<color=blue>【{}】</color>，评价需达到<color=blue>【4】</color>，",
-                          FoodStringHelper::getName("007")));
+                          FoodStringHelper::getName("021")));
 
     CfgCustomerUnlock::data.clear();
     detail.refresh();

@@ -122,7 +122,8 @@ TEST_F(MenuPanelTest, RefusalsNameWhatIsMissingAndTakeNothing) {
 
 TEST_F(MenuPanelTest, TheDetailShowsTheGradesPricesAndScoresOfEachState) {
     enter();
-    Player::ins().food = {{"001", 0}, {"002", 2}};
+    const int topGrade = static_cast<int>(CfgFood::data.at("002").grade.size()) - 1;
+    Player::ins().food = {{"001", 0}, {"002", topGrade}};
     openMenu();
     openDish(FirstOvenDish);
     const auto& grades = CfgFood::data.at("001").grade;

@@ -156,8 +156,10 @@ void exe() { storyById("GuideCustomerAttract", {}); }
 
 namespace GuideStart {
 
-void exe(const std::string& guideId) {
-    static const std::map<std::string, std::function<void()>, std::less<>> byId = {
+namespace {
+
+const std::map<std::string, std::function<void()>, std::less<>>& byId() {
+    static const std::map<std::string, std::function<void()>, std::less<>> guides = {
         {"HandbookCustomer", GuideHandbookCustomer::exe},
         {"Merge", GuideMerge::exe},
         {"MT", GuideMt::exe},
@@ -166,8 +168,16 @@ void exe(const std::string& guideId) {
         {"Menu", GuideMenu::exe},
         {"Lottery", [] { GuideLottery::exe(); }},
     };
-    if (auto guide = byId.find(guideId); guide != byId.end()) guide->second();
+    return guides;
 }
+
+} // namespace
+
+void exe(const std::string& guideId) {
+    if (auto guide = byId().find(guideId); guide != byId().end()) guide->second();
+}
+
+bool has(std::string_view guideId) { return byId().contains(guideId); }
 
 } // namespace GuideStart
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Engine/Engine.h"
 
@@ -78,6 +79,8 @@ void exe();
 /// The tutorial that a main task's reward starts, by the task's Guide column; another id starts nothing.
 namespace GuideStart {
 void exe(const std::string& guideId);
+/// Whether the id names a tutorial.
+bool has(std::string_view guideId);
 } // namespace GuideStart
 
 } // namespace GameSim

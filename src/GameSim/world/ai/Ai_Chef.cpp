@@ -74,11 +74,14 @@ bool decideWork(Role& chef) {
     const Ref<Article> device = *free;
     setState(chef, State::speedUp);
     chef.data.chef->articleMakeFood = device;
-    Ref<Vertex> stand;
-    if (device->data.occupiedTile) stand = VertexFind::coord(device->data.occupiedTile->coordOrig + Vec2i(0, -1));
     const Ref<Role> cook = &chef;
-    RoleMove::exe(chef, stand, [cook] { onCompleteMove(*cook); });
+    RoleMove::exe(chef, standCell(*device), [cook] { onCompleteMove(*cook); });
     return true;
+}
+
+Ref<Vertex> standCell(const Article& device) {
+    if (!device.data.occupiedTile) return nullptr;
+    return VertexFind::coord(device.data.occupiedTile->coordOrig + Vec2i(0, -1));
 }
 
 bool isTargetValid(const Role& chef) { return working(chef.data.chef->articleMakeFood); }

@@ -2,6 +2,7 @@
 // faster by the chef's grade.
 #pragma once
 
+#include "GameSim/world/map/Vertex.h"
 #include "GameSim/world/roles/Role.h"
 
 namespace GameSim::Ai_Chef {
@@ -17,6 +18,9 @@ bool decideWork(Role& chef);
 /// The claimed device still cooks.
 bool isTargetValid(const Role& chef);
 void onCompleteMove(Role& chef);
+/// The cell a chef stands on to work a device: the one before it, on the side it faces. None when the device is
+/// not placed on the map or no cell lies there.
+Ref<Vertex> standCell(const Article& device);
 /// The player's order, taken only while strolling.
 bool moveTo(Role& role, Vec2 pos);
 

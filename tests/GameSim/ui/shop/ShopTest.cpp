@@ -47,10 +47,15 @@ TEST_F(ShopTest, TheShopListsEveryGradeAndBuysTheFirstTable) {
     EXPECT_TRUE(desk.flagUsing->isActive());
     const UiBuildListItem& table = cell("Hall/DineTable_001", 0);
     EXPECT_TRUE(table.cost.root->isActive());
-    EXPECT_EQ(table.cost.val->text(), "500");
+    const auto price = [](const char* location, size_t grade) {
+        return CfgBuild::data.at(location).grade.at(grade).costMoney;
+    };
+    EXPECT_EQ(table.cost.val->text(), std::to_string(price("Hall/DineTable_001", 0)));
     EXPECT_TRUE(table.hint->isActive()) << "a new game can buy the first table";
     EXPECT_FALSE(cell("Hall/DineTable_001", 1).hint->isActive()) << "it asks for store grade 2";
-    EXPECT_EQ(cell("Hall/Floor", 1).cost.val->text(), "2500") << "a price in coins and gems shows the coins";
+    ASSERT_GT(CfgBuild::data.at("Hall/Floor").grade.at(1).costMoney2, 0);
+    EXPECT_EQ(cell("Hall/Floor", 1).cost.val->text(), std::to_string(price("Hall/Floor", 1)))
+        << "a price in coins and gems shows the coins";
 
     tap("BuildList/TabHeader/btn2");
     game->wait(0.3);
@@ -66,7 +71,7 @@ TEST_F(ShopTest, TheShopListsEveryGradeAndBuysTheFirstTable) {
     tap("BuildComfirm/BtnList/btnOK");
     game->wait(0.1);
     EXPECT_TRUE(BuildGradeState::isUsing("Kitchen/Roaster_001", 0));
-    EXPECT_EQ(Common::Account::ins().money, before - 800);
+    EXPECT_EQ(Common::Account::ins().money, before - price("Kitchen/Roaster_001", 0));
     EXPECT_FALSE(game->tryFind("BuildComfirm"));
     EXPECT_FALSE(UiBuildList::ins->root->isActive()) << "the list stays closed after a build";
 

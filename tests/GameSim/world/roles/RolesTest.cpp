@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <tuple>
 
 #include "Common/config/StringTables.h"
 #include "Common/ui/UiSpeak.h"
 #include "Engine/Components.h"
 #include "Engine/ui/Text.h"
 #include "GameSim/management/articles/Article.h"
+#include "GameSim/management/config/CfgRole.h"
 #include "GameSim/management/config/ConfigLoader.h"
 #include "GameSim/management/customers/CustomerAttract.h"
 #include "GameSim/management/customers/CustomerAttractCtrlProgress.h"
@@ -136,6 +138,15 @@ TEST_F(RolesTest, APooledRoleComesBackAsTheSameRoleResetForItsNextVisit) {
 }
 
 TEST_F(RolesTest, TheFactoryGivesEachRoleWhatItsRowAsks) {
+    for (const auto& [id, preference, select] :
+         {std::tuple{"Female_001", "", ""}, std::tuple{"Male_001", "001=5,Rnd=1", "M2"}}) {
+        Ox::Record::Cells cells = CfgRole::data.at(id).cells();
+        for (auto& [column, value] : cells) {
+            if (column == "DineFoodPreference") value = preference;
+            if (column == "DineFoodSelect") value = select;
+        }
+        CfgRole::data[id] = Ox::Record(cells, "test");
+    }
     Role& customer = RolePool::ins().get("Female_001");
     ASSERT_TRUE(customer.data.dine);
     // An empty preference and selection leave the default rule alone.
