@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "Engine/platform/Files.h"
@@ -136,6 +137,8 @@ void stats(Driver& game, const Words&) {
                "\n",
                Time::frameCount(), percentile(50), percentile(99), Renderer::buildDrawList().drawCalls,
                Node::liveCount(), Tweens::liveCount(), residentMegabytes(), Log::errorCount());
+    // A script's runner may be watching for this line while the game plays on.
+    std::fflush(stdout);
 }
 
 struct Command {
