@@ -72,11 +72,11 @@ bool UiTouch::clickTransfer(const NodeRef& obj) {
     if (portal->name != ForwardPortal) return false;
     const SectionData* following = SectionInit::getNextSectionData();
     if (!following) {
-        Common::UiDialog::createAndShow(NoMoreSections);
+        Common::UiDialog::createAndShow(UiMain::ins().root, NoMoreSections);
         return false;
     }
     if (Common::Account::ins().progress.linear1.idx < SectionInit::current->range2 + 1) {
-        Common::UiDialog::createAndShow(SectionNotDone);
+        Common::UiDialog::createAndShow(UiMain::ins().root, SectionNotDone);
         return false;
     }
     SectionInit::next();
