@@ -66,9 +66,10 @@ MapInView& mapInView() {
 }
 
 void MapFrameDrawn(benchmark::State& state) {
+    // The shared game sets its own screen when it starts, so it must be there first.
+    MapInView& view = mapInView();
     const Vec2i screen = Screen::pixelSize();
     Screen::setPixelSize(SmallPhone);
-    MapInView& view = mapInView();
     if (!view.show(static_cast<size_t>(state.range(0)))) {
         Screen::setPixelSize(screen);
         return state.SkipWithError("the section table has no such section");
