@@ -97,8 +97,7 @@ Element sectionTemplate(const LaidOutSection& section, size_t groundPatches) {
         "node", {},
         {patchNodes(section.id, "Scenery", sceneryPatches(plan.scenery).size()),
          node("node", {{"name", "Transfer"}}, std::move(portals)),
-         node("node", {{"name", "LevelNode"}}, std::move(levelNodes)),
-         patchNodes(section.id, "Ground", groundPatches),
+         node("node", {{"name", "LevelNode"}}, std::move(levelNodes)), patchNodes(section.id, "Ground", groundPatches),
          node("node", {{"name", "Path"}}, std::move(path)), node("node", {{"name", "View"}}, {authoringCamera(plan)})});
 }
 
