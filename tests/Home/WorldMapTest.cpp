@@ -121,24 +121,23 @@ TEST_F(WorldMapTest, AnUnlockedNodeOpensItsLevelAndALockedOneNothing) {
     EXPECT_EQ(WorldEnv::pathLoc, PathMoveCtrl::len);
 }
 
-TEST_F(WorldMapTest, ADragRidesThePathGlidesOnAndIsATapOnlyWhenItStaysClose) {
+TEST_F(WorldMapTest, ADragRidesThePathStopsWithTheFingerAndIsATapOnlyWhenItStaysClose) {
     enter();
     show(0, 1, 1);
     const float before = PathMoveCtrl::len;
-    game->drag({0, 200}, {0, -200}, 0.3);
+    constexpr float Units = 400, Frames = 18;
+    game->drag({0, Units / 2}, {0, -Units / 2}, Frames / 60);
     const float dragged = PathMoveCtrl::len;
-    EXPECT_NEAR(dragged - before, 400 * UiTouch::LenPerUnit, 1);
+    // The drag begins one move into the press, and rides from there.
+    EXPECT_NEAR(dragged - before, (Units - Units / Frames) * UiTouch::LenPerUnit, 0.1);
     game->wait(1);
-    EXPECT_GT(PathMoveCtrl::len, dragged) << "the camera glides on after the finger has left";
-    const float glided = PathMoveCtrl::len;
-    game->wait(1);
-    EXPECT_NEAR(PathMoveCtrl::len, glided, 1) << "and comes to rest";
+    EXPECT_EQ(PathMoveCtrl::len, dragged) << "the camera stops where the finger left it";
 
     // Dragged up far beyond the start, the camera never leaves the path.
     for (int i = 0; i < 4; ++i) game->drag({0, -500}, {0, 500}, 0.1);
-    game->wait(2);
+    game->wait(1);
     EXPECT_GE(PathMoveCtrl::len, 0);
-    EXPECT_LT(PathMoveCtrl::len, glided);
+    EXPECT_LT(PathMoveCtrl::len, dragged);
 
     // A press that wanders no further than 100 units is still a tap on the node under its release.
     for (const auto& [wander, opens] : std::vector<std::pair<float, bool>>{{100, true}, {140, false}}) {

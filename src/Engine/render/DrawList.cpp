@@ -110,8 +110,10 @@ void DrawList::reset() {
 
 void DrawList::drawWorld(const Camera& camera) {
     const WorldPass& pass = frame.world.emplace(WorldPass{camera.view(), camera.projection(), camera.atmosphere});
-    frame.sky.add(gradient({-1, -1}, {1, -1}, {0, 2}, pass.atmosphere.skyBottom, pass.atmosphere.skyTop), Texture::None,
-                  1);
+    Quad sky = gradient({-1, -1}, {1, -1}, {0, 2}, pass.atmosphere.skyBottom, pass.atmosphere.skyTop);
+    // On the far plane, where whatever is drawn covers it.
+    for (Corner& corner : sky) corner.position.z = 1;
+    frame.sky.add(sky, Texture::None, 1);
 
     inWorld = true;
     group.view = &pass.view;

@@ -54,6 +54,7 @@ struct Frame {
     std::vector<Mat4> bones;
 
     std::optional<WorldPass> world;
+    /// In clip space, on the far plane.
     QuadBatches sky;
     std::vector<MeshDraw> worldMeshes;
     /// In view space.

@@ -1,21 +1,16 @@
 #include "Home/ui/UiTouch.h"
 
-#include <cmath>
-
 #include "Common/account/Account.h"
 #include "Common/ui/Dialogs.h"
 #include "Engine/core/Log.h"
-#include "Engine/core/Time.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Scenes.h"
-#include "Engine/tween/Tween.h"
 #include "GameMt/rules/Param.h"
 #include "Home/Sound.h"
 #include "Home/path/PathMove.h"
 #include "Home/section/LevelNode.h"
 #include "Home/section/Section.h"
 #include "Home/ui/UiMain.h"
-#include "Ox/frame/FrameHooks.h"
 #include "Ox/ui/EventTrigger.h"
 
 namespace Home {
@@ -42,44 +37,23 @@ void UiTouch::init() {
     drag->onDrag = [this](const PointerEvent& e) { onDrag(e); };
     drag->onEndDrag = [this](const PointerEvent& e) { onEndDrag(e); };
     const auto pointer = touch->add<Ox::EventTriggerPointer>();
-    pointer->onPointerDown = [this](const PointerEvent&) { pace = 0; };
     pointer->onPointerUp = [this](const PointerEvent& e) { onPointerUp(e); };
-    touch->add<Ox::EventUpdate>([this] { glide(Time::delta()); });
 }
 
 void UiTouch::onBeginDrag(const PointerEvent& e) {
-    // The player's finger takes the camera over from a glide to the next level.
-    killTweens(PathMove::ins().targetLook);
     isDrag = true;
     pos = e.position;
     len = PathMoveCtrl::len;
-    pace = 0;
 }
 
-void UiTouch::onDrag(const PointerEvent& e) {
-    const float before = PathMoveCtrl::len;
-    PathMoveCtrl::position(len - (e.position.y - pos.y) * LenPerUnit);
-    const float seconds = Time::delta();
-    if (seconds > 0) pace += ((PathMoveCtrl::len - before) / seconds - pace) * (1 - std::exp(-PaceSmoothing * seconds));
-}
+void UiTouch::onDrag(const PointerEvent& e) { PathMoveCtrl::position(len - (e.position.y - pos.y) * LenPerUnit); }
 
 void UiTouch::onEndDrag(const PointerEvent&) { isDrag = false; }
-
-void UiTouch::glide(float seconds) {
-    if (isDrag || pace == 0) return;
-    const float before = PathMoveCtrl::len;
-    PathMoveCtrl::position(before + pace * seconds);
-    // At either end of the road the camera is refused and stops there.
-    if (PathMoveCtrl::len == before) pace = 0;
-    pace -= pace * (1 - std::exp(-GlideFriction * seconds));
-    if (std::abs(pace) < GlideRest) pace = 0;
-}
 
 void UiTouch::onPointerUp(const PointerEvent& e) {
     const Vec2 moved = e.position - pos;
     if (isDrag && glm::dot(moved, moved) > TapSlop * TapSlop) return;
     isDrag = false;
-    pace = 0;
     const Ref<Camera> camera = Camera::main();
     if (!camera) return;
     const NodeRef hit = raycast(camera->rayThrough(e.position));
@@ -98,11 +72,11 @@ bool UiTouch::clickTransfer(const NodeRef& obj) {
     if (portal->name != ForwardPortal) return false;
     const SectionData* following = SectionInit::getNextSectionData();
     if (!following) {
-        Common::UiDialog::createAndShow(NoMoreSections);
+        Common::UiDialog::createAndShow(UiMain::ins().root, NoMoreSections);
         return false;
     }
     if (Common::Account::ins().progress.linear1.idx < SectionInit::current->range2 + 1) {
-        Common::UiDialog::createAndShow(SectionNotDone);
+        Common::UiDialog::createAndShow(UiMain::ins().root, SectionNotDone);
         return false;
     }
     SectionInit::next();

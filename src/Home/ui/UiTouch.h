@@ -1,5 +1,5 @@
-// The world map's input: a vertical drag rides the camera along the path and glides on when let go; a tap finds the
-// level node or portal under the finger by a ray from the camera.
+// The world map's input: a vertical drag rides the camera along the path, stopping where the finger leaves it; a tap
+// finds the level node or portal under the finger by a ray from the camera.
 #pragma once
 
 #include "Engine/core/Math.h"
@@ -16,12 +16,6 @@ public:
     static constexpr float LenPerUnit = 0.1f;
     /// A press that wandered further than this from where it began is no tap, in screen units.
     static constexpr float TapSlop = 100;
-    /// Rate at which the glide after a drag slows, per second.
-    static constexpr float GlideFriction = 3.5f;
-    /// Below this pace, in path length a second, the glide stops.
-    static constexpr float GlideRest = 1;
-    /// How quickly the pace of a drag follows its latest moves, per second.
-    static constexpr float PaceSmoothing = 20;
     /// Texts of the forward portal's two refusals.
     static constexpr const char* SectionNotDone = "请完成本地图的所有关卡哦！";
     static constexpr const char* NoMoreSections = "更多游戏内容\n敬请期待！";
@@ -38,15 +32,11 @@ public:
     bool clickTransfer(const Engine::NodeRef& obj);
     /// Whether the object is a level node's collider; an unlocked node opens its pre-level popup.
     bool clickLevelNode(const Engine::NodeRef& obj);
-    /// Once a frame: the camera rides on after a drag, slowing to a stop.
-    void glide(float seconds);
 
     /// Where the drag began, in screen units, and the camera's length then.
     Engine::Vec2 pos{0};
     float len = 0;
     bool isDrag = false;
-    /// Path length a second at which the camera goes on after the finger has left.
-    float pace = 0;
 };
 
 } // namespace Home

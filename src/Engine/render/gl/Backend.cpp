@@ -81,10 +81,24 @@ void Backend::drawWorld(const Frame& frame) {
     const WorldPass& pass = *frame.world;
     sized(world, frame.canvasPixels, Target::Depth::Multisampled).begin();
     clear(Backdrop, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    quads.draw(frame.sky, Mat4(1));
 
+    // Meshes of full tint hide what lies behind them: they go first and unblended, which gives the very same pixels
+    // for less work, and the sky after them fills only what they left, behind the translucent ones.
+    const auto isOpaque = [](const MeshDraw& draw) { return draw.tint.a >= 1; };
     MeshPainter& painter = beginMeshes(pass.atmosphere);
-    for (const MeshDraw& draw : frame.worldMeshes) painter.draw(draw, frame.bones, pass.projection);
+    glDisable(GL_BLEND);
+    for (const MeshDraw& draw : frame.worldMeshes)
+        if (isOpaque(draw)) painter.draw(draw, frame.bones, pass.projection);
+    glEnable(GL_BLEND);
+
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    quads.draw(frame.sky, Mat4(1));
+    glDepthMask(GL_TRUE);
+    painter.begin(pass.atmosphere);
+    glEnable(GL_CULL_FACE);
+    for (const MeshDraw& draw : frame.worldMeshes)
+        if (!isOpaque(draw)) painter.draw(draw, frame.bones, pass.projection);
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
