@@ -1,7 +1,6 @@
 // What a frame of the world map costs when it is drawn, GL and all: the scene "Home" with its border, on a small
 // phone's screen, the camera riding a section's path as a brisk drag would. Each frame is stepped, drawn and read
-// back, which waits for the renderer to finish it. Run with SDL_VIDEODRIVER=offscreen for the software renderer, and
-// LP_NUM_THREADS=0 to have it draw on the game's thread alone.
+// back, which waits for the renderer to finish it. Run with SDL_VIDEODRIVER=offscreen for the software renderer.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -20,8 +19,8 @@ namespace {
 
 /// The screen the map must hold its pace on.
 constexpr Vec2i SmallPhone{540, 960};
-/// Frames that one ride from the path's start to its end takes: every benchmark of a section sees all of it, evenly.
-constexpr int FramesARide = 40;
+/// Path length the camera moves each frame.
+constexpr float Stride = 1;
 
 class MapInView {
 public:
@@ -44,7 +43,7 @@ public:
 
     /// The camera at its next stop along the path, back to the start after the last; true when it went back.
     bool ride() {
-        at += Home::PathMoveCtrl::maxLen() / FramesARide;
+        at += Stride;
         const bool back = at > Home::PathMoveCtrl::maxLen();
         if (back) at = 0;
         Home::PathMoveCtrl::position(at);
@@ -74,31 +73,22 @@ void MapFrameDrawn(benchmark::State& state) {
         Screen::setPixelSize(screen);
         return state.SkipWithError("the section table has no such section");
     }
-    // A first ride, untimed, uploads the section's meshes and has the renderer ready for all that it shows; it
-    // counts the busiest view, apart from the frames timed so that those are built once each.
-    Renderer::Stats most;
-    for (int frame = 0; frame < FramesARide; ++frame) {
-        view.ride();
-        App::step(Play::Driver::FrameSeconds);
-        const Renderer::Stats drawn = Renderer::buildDrawList();
-        most.drawCalls = std::max(most.drawCalls, drawn.drawCalls);
-        most.triangles = std::max(most.triangles, drawn.triangles);
-        benchmark::DoNotOptimize(Renderer::takeShot());
-    }
     for (auto _ : state) {
         view.ride();
         App::step(Play::Driver::FrameSeconds);
         benchmark::DoNotOptimize(Renderer::takeShot());
     }
+    // The busiest view of the whole ride, counted apart so that the frames above are built once each.
+    Renderer::Stats most;
+    while (!view.ride()) {
+        const Renderer::Stats drawn = Renderer::buildDrawList();
+        most.drawCalls = std::max(most.drawCalls, drawn.drawCalls);
+        most.triangles = std::max(most.triangles, drawn.triangles);
+    }
     Screen::setPixelSize(screen);
     state.counters["draw_calls_most"] = most.drawCalls;
     state.counters["triangles_most"] = most.triangles;
 }
-// The renderer's own threads count too: under other load, the CPU time of the process is the steadier measure.
-BENCHMARK(MapFrameDrawn)
-    ->DenseRange(0, 9)
-    ->Iterations(FramesARide)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(MapFrameDrawn)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -127,7 +127,7 @@ TEST_F(BuildTest, AWorldMapSectionIsLaidOutAgainWhenItsDescriptionOrItsRowChange
     describe(3, 3);
     build();
     EXPECT_EQ(levelNodes(), 3);
-    EXPECT_TRUE(fs::exists(shipped() / "meshes/Home/Section/001/Ground/1.mesh"));
+    EXPECT_TRUE(fs::exists(shipped() / "meshes/Home/Section/001/Ground.mesh"));
     EXPECT_TRUE(fs::exists(shipped() / "templates/Home/Section/001.xml"));
 
     describe(4, 4);

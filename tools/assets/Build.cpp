@@ -31,7 +31,7 @@ void copyMarkup(const Build& build) {
         FileSet files;
         for (const Path& file : filesBelow(folder)) files[file.lexically_relative(folder)] = readFile(file);
         if (name == "templates")
-            for (auto& [path, bytes] : sectionTemplates(layOutSections(build.content), build.cache))
+            for (auto& [path, bytes] : sectionTemplates(layOutSections(build.content)))
                 if (!files.emplace(path, std::move(bytes)).second)
                     throw ContentError(fmt::format("{}: a section is laid out over this template", path));
         replaceFolder(build.shipped / name, files);
@@ -68,16 +68,15 @@ auto readMarkup(const Build& build, const char* folderName, const char* extensio
     return results;
 }
 
-/// The bytes of each mesh by its resource path.
-BuiltMeshes buildMeshes(const std::vector<MeshSource>& meshes, const Build& build) {
+void writeMeshes(const std::vector<MeshSource>& meshes, const Build& build) {
     std::vector<std::string> built(meshes.size());
     inParallel(meshes.size(), [&](size_t i) { built[i] = build.cache.obtain(meshes[i].recipe, meshes[i].build); });
-    BuiltMeshes byName;
+    FileSet files;
     for (size_t i = 0; i < meshes.size(); ++i)
-        if (!byName.try_emplace(meshes[i].name, meshes[i].recipe, std::move(built[i])).second)
+        if (!files.emplace(meshes[i].name + ".mesh", std::move(built[i])).second)
             throw ContentError(
                 fmt::format("{}: another model also makes the mesh {}", meshes[i].where, meshes[i].name));
-    return byName;
+    replaceFolder(build.shipped / "meshes", files);
 }
 
 void drawArt(const Build& build) {
@@ -88,14 +87,8 @@ void drawArt(const Build& build) {
         sprites.add(std::move(outputs.sprites));
         meshes.insert(meshes.end(), outputs.meshes.begin(), outputs.meshes.end());
     }
-    // The sections' scenery is made of the models' meshes, so those are built first.
-    BuiltMeshes built = buildMeshes(meshes, build);
-    for (auto& [name, mesh] : buildMeshes(sectionMeshes(layOutSections(build.content), built, build.cache), build))
-        if (!built.try_emplace(name, std::move(mesh)).second)
-            throw ContentError(fmt::format("a section and a model both make the mesh {}", name));
-    FileSet files;
-    for (auto& [name, mesh] : built) files[name + ".mesh"] = std::move(mesh.bytes);
-    replaceFolder(build.shipped / "meshes", files);
+    for (MeshSource& mesh : sectionMeshes(layOutSections(build.content))) meshes.push_back(std::move(mesh));
+    writeMeshes(meshes, build);
     writeAtlases(sprites.drawAll(), build.cache, build.shipped);
 }
 

@@ -5,22 +5,16 @@
 #include <algorithm>
 #include <map>
 
-#include "assets/build/Cache.h"
-#include "assets/build/Parallel.h"
 #include "assets/build/Xml.h"
 #include "assets/models/MeshOutput.h"
-#include "assets/worldmap/LandPatches.h"
 
 namespace Assets {
 namespace {
 
 namespace fs = std::filesystem;
 using Engine::ContentError;
-using Engine::MeshData;
 
 constexpr const char* Version = "section ground 1";
-constexpr const char* GroundPatchVersion = "section ground patch 1";
-constexpr const char* SceneryVersion = "section scenery 1";
 constexpr const char* TemplateFolder = "Home/Section/";
 const Path TablePath = "config/world_map/world_section.tsv";
 
@@ -46,19 +40,6 @@ Element node(std::string tag, std::vector<Element::Attribute> attributes, std::v
 std::string vec(Vec3 v) { return fmt::format("{:.2f},{:.2f},{:.2f}", v.x, v.y, v.z); }
 std::string turn(float yaw) { return fmt::format("0,{:.1f},0", yaw); }
 
-/// The mesh of the section's ground or scenery on its square `patch`.
-std::string patchMeshName(const std::string& sectionId, const char* layer, size_t patch) {
-    return fmt::format("{}/{}/{}", sectionId, layer, patch + 1);
-}
-
-/// The meshes of one layer of the section, a node a square.
-Element patchNodes(const std::string& sectionId, const char* layer, size_t patches) {
-    std::vector<Element> meshes;
-    for (size_t i = 0; i < patches; ++i)
-        meshes.push_back(node("mesh", {{"name", std::to_string(i + 1)}, {"mesh", patchMeshName(sectionId, layer, i)}}));
-    return node("node", {{"name", layer}}, std::move(meshes));
-}
-
 Element placed(const std::string& tag, const std::string& name, const Placement& p) {
     return node(tag, {{"name", name}, {"pos", vec(p.pos)}, {"rot", turn(p.yaw)}});
 }
@@ -76,9 +57,13 @@ Element authoringCamera(const SectionPlan& plan) {
                            {"fov", fmt::format("{}", FieldOfView)}});
 }
 
-Element sectionTemplate(const LaidOutSection& section, size_t groundPatches) {
+Element sectionTemplate(const LaidOutSection& section) {
     const SectionPlan& plan = section.plan;
-    std::vector<Element> levelNodes, path;
+    std::vector<Element> scenery, levelNodes, path;
+    for (const Placement& p : plan.scenery)
+        scenery.push_back(node(
+            "mesh",
+            {{"mesh", p.mesh}, {"pos", vec(p.pos)}, {"rot", turn(p.yaw)}, {"scale", fmt::format("{:.3f}", p.scale)}}));
     for (size_t i = 0; i < plan.levelNodes.size(); ++i) {
         levelNodes.push_back(placed("include", std::to_string(i + 1), plan.levelNodes[i]));
         levelNodes.back().attributes.insert(levelNodes.back().attributes.begin(), {"src", "templates/Home/LevelNode"});
@@ -95,9 +80,10 @@ Element sectionTemplate(const LaidOutSection& section, size_t groundPatches) {
     }
     return node(
         "node", {},
-        {patchNodes(section.id, "Scenery", sceneryPatches(plan.scenery).size()),
+        {node("mesh", {{"name", "Ground"}, {"mesh", section.id + "/Ground"}}),
+         node("node", {{"name", "Scenery"}}, std::move(scenery)),
          node("node", {{"name", "Transfer"}}, std::move(portals)),
-         node("node", {{"name", "LevelNode"}}, std::move(levelNodes)), patchNodes(section.id, "Ground", groundPatches),
+         node("node", {{"name", "LevelNode"}}, std::move(levelNodes)),
          node("node", {{"name", "Path"}}, std::move(path)), node("node", {{"name", "View"}}, {authoringCamera(plan)})});
 }
 
@@ -137,21 +123,6 @@ Element groundModel(const SectionPlan& plan) {
                                        {"segments", "10"},
                                        {"color", color}}));
     return node("model", {{"name", "Ground"}, {"gloss", "0"}}, std::move(shapes));
-}
-
-/// The whole ground, built once for the template and the meshes alike.
-MeshData groundMesh(const LaidOutSection& section, const Cache& cache) {
-    const Element model = groundModel(section.plan);
-    const Element output{.tag = "mesh", .where = section.where};
-    return MeshData::deserialize(
-        cache.obtain(Version + toXml(model), [&] { return buildMesh(model, output).serialize(); }));
-}
-
-/// Each section's ground cut into squares.
-std::vector<std::vector<MeshData>> groundPatches(const std::vector<LaidOutSection>& sections, const Cache& cache) {
-    std::vector<std::vector<MeshData>> patches(sections.size());
-    inParallel(sections.size(), [&](size_t i) { patches[i] = cutIntoPatches(groundMesh(sections[i], cache)); });
-    return patches;
 }
 
 } // namespace
@@ -212,53 +183,19 @@ std::vector<LaidOutSection> layOutSections(const Path& content) {
     return sections;
 }
 
-FileSet sectionTemplates(const std::vector<LaidOutSection>& sections, const Cache& cache) {
-    const std::vector<std::vector<MeshData>> ground = groundPatches(sections, cache);
+FileSet sectionTemplates(const std::vector<LaidOutSection>& sections) {
     FileSet files;
-    for (size_t i = 0; i < sections.size(); ++i)
-        files[sections[i].id + ".xml"] = toXml(sectionTemplate(sections[i], ground[i].size())) + "\n";
+    for (const LaidOutSection& section : sections) files[section.id + ".xml"] = toXml(sectionTemplate(section)) + "\n";
     return files;
 }
 
-std::vector<MeshSource> sectionMeshes(const std::vector<LaidOutSection>& sections, const BuiltMeshes& models,
-                                      const Cache& cache) {
-    const std::vector<std::vector<MeshData>> ground = groundPatches(sections, cache);
+std::vector<MeshSource> sectionMeshes(const std::vector<LaidOutSection>& sections) {
     std::vector<MeshSource> meshes;
-    for (size_t s = 0; s < sections.size(); ++s) {
-        const LaidOutSection& section = sections[s];
-        for (size_t i = 0; i < ground[s].size(); ++i) {
-            auto bytes = std::make_shared<const std::string>(ground[s][i].serialize());
-            meshes.push_back({patchMeshName(section.id, "Ground", i), section.where,
-                              fmt::format("{} {}", GroundPatchVersion, hashOf(*bytes)), [bytes] { return *bytes; }});
-        }
-
-        const std::vector<std::vector<size_t>> patches = sceneryPatches(section.plan.scenery);
-        for (size_t i = 0; i < patches.size(); ++i) {
-            std::vector<Placement> things;
-            std::string recipe = SceneryVersion;
-            std::map<std::string, const BuiltMesh*> used;
-            for (const size_t thing : patches[i]) {
-                const Placement& p = things.emplace_back(section.plan.scenery[thing]);
-                recipe += fmt::format("\n{} {} {} {}", p.mesh, vec(p.pos), p.yaw, p.scale);
-                const auto built = models.find(p.mesh);
-                if (built == models.end())
-                    throw ContentError(fmt::format("{}: there is no mesh \"{}\"", section.where, p.mesh));
-                used.emplace(p.mesh, &built->second);
-            }
-            for (const auto& [name, built] : used) recipe += "\n" + built->recipe;
-            meshes.push_back(
-                {patchMeshName(section.id, "Scenery", i), section.where, recipe, [things, used, where = section.where] {
-                     std::map<std::string, MeshData, std::less<>> read;
-                     for (const auto& [name, built] : used) read.emplace(name, MeshData::deserialize(built->bytes));
-                     try {
-                         return mergeScenery(things,
-                                             [&](const std::string& name) -> const MeshData& { return read.at(name); })
-                             .serialize();
-                     } catch (const ContentError& e) {
-                         throw ContentError(fmt::format("{}: {}", where, e.what()));
-                     }
-                 }});
-        }
+    for (const LaidOutSection& section : sections) {
+        const auto model = std::make_shared<const Element>(groundModel(section.plan));
+        const Element output{.tag = "mesh", .where = section.where};
+        meshes.push_back({section.id + "/Ground", section.where, Version + toXml(*model),
+                          [model, output] { return buildMesh(Element(*model), output).serialize(); }});
     }
     return meshes;
 }

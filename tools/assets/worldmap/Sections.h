@@ -1,10 +1,7 @@
 // The world map's sections as the build ships them: each description under content/worldmap/ laid out into the
-// template named by its row of the section table, the mesh of its ground and road, and those of its scenery.
+// template named by its row of the section table, and the mesh of its ground and road.
 #pragma once
 
-#include <map>
-
-#include "assets/build/Cache.h"
 #include "assets/build/Disk.h"
 #include "assets/models/ModelFile.h"
 #include "assets/worldmap/SectionPlan.h"
@@ -24,18 +21,8 @@ std::vector<LaidOutSection> layOutSections(const Path& content);
 /// The rows of the section table, in order.
 std::vector<SectionRow> readSectionTable(const Path& content);
 
-/// Template files by their path below the shipped templates. `cache` keeps the grounds, which the templates name a
-/// square at a time.
-FileSet sectionTemplates(const std::vector<LaidOutSection>& sections, const Cache& cache);
-/// A mesh already built: the recipe it was made by and the bytes of its file.
-struct BuiltMesh {
-    std::string recipe, bytes;
-};
-/// By resource path.
-using BuiltMeshes = std::map<std::string, BuiltMesh, std::less<>>;
-
-/// The ground of each section, and its scenery merged from the meshes of `models`, a square of land at a time.
-std::vector<MeshSource> sectionMeshes(const std::vector<LaidOutSection>& sections, const BuiltMeshes& models,
-                                      const Cache& cache);
+/// Template files by their path below the shipped templates.
+FileSet sectionTemplates(const std::vector<LaidOutSection>& sections);
+std::vector<MeshSource> sectionMeshes(const std::vector<LaidOutSection>& sections);
 
 } // namespace Assets
