@@ -1,0 +1,28 @@
+// One attempt at a match-three level by a bot that plays as a player does, with no booster, prop or extra move:
+// what the balance of the levels is measured by.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "play/Driver.h"
+#include "play/bots/GameBot.h"
+
+namespace Play {
+
+struct Attempt {
+    enum class End { Won, Lost, Stuck };
+
+    End end = End::Stuck;
+    /// Of a win, as the level records them.
+    int stars = 0;
+    /// When the level was won or lost, before a win turns the rest into bonus.
+    int movesLeft = 0;
+    int movesGiven = 0;
+};
+
+/// Starts the level `id` afresh, with all chance of the game and the bot drawn from `seed`, and plays it to its end.
+/// An attempt that has not ended after `mostSeconds` of game time is stuck.
+Attempt attemptLevel(Driver& game, const std::string& id, GameBot::Aim aim, uint64_t seed, double mostSeconds);
+
+} // namespace Play
