@@ -1,9 +1,9 @@
 // How hard each match-three level is: a bot going for the goals and a bot moving at random play it over many seeds,
 // each level in processes of its own, and a table shows how often each wins, with what stars and moves to spare.
-#include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -82,6 +82,7 @@ int runJob(const Job& job) {
         setup.game.dataFolder = data.string();
         setup.game.size = ScreenPixels;
         Play::Driver game(setup);
+        Play::warmUp(game, job.level, MostSecondsPerAttempt);
         for (const uint64_t seed : job.seeds) {
             const Play::Attempt attempt =
                 Play::attemptLevel(game, job.level, job.bot->aim, seed, MostSecondsPerAttempt);
@@ -111,9 +112,9 @@ void runAll(std::vector<Job>& jobs, int parallel) {
         int status = 0;
         if (wait(&status) < 0) throw std::runtime_error("lost a process");
         --running, ++done;
-        fmt::print(stderr, "\r{} of {} played", done, jobs.size());
+        if (isatty(STDERR_FILENO)) fmt::print(stderr, "\r{} of {} played", done, jobs.size());
     }
-    fmt::print(stderr, "\n");
+    if (isatty(STDERR_FILENO)) fmt::print(stderr, "\n");
 }
 
 struct Tally {
@@ -162,8 +163,8 @@ std::string cells(const Tally& tally) {
 }
 
 /// Prints the table; returns whether every attempt could be played.
-bool report(const std::vector<std::string>& levels, const std::map<std::pair<std::string, std::string_view>, Tally>&
-                                                        tallies) {
+bool report(const std::vector<std::string>& levels,
+            const std::map<std::pair<std::string, std::string_view>, Tally>& tallies) {
     fmt::print("level moves |  goal: won   1*  2*  3*  left | random: won   1*  2*  3*  left | outside the aim\n");
     bool played = true;
     int stars[4] = {};
@@ -197,14 +198,17 @@ int main(int argc, char** argv) try {
     int runs = ReportRuns;
     int parallel = 3;
     bool quick = false;
-    CLI::App commandLine("Plays match-three levels with a bot going for the goals and a bot moving at random, and "
-                         "prints how often each wins",
-                         "bistro-balance");
+    CLI::App commandLine(
+        "Plays match-three levels with a bot going for the goals and a bot moving at random, and "
+        "prints how often each wins",
+        "bistro-balance");
     commandLine.add_option("--levels", levelText, "Level numbers, such as 031-060,075")->capture_default_str();
     commandLine.add_option("--seeds", seedSet, "Seeds to tune on, or seeds to report on")
         ->check(CLI::IsMember({"tuning", "report"}))
         ->capture_default_str();
-    commandLine.add_option("--runs", runs, "Attempts a level and bot")->check(CLI::PositiveNumber)->capture_default_str();
+    commandLine.add_option("--runs", runs, "Attempts a level and bot")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     commandLine.add_option("--jobs", parallel, "Processes at once")->check(CLI::PositiveNumber)->capture_default_str();
     commandLine.add_flag("--short", quick, fmt::format("{} attempts a level and bot", ShortRuns));
     CLI11_PARSE(commandLine, argc, argv);

@@ -40,13 +40,14 @@ TEST_F(LevelTrialTest, OneSeedPlaysOneGameAndAnotherSeedAnother) {
     Play::Driver& game = start("Fixture", LongLevel);
     for (const GameBot::Aim aim : {GameBot::Aim::Goals, GameBot::Aim::Anything}) {
         std::vector<int> movesLeft;
-        for (const uint64_t seed : {5, 5, 5, 5, 6}) {
+        Play::warmUp(game, LongLevel, MostSeconds);
+        for (const uint64_t seed : {5, 5, 5, 6}) {
             const Attempt attempt = Play::attemptLevel(game, LongLevel, aim, seed, MostSeconds);
             ASSERT_EQ(attempt.end, Attempt::End::Won);
-            fmt::print("{} ", attempt.movesLeft);
             movesLeft.push_back(attempt.movesLeft);
         }
         EXPECT_EQ(movesLeft[0], movesLeft[1]);
-        EXPECT_NE(movesLeft[0], movesLeft[2]);
+        EXPECT_EQ(movesLeft[0], movesLeft[2]);
+        EXPECT_NE(movesLeft[0], movesLeft.back());
     }
 }

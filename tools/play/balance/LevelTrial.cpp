@@ -9,6 +9,7 @@ namespace {
 
 constexpr double StartSeconds = 30;
 constexpr uint64_t SeedOfPlay = 0x9e3779b97f4a7c15;
+constexpr uint64_t WarmUpSeed = 0;
 
 } // namespace
 
@@ -51,6 +52,10 @@ Attempt attemptLevel(Driver& game, const std::string& id, GameBot::Aim aim, uint
     default: attempt.end = Attempt::End::Stuck;
     }
     return attempt;
+}
+
+void warmUp(Driver& game, const std::string& id, double mostSeconds) {
+    attemptLevel(game, id, GameBot::Aim::Goals, WarmUpSeed, mostSeconds);
 }
 
 } // namespace Play

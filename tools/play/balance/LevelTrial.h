@@ -22,7 +22,11 @@ struct Attempt {
 };
 
 /// Starts the level `id` afresh, with all chance of the game and the bot drawn from `seed`, and plays it to its end.
-/// An attempt that has not ended after `mostSeconds` of game time is stuck.
+/// An attempt that has not ended after `mostSeconds` of game time is stuck. The first attempt in a process meets the
+/// game's first-time set-up and may play another game than later ones on the same seed: see `warmUp`.
 Attempt attemptLevel(Driver& game, const std::string& id, GameBot::Aim aim, uint64_t seed, double mostSeconds);
+
+/// An attempt whose result does not count, after which every seed plays one game wherever it stands in a list.
+void warmUp(Driver& game, const std::string& id, double mostSeconds);
 
 } // namespace Play
