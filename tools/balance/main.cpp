@@ -87,7 +87,7 @@ int runJob(const Job& job) {
             const Play::Attempt attempt =
                 Play::attemptLevel(game, job.level, job.bot->aim, seed, MostSecondsPerAttempt);
             out << static_cast<int>(attempt.end) << ' ' << attempt.stars << ' ' << attempt.movesLeft << ' '
-                << attempt.movesGiven << '\n';
+                << attempt.movesGiven << ' ' << attempt.score << '\n';
         }
     } catch (const std::exception& error) {
         out << "error " << error.what() << '\n';
@@ -169,8 +169,13 @@ bool report(const std::vector<std::string>& levels,
     bool played = true;
     int stars[4] = {};
     for (const std::string& level : levels) {
-        const Tally& goal = tallies.at({level, "goal"});
-        const Tally& random = tallies.at({level, "random"});
+        static const Tally none;
+        const auto tallyOf = [&](std::string_view bot) {
+            const auto found = tallies.find({level, bot});
+            return found == tallies.end() ? &none : &found->second;
+        };
+        const Tally& goal = *tallyOf("goal");
+        const Tally& random = *tallyOf("random");
         std::vector<std::string> notes;
         for (const Tally* tally : {&goal, &random}) {
             if (!tally->error.empty()) notes.push_back(tally->error);
@@ -198,6 +203,8 @@ int main(int argc, char** argv) try {
     int runs = ReportRuns;
     int parallel = 3;
     bool quick = false;
+    bool raw = false;
+    std::vector<std::string> botNames{"goal", "random"};
     CLI::App commandLine(
         "Plays match-three levels with a bot going for the goals and a bot moving at random, and "
         "prints how often each wins",
@@ -211,6 +218,13 @@ int main(int argc, char** argv) try {
         ->capture_default_str();
     commandLine.add_option("--jobs", parallel, "Processes at once")->check(CLI::PositiveNumber)->capture_default_str();
     commandLine.add_flag("--short", quick, fmt::format("{} attempts a level and bot", ShortRuns));
+    commandLine.add_option("--bots", botNames, "The bots that play")
+        ->check(CLI::IsMember({"goal", "random"}))
+        ->delimiter(',')
+        ->capture_default_str();
+    commandLine.add_flag("--raw", raw,
+                         "Prints every attempt instead of the table: level, bot, seed, end, stars, moves "
+                         "left, moves given and score");
     CLI11_PARSE(commandLine, argc, argv);
     if (quick) runs = ShortRuns;
 
@@ -220,12 +234,27 @@ int main(int argc, char** argv) try {
     std::vector<Job> jobs;
     for (const std::string& level : levels)
         for (const Bot& bot : Bots) {
+            if (std::ranges::find(botNames, bot.name) == botNames.end()) continue;
             Job job{level, &bot, {}, results / fmt::format("{}-{}.txt", level, bot.name)};
             for (int run = 0; run < runs; ++run) job.seeds.push_back(firstSeed + static_cast<uint64_t>(run));
             jobs.push_back(std::move(job));
         }
     runAll(jobs, parallel);
 
+    if (raw) {
+        bool played = true;
+        for (const Job& job : jobs) {
+            std::ifstream in(job.output);
+            size_t run = 0;
+            for (std::string line; std::getline(in, line); ++run) {
+                played = played && !line.starts_with("error");
+                fmt::print("{} {} {} {}\n", job.level, job.bot->name, job.seeds.at(std::min(run, job.seeds.size() - 1)),
+                           line);
+            }
+        }
+        std::filesystem::remove_all(results);
+        return played ? 0 : 1;
+    }
     std::map<std::pair<std::string, std::string_view>, Tally> tallies;
     for (const Job& job : jobs) tallies[{job.level, job.bot->name}] = readTally(job.output);
     std::filesystem::remove_all(results);

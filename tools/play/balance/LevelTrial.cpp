@@ -28,10 +28,15 @@ Attempt attemptLevel(Driver& game, const std::string& id, GameBot::Aim aim, uint
     const GameMt::Player::Step& moves = GameMt::PlayerMgr::ins().local.step;
     Attempt attempt;
     attempt.movesGiven = moves.initial;
-    // Read every frame until the level ends: a win at once begins to spend the moves left on its bonus.
+    // Read every frame until the level ends: a win at once begins to spend the moves left on its bonus, which the
+    // stars do not count.
+    bool ended = false;
     const Tween watch = sequence()
                             .call([&] {
-                                if (result.ret == GameMt::GameRetType::None) attempt.movesLeft = moves.current;
+                                if (result.ret == GameMt::GameRetType::None)
+                                    attempt.movesLeft = moves.current;
+                                else if (!std::exchange(ended, true))
+                                    attempt.score = GameMt::StarRating::ins().score;
                             })
                             .loop();
 
@@ -43,6 +48,8 @@ Attempt attemptLevel(Driver& game, const std::string& id, GameBot::Aim aim, uint
         if (Time::frameCount() == before) game.frame();
     }
     watch.kill();
+    // The level ended in the frame just run, after the watch had read it.
+    if (!ended) attempt.score = GameMt::StarRating::ins().score;
     switch (result.ret) {
     case GameMt::GameRetType::Win:
         attempt.end = Attempt::End::Won;

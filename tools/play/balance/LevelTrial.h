@@ -19,6 +19,8 @@ struct Attempt {
     /// When the level was won or lost, before a win turns the rest into bonus.
     int movesLeft = 0;
     int movesGiven = 0;
+    /// What the star thresholds are measured against, when the level ended.
+    int score = 0;
 };
 
 /// Starts the level `id` afresh, with all chance of the game and the bot drawn from `seed`, and plays it to its end.
