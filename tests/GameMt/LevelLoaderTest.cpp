@@ -116,7 +116,11 @@ TEST_F(LevelLoaderTest, TheFirstLevelIsRingedPlayableAndStillAtStart) {
     EXPECT_EQ(StarRating::ins().ranges.size(), 3u);
     ASSERT_EQ(Map::ins().emitter.size(), 9u);
     EXPECT_EQ(Map::ins().emitter.front()->coord, (Coord{1, 9}));
-    EXPECT_EQ(Map::ins().emitter.front()->probability.items.size(), 5u);
+    // The emitters drop plain pieces only.
+    for (const auto& emitter : Map::ins().emitter) {
+        EXPECT_FALSE(emitter->probability.items.empty());
+        for (const auto& item : emitter->probability.items) EXPECT_TRUE(item.id.starts_with("Base_")) << item.id;
+    }
 }
 
 TEST_F(LevelLoaderTest, OptionsAndEveryLayerFillTheBoard) {

@@ -172,10 +172,10 @@ TEST_P(SoakTest, NeverHangsAndKeepsEveryPieceInOnePlaceWithItsViewOnItsCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, SoakTest,
-    testing::Values("001", "../level_test/mech_plain", "../level_test/mech_line_bombs", "../level_test/mech_area_bombs",
-                    "../level_test/mech_rainbow", "../level_test/mech_flyer", "../level_test/mech_special_swaps",
-                    "../level_test/mech_pad", "../level_test/mech_cover", "../level_test/mech_box",
-                    "../level_test/mech_lock", "../level_test/mech_collect", "../level_test/mech_big_box",
-                    "../level_test/mech_four_cell", "../level_test/mech_color_box", "../level_test/mech_tough_box",
-                    "../level_test/mech_emitters", "../level_test/mech_portal", "../level_test/mech_belt",
-                    "../level_test/mech_reshuffle", "../level_test/mech_last_move"));
+    testing::Values("../level_test/mech_swap", "../level_test/mech_plain", "../level_test/mech_line_bombs",
+                    "../level_test/mech_area_bombs", "../level_test/mech_rainbow", "../level_test/mech_flyer",
+                    "../level_test/mech_special_swaps", "../level_test/mech_pad", "../level_test/mech_cover",
+                    "../level_test/mech_box", "../level_test/mech_lock", "../level_test/mech_collect",
+                    "../level_test/mech_big_box", "../level_test/mech_four_cell", "../level_test/mech_color_box",
+                    "../level_test/mech_tough_box", "../level_test/mech_emitters", "../level_test/mech_portal",
+                    "../level_test/mech_belt", "../level_test/mech_reshuffle", "../level_test/mech_last_move"));
