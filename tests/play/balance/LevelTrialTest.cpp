@@ -14,7 +14,7 @@ constexpr const char* WinLevel = "../level_test/win";
 constexpr int MovesLeftByTheWinningSwap = 7;
 constexpr const char* LoseLevel = "../level_test/lose";
 /// Plain pieces and emitters, long enough for two games on one seed to part if anything were left over between them.
-constexpr const char* LongLevel = "022";
+constexpr const char* LongLevel = "../level_test/mech_plain";
 constexpr double MostSeconds = 600;
 
 class LevelTrialTest : public GameTest {};
