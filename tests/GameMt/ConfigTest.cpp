@@ -78,6 +78,8 @@ TEST_F(MtConfigTest, TheGameplayAndGuideSheetsAreReadInRowOrder) {
                "001\t2\t1,1\n");
     writeTable("config/game/prop_blockade.xml", "[Blockade]\nid\tLevelIndex\nHammer\t5\n");
     ConfigLoader::gameplay();
+    // The shipped tutorial was read when the fixture started; only the rows above are wanted here.
+    GuideData::ins().data.clear();
     ConfigLoader::guide();
     ConfigLoader::propUnlock();
 

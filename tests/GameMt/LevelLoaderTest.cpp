@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "GameMt/MtTest.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/board/Feeders.h"
@@ -68,6 +70,26 @@ std::string kindAt(int x, int y) {
     return entity ? entity->kindId : "";
 }
 
+/// How many swaps of two plain pieces that the player can move make a match on the board as it stands.
+int swapsThatMatch() {
+    const auto movable = [](const Cell* cell) {
+        const Entity* entity = cell ? cell->entity : nullptr;
+        return entity && entity->skill.type == SkillType::Base && entity->swap.type != ComSwap::Type::Forbidden &&
+               entity->swap.lockCount == 0;
+    };
+    int moves = 0;
+    MapTraversal::allCells([&](Cell& cell) {
+        for (const Coord step : {Coord::Right, Coord::Up}) {
+            Cell* other = MapHelper::getCell(cell.coord + step);
+            if (!movable(&cell) || !movable(other)) continue;
+            std::swap(cell.entity, other->entity);
+            moves += !MatchFind::exe().empty();
+            std::swap(cell.entity, other->entity);
+        }
+    });
+    return moves;
+}
+
 std::vector<Coord> coordsOf(const Conveyor& belt) {
     std::vector<Coord> coords;
     for (const ConveyorElem& elem : belt.elems) coords.push_back(elem.cell->coord);
@@ -96,18 +118,7 @@ TEST_F(LevelLoaderTest, TheFirstLevelIsRingedPlayableAndStillAtStart) {
     EXPECT_EQ(plain, 81);
     EXPECT_TRUE(MatchFind::exe().empty());
 
-    int moves = 0;
-    MapTraversal::allCells([&](Cell& cell) {
-        for (const Coord step : {Coord::Right, Coord::Up}) {
-            Cell* other = MapHelper::getCell(cell.coord + step);
-            if (!other || cell.entity->skill.type != SkillType::Base || other->entity->skill.type != SkillType::Base)
-                continue;
-            std::swap(cell.entity, other->entity);
-            moves += !MatchFind::exe().empty();
-            std::swap(cell.entity, other->entity);
-        }
-    });
-    EXPECT_GT(moves, 0);
+    EXPECT_GT(swapsThatMatch(), 0);
 
     const Player& player = PlayerMgr::ins().local;
     EXPECT_GT(player.step.initial, 0);
@@ -116,7 +127,36 @@ TEST_F(LevelLoaderTest, TheFirstLevelIsRingedPlayableAndStillAtStart) {
     EXPECT_EQ(StarRating::ins().ranges.size(), 3u);
     ASSERT_EQ(Map::ins().emitter.size(), 9u);
     EXPECT_EQ(Map::ins().emitter.front()->coord, (Coord{1, 9}));
-    EXPECT_EQ(Map::ins().emitter.front()->probability.items.size(), 5u);
+    // The emitters drop plain pieces only.
+    for (const auto& emitter : Map::ins().emitter) {
+        EXPECT_FALSE(emitter->probability.items.empty());
+        for (const auto& item : emitter->probability.items) EXPECT_TRUE(item.id.starts_with("Base_")) << item.id;
+    }
+}
+
+// Whatever the player sees first is still, and offers a move: no level opens on a match or on a dead board.
+TEST_F(LevelLoaderTest, EveryNumberedLevelStartsStillWithAMoveToMake) {
+    // What a level's release empties, so that each level loads onto a bare board.
+    const auto release = [] {
+        Map::ins().clear();
+        Map::ins().init();
+        PlayerMgr::ins().local = {};
+        PortalMgr::ins().data.clear();
+        ConveyorMgr::ins().data.clear();
+    };
+    int levels = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "config/game_level/level")) {
+        Param::ins().id = entry.path().stem().string();
+        if (!Param::ins().levelNumber()) continue;
+        SCOPED_TRACE(Param::ins().id);
+        release();
+        LevelLoader::load();
+        EXPECT_TRUE(MatchFind::exe().empty());
+        EXPECT_GT(swapsThatMatch(), 0);
+        ++levels;
+    }
+    release();
+    EXPECT_GT(levels, 1);
 }
 
 TEST_F(LevelLoaderTest, OptionsAndEveryLayerFillTheBoard) {

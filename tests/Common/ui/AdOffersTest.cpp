@@ -20,7 +20,7 @@ constexpr const char* WatchToTheEnd = "until AdStandIn/Card/btnSkip\ngone AdStan
 /// Any scene that the game's start-up has readied: a level, whose HUD names its popup layer.
 class AdOffersTest : public GameTest {
 protected:
-    void SetUp() override { start({}, "001"); }
+    void SetUp() override { start({}, "../level_test/mech_swap"); }
 
     static NodeRef counterNode() { return Templates::instantiate("Ui/Widgets/Counter", SceneLayers::canvas()); }
 };

@@ -119,7 +119,7 @@ TEST_F(EnterLevelTest, ALevelWithoutAFileIsRefusedAndTakesNoBooster) {
 }
 
 TEST_F(EnterLevelTest, EachRefreshListsTheLevelsGoalsOnceInOrderAndDeselectsTheBoosters) {
-    std::string level = readData("config/game_level/level/001.tmx");
+    std::string level = readData("config/game_level/level_test/mech_swap.tmx");
     level = std::regex_replace(level, std::regex("Base_1:12\nBase_3:12"), "Base_4:30\nBase_1:12\nBox_011:5");
     writeData("config/game_level/level/901.tmx", level);
     Param::ins().id = "901";

@@ -23,7 +23,7 @@ namespace {
 class PropBarTest : public GameTest {
 protected:
     PropBarTest() {
-        start({}, "001");
+        start({}, "../level_test/mech_swap");
         settle();
     }
 

@@ -23,7 +23,7 @@ public:
 class SettingsExtendTest : public GameTest {
 protected:
     void SetUp() override {
-        start({}, "001");
+        start({}, "../level_test/mech_swap");
         game->wait(3);
         Common::Tracking::install(std::make_unique<Recorder>(events));
     }

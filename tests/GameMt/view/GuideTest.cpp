@@ -15,7 +15,7 @@ using namespace GameMt;
 namespace {
 
 /// The guided level: its first step allows only the drag of (5, 4) onto (5, 5), its second ends on a tap.
-constexpr const char* GuidedLevel = "002";
+constexpr const char* GuidedLevel = "001";
 
 class GuideTest : public GameTest {
 protected:
@@ -154,7 +154,7 @@ TEST_F(GuideTest, NoStepBeginsOnceTheLevelIsOver) {
 
 TEST_F(GuideTest, ALevelWithoutATutorialNeverRestrictsEvenAfterAGuidedOne) {
     settle();
-    Param::ins().id = "001";
+    Param::ins().id = "../level_test/mech_swap";
     guide.init();
     guide.stepBegin();
     EXPECT_FALSE(guide.data);

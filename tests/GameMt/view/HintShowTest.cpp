@@ -31,7 +31,7 @@ class HintShowTest : public GameTest {
 protected:
     /// Past the start's delay, the first move flow and its hint search, which starts the idle wait.
     void settle() {
-        start({}, "001");
+        start({}, "../level_test/mech_swap");
         game->wait(Init::StartDelaySeconds + 2);
         ASSERT_FALSE(HintCalc::ins().result.empty());
     }

@@ -47,7 +47,7 @@ protected:
 } // namespace
 
 TEST_F(LevelLifecycleTest, TheBoardIsCentredAndResolvedOnceTheStartsDelaysHavePassed) {
-    start({}, "001");
+    start({}, "../level_test/mech_swap");
     ASSERT_EQ(Scenes::activeName(), "Game");
     EXPECT_FALSE(Map::ins().data.empty());
     EXPECT_FALSE(ResourcesCache::ins().data.empty());
@@ -65,7 +65,7 @@ TEST_F(LevelLifecycleTest, TheBoardIsCentredAndResolvedOnceTheStartsDelaysHavePa
 }
 
 TEST_F(LevelLifecycleTest, TheReleaseEmptiesEverythingAndTheNextStartBeginsClean) {
-    start({}, "001");
+    start({}, "../level_test/mech_swap");
     game->wait(SettledSeconds);
     // What a move in the middle would leave behind.
     Entity& piece = *Map::ins().entities.front();
@@ -96,7 +96,7 @@ TEST_F(LevelLifecycleTest, TheReleaseEmptiesEverythingAndTheNextStartBeginsClean
 }
 
 TEST_F(LevelLifecycleTest, AnUndoShowsTheBoardMovesGoalsAndStarsAsTheyWere) {
-    start({}, "001");
+    start({}, "../level_test/mech_swap");
     game->wait(SettledSeconds);
     Player& player = PlayerMgr::ins().local;
     const int moves = player.step.current;
@@ -137,7 +137,7 @@ TEST_F(LevelLifecycleTest, AnUndoShowsTheBoardMovesGoalsAndStarsAsTheyWere) {
 
 TEST_F(LevelLifecycleTest, AnEntryDialogueOpensOnThePopupLayerAndHoldsTheLevelBackUntilItEnds) {
     Param::ins().dialogueId_enter = "1";
-    start({}, "001");
+    start({}, "../level_test/mech_swap");
     Param::ins().dialogueId_enter.clear();
     const NodeRef popups = Ui::UiMain::ins().popup.root;
     const Ref<Home::UiDialogue> talk = popups->firstBelow<Home::UiDialogue>();
@@ -153,7 +153,7 @@ TEST_F(LevelLifecycleTest, AnEntryDialogueOpensOnThePopupLayerAndHoldsTheLevelBa
 }
 
 TEST_F(LevelLifecycleTest, LeavingBeforeTheFirstFlowRunsNothingOfTheLevelAfterwards) {
-    start({}, "001");
+    start({}, "../level_test/mech_swap");
     game->wait(0.5);
     Scenes::load("Pantry");
     game->wait(SettledSeconds);

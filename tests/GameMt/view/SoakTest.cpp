@@ -170,6 +170,12 @@ TEST_P(SoakTest, NeverHangsAndKeepsEveryPieceInOnePlaceWithItsViewOnItsCell) {
     play(MovesPerLevel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, SoakTest,
-                         testing::Values("001", "022", "003", "004", "005", "006", "007", "008", "009", "010", "011",
-                                         "012", "013", "014", "015", "016", "017", "018", "019", "020", "021"));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, SoakTest,
+    testing::Values("../level_test/mech_swap", "../level_test/mech_plain", "../level_test/mech_line_bombs",
+                    "../level_test/mech_area_bombs", "../level_test/mech_rainbow", "../level_test/mech_flyer",
+                    "../level_test/mech_special_swaps", "../level_test/mech_pad", "../level_test/mech_cover",
+                    "../level_test/mech_box", "../level_test/mech_lock", "../level_test/mech_collect",
+                    "../level_test/mech_big_box", "../level_test/mech_four_cell", "../level_test/mech_color_box",
+                    "../level_test/mech_tough_box", "../level_test/mech_emitters", "../level_test/mech_portal",
+                    "../level_test/mech_belt", "../level_test/mech_reshuffle", "../level_test/mech_last_move"));

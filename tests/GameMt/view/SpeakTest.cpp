@@ -9,7 +9,7 @@ class SpeakTest : public GameTest {};
 } // namespace
 
 TEST_F(SpeakTest, EachBubbleGoesAfterItsOwnTimeEvenWhenClosedEarly) {
-    start({}, "001");
+    start({}, "../level_test/mech_swap");
     const Ref<UiSpeak> shortOne = Speak::show("one", 1);
     const Ref<UiSpeak> longOne = Speak::show("two", 2);
     ASSERT_TRUE(shortOne && longOne);

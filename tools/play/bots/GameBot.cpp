@@ -225,8 +225,10 @@ void GameBot::act(Driver& game) {
         return std::ranges::find(refused, std::pair{swipe.from, swipe.to}) != refused.end();
     });
     if (swipes.empty()) return game.wait(SecondsWithNothingToDo);
-    const int best = std::ranges::max_element(swipes, {}, &Swipe::score)->score;
-    std::erase_if(swipes, [&](const Swipe& swipe) { return swipe.score < best; });
+    if (aim == Aim::Goals) {
+        const int best = std::ranges::max_element(swipes, {}, &Swipe::score)->score;
+        std::erase_if(swipes, [&](const Swipe& swipe) { return swipe.score < best; });
+    }
     const Swipe& chosen = game.random().pick(swipes);
 
     // A swipe that leaves the board as it was is not tried again on that board.

@@ -42,10 +42,21 @@ std::vector<Swipe> weighSwipes(const SeenBoard& board);
 
 class GameBot : public Bot {
 public:
+    /// How the bot picks among the swipes that do something.
+    enum class Aim {
+        /// The one worth most, as a player going for the goals would.
+        Goals,
+        /// Any one, as a player who does not look ahead would.
+        Anything,
+    };
+
+    explicit GameBot(Aim aim = Aim::Goals) : aim(aim) {}
+
     void act(Driver& game) override;
     std::optional<Vec2> cellCenter(Vec2i cell) const override;
 
 private:
+    Aim aim;
     /// What a swipe refused by the board taught: it is not tried again until the board changes.
     std::vector<std::pair<Vec2i, Vec2i>> refused;
     std::vector<std::string> lastSeen;

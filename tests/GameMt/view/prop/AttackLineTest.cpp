@@ -20,7 +20,7 @@ namespace {
 class AttackLineTest : public GameTest {
 protected:
     AttackLineTest() {
-        start({}, "001");
+        start({}, "../level_test/mech_swap");
         EXPECT_TRUE(game->waitUntil([] { return FlowState::ins().isComplete; }, 20));
     }
 

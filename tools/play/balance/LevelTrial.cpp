@@ -1,0 +1,68 @@
+#include "play/balance/LevelTrial.h"
+
+#include "GameMt/rules/Param.h"
+#include "GameMt/rules/goal/Player.h"
+
+namespace Play {
+
+namespace {
+
+constexpr double StartSeconds = 30;
+constexpr uint64_t SeedOfPlay = 0x9e3779b97f4a7c15;
+constexpr uint64_t WarmUpSeed = 0;
+
+} // namespace
+
+Attempt attemptLevel(Driver& game, const std::string& id, GameBot::Aim aim, uint64_t seed, double mostSeconds) {
+    Random::global() = Random(seed);
+    game.random() = Random(~seed);
+    GameMt::Param::ins().id = id;
+    Scenes::load("Game");
+    game.frame();
+    if (!game.waitUntil(boardTakesInput, StartSeconds)) throw Failure("level " + id + " did not start");
+    // The first start in a process draws more from the shared source than later ones do, as its singletons are made;
+    // drawn afresh here, what follows depends on the seed alone.
+    Random::global() = Random(seed + SeedOfPlay);
+
+    const GameMt::GameRet& result = GameMt::GameRet::ins();
+    const GameMt::Player::Step& moves = GameMt::PlayerMgr::ins().local.step;
+    Attempt attempt;
+    attempt.movesGiven = moves.initial;
+    // Read every frame until the level ends: a win at once begins to spend the moves left on its bonus, which the
+    // stars do not count.
+    bool ended = false;
+    const Tween watch = sequence()
+                            .call([&] {
+                                if (result.ret == GameMt::GameRetType::None)
+                                    attempt.movesLeft = moves.current;
+                                else if (!std::exchange(ended, true))
+                                    attempt.score = GameMt::StarRating::ins().score;
+                            })
+                            .loop();
+
+    GameBot bot(aim);
+    const double end = Time::elapsed() + mostSeconds;
+    while (result.ret == GameMt::GameRetType::None && Time::elapsed() < end) {
+        const int64_t before = Time::frameCount();
+        bot.act(game);
+        if (Time::frameCount() == before) game.frame();
+    }
+    watch.kill();
+    // The level ended in the frame just run, after the watch had read it.
+    if (!ended) attempt.score = GameMt::StarRating::ins().score;
+    switch (result.ret) {
+    case GameMt::GameRetType::Win:
+        attempt.end = Attempt::End::Won;
+        attempt.stars = result.star;
+        break;
+    case GameMt::GameRetType::Lose: attempt.end = Attempt::End::Lost; break;
+    default: attempt.end = Attempt::End::Stuck;
+    }
+    return attempt;
+}
+
+void warmUp(Driver& game, const std::string& id, double mostSeconds) {
+    attemptLevel(game, id, GameBot::Aim::Goals, WarmUpSeed, mostSeconds);
+}
+
+} // namespace Play
