@@ -2,6 +2,7 @@
 
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/goal/Player.h"
+#include "GameMt/view/inspector/Inspector.h"
 
 namespace Play {
 
@@ -17,6 +18,8 @@ Attempt attemptLevel(Driver& game, const std::string& id, GameBot::Aim aim, uint
     Random::global() = Random(seed);
     game.random() = Random(~seed);
     GameMt::Param::ins().id = id;
+    // A process that never showed the restaurant, the map or the title starts each level as if from the command line.
+    GameMt::Inspactor::Inspector_DirectStart::commandLineLevel = id;
     Scenes::load("Game");
     game.frame();
     if (!game.waitUntil(boardTakesInput, StartSeconds)) throw Failure("level " + id + " did not start");
