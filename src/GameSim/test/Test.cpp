@@ -10,6 +10,8 @@
 #include "GameSim/ui/awards/UiAwardList.h"
 #include "GameSim/ui/bubbles/RoleTips.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
+#include "GameSim/world/map/DebugDraw.h"
+#include "GameSim/world/map/spare/OlderGrid.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/scene/WorldNode.h"
 #include "Ox/data/FileStringIO.h"
@@ -28,6 +30,11 @@ constexpr const char* CatId = "Cat_001";
 } // namespace
 
 void exe() {}
+
+void exe1() {
+    PathDraw::init();
+    DebugDraw::drawObstacle();
+}
 
 void exe2() {}
 void exe3() {}

@@ -14,6 +14,8 @@ struct JsonClass {
 /// The restaurant start's hook.
 void exe();
 
+/// Lays out the older grid's drawing and recolours the walkable map's blocked and free cells, when its drawing is on.
+void exe1();
 void exe2();
 void exe3();
 void exe4();

@@ -1,9 +1,10 @@
 #include "debug/level/UiDebugPage1.h"
 
+#include "debug/panels/DebugPanel.h"
+
 #include <functional>
 
 #include "Common/account/Account.h"
-#include "Common/config/Tables.h"
 #include "Common/dialogue/Dialogue.h"
 #include "Engine/core/Log.h"
 #include "Engine/scene/Scenes.h"
@@ -56,16 +57,6 @@ void highlightFirstProp() {
     if (buttons.empty()) return;
     UiHighLightCtrl::ins().add(buttons.front()->buttonRoot(), true);
     UiHighLightCtrl::ins().showFade(true);
-}
-
-void playDialogue(const Ref<InputField>& field) {
-    const std::string& id = field->text();
-    const auto group = Common::CfgDialogue::ins().data.find(id);
-    if (group == Common::CfgDialogue::ins().data.end() || group->second.empty()) {
-        Log::warning("the dialogue table has no group \"{}\"", id);
-        return;
-    }
-    Home::Dialogue::exe(id);
 }
 
 } // namespace
@@ -211,7 +202,10 @@ void UiDebugPage1::prop() const {
 void UiDebugPage1::dialogue() const {
     const NodeRef node = section("Dialogue");
     const Ref<InputField> field = node->get<InputField>("GroupId");
-    wire(node, "btn1", [field] { playDialogue(field); });
+    wire(node, "btn1", [field] {
+        const std::string id = field->text();
+        if (Bistro::Debug::knowsDialogue(id)) Home::Dialogue::exe(id);
+    });
 }
 
 } // namespace GameMt::Ui

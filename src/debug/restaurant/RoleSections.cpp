@@ -155,6 +155,7 @@ NarrateItems UiNarrate::testScript() {
         line("101", "是啊，好久不见...", "L", "Common/Tachie/Role/001", "RoleNickname_001"),
         NarrateData_Dialogue{.isEnd = true},
         NarrateData_Interval{.duration = 1.5f},
+        // The story engine knows the walk out by this name alone; any other spelling would leave her standing.
         NarrateData_RoleCmd{.roleId = "202", .type = "LeaveWorld"},
     };
 }

@@ -9,6 +9,7 @@
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/management/config/CfgRole.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/management/story/NarrateExe.h"
 #include "GameSim/world/roles/RoleMgr.h"
 
 #include "support/GameTest.h"
@@ -79,4 +80,20 @@ TEST_F(RestaurantDebugTest, ClearingTheFurnitureKeepsWhatIsBuiltForTheNextVisit)
     EXPECT_EQ(Player::ins().build.size(), build.size());
     const std::string saved = readData("user/sim.xml");
     for (const auto& [id, item] : build) EXPECT_NE(saved.find(id), std::string::npos) << id;
+}
+
+TEST_F(RestaurantDebugTest, TheTestStorysLastCommandSendsTheFriendOutOfTheWorld) {
+    open();
+    const NarrateItems script = UiNarrate::testScript();
+    for (const NarrateItem& item : script)
+        if (const auto* move = std::get_if<NarrateData_RoleMove>(&item); move && move->roleId == "202")
+            NarrateExe::exe(item);
+    ASSERT_TRUE(RoleMgr::ins().findById("202")) << "the friend's walk brings her into the world";
+
+    const auto* last = std::get_if<NarrateData_RoleCmd>(&script.back());
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->roleId, "202");
+    NarrateExe::exe(script.back());
+    game->wait(60);
+    EXPECT_FALSE(RoleMgr::ins().findById("202"));
 }
