@@ -169,8 +169,18 @@ def _fallen(plan, board, cells, rng, goals):
     for c in columns:
         if placed == count:
             break
-        rows = [r for r in range(1, 10) if board.open[r][c]]
-        cell = (rows[1], c)
+        # High in the column's longest run of cells: one standing on a wall would be gathered before any move.
+        runs, run = [], []
+        for r in range(1, 11):
+            if r < 10 and board.open[r][c]:
+                run.append(r)
+            elif run:
+                runs.append(run)
+                run = []
+        longest = max(runs, key=len)
+        if len(longest) < 4:
+            continue
+        cell = (longest[1], c)
         if board.free(cell) and cell not in board.belt:
             board.main[cell[0]][cell[1]] = "Fallen_001"
             placed += 1
