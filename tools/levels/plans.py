@@ -296,9 +296,19 @@ PATTERN_ORDER = list(PATTERNS)
 FIRST = 31
 
 
+#: Levels whose first combination left too much to luck: a bot moving at random did nearly as well.
+INSTEAD = {
+    46: ("line belt", "double boxes"), 52: ("two rooms", "locks"), 64: ("locks", "covers"),
+    119: ("two rooms", "double boxes"), 164: ("colour boxes", "double boxes"), 168: ("fallen", "double boxes"),
+    180: ("hit box", "locks"),
+}
+
+
 def plan_of(number, scale=1.0):
     index = number - FIRST
-    if index < len(ARRIVING):
+    if number in INSTEAD:
+        mechanics = INSTEAD[number]
+    elif index < len(ARRIVING):
         mechanics = ARRIVING[index]
     else:
         # Later levels mix what came before, each combination again on another outline and placement.
