@@ -1,0 +1,145 @@
+// Every clip as the game ships it, measured as a listener would judge it: heard at all, never clipped, about as loud
+// as the others, of a fitting length, and the music repeating without a click or a gap where it starts again.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "Engine/audio/SampleReader.h"
+#include "Engine/platform/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Loudness is judged over blocks this long, those within `GateDb` of the loudest.
+constexpr double BlockSeconds = 0.05;
+constexpr double GateDb = 30;
+/// A full-scale sample, and the headroom that Vorbis's ringing may take from the ceiling that clips are levelled to.
+constexpr double ClippedDb = -0.1;
+/// Effects sit in one band, so that none leaps out over its neighbours nor vanishes under them...
+constexpr double QuietestDb = -21;
+constexpr double LoudestDb = -14;
+/// ...and last from a tap to a short fanfare.
+constexpr double ShortestEffectSeconds = 0.02;
+constexpr double LongestEffectSeconds = 6;
+constexpr double ShortestMusicSeconds = 60;
+/// At the seam, the step from the last sample to the first is no larger than the music's own steps mostly are.
+constexpr double SeamStepQuantile = 0.999;
+/// Neither end of a track fades far below its body, or the repeat would leave a hole.
+constexpr double SeamDipDb = 18;
+constexpr double SeamWindowSeconds = 0.2;
+
+double decibels(double power) { return 10 * std::log10(power + 1e-30); }
+
+struct Clip {
+    std::vector<float> values;
+    Engine::SampleFormat format;
+
+    double seconds() const { return double(format.frames) / format.rate; }
+
+    double peakDb() const {
+        float peak = 0;
+        for (const float value : values) peak = std::max(peak, std::abs(value));
+        return 20 * std::log10(double(peak) + 1e-30);
+    }
+
+    /// Mean power between two moments in seconds.
+    double powerDb(double from, double to) const {
+        const auto index = [&](double at) {
+            return std::clamp<size_t>(static_cast<size_t>(at * format.rate) * format.channels, 0, values.size());
+        };
+        double sum = 0;
+        const size_t begin = index(from), end = index(to);
+        for (size_t i = begin; i < end; ++i) sum += double(values[i]) * values[i];
+        return decibels(sum / double(std::max<size_t>(1, end - begin)));
+    }
+
+    /// The mean power of the loud parts, as an ear takes a clip's level.
+    double loudnessDb() const {
+        std::vector<double> blocks;
+        for (double at = 0; at < seconds(); at += BlockSeconds) blocks.push_back(powerDb(at, at + BlockSeconds));
+        const double loudest = *std::max_element(blocks.begin(), blocks.end());
+        double sum = 0;
+        int count = 0;
+        for (const double block : blocks)
+            if (block > loudest - GateDb) sum += std::pow(10, block / 10), ++count;
+        return decibels(sum / count);
+    }
+
+    /// The largest jump between neighbouring samples of one channel that the clip mostly stays under.
+    double typicalStep() const {
+        std::vector<float> steps;
+        for (size_t i = format.channels; i < values.size(); ++i)
+            steps.push_back(std::abs(values[i] - values[i - format.channels]));
+        const auto at = steps.begin() + static_cast<ptrdiff_t>(SeamStepQuantile * double(steps.size() - 1));
+        std::nth_element(steps.begin(), at, steps.end());
+        return *at;
+    }
+
+    /// The jump from the last sample to the first as the clip repeats, the largest over its channels.
+    double seamStep() const {
+        double step = 0;
+        for (int channel = 0; channel < format.channels; ++channel)
+            step =
+                std::max<double>(step, std::abs(values[channel] - values[values.size() - format.channels + channel]));
+        return step;
+    }
+};
+
+Clip decode(const fs::path& file) {
+    const auto reader = Engine::SampleReader::ofFile(file.string());
+    Clip clip{std::vector<float>(reader->format.frames * reader->format.channels), reader->format};
+    clip.values.resize(reader->read(clip.values));
+    return clip;
+}
+
+fs::path soundFolder() { return Engine::Files::shippedFolder() / "sound"; }
+
+std::vector<fs::path> shippedClips() {
+    std::vector<fs::path> clips;
+    for (const auto& entry : fs::recursive_directory_iterator(soundFolder()))
+        if (entry.path().extension() == ".ogg") clips.push_back(entry.path());
+    std::sort(clips.begin(), clips.end());
+    return clips;
+}
+
+bool isMusic(const fs::path& file) { return file.parent_path().filename() == "bg"; }
+
+} // namespace
+
+TEST(ShippedClipsTest, EveryEffectIsHeardUnclippedAtTheLevelOfTheOthers) {
+    const std::vector<fs::path> clips = shippedClips();
+    ASSERT_FALSE(clips.empty()) << soundFolder();
+    for (const fs::path& file : clips) {
+        if (isMusic(file)) continue;
+        const Clip clip = decode(file);
+        SCOPED_TRACE(fs::relative(file, soundFolder()).string());
+        EXPECT_EQ(clip.format.rate, 44100);
+        EXPECT_LT(clip.peakDb(), ClippedDb);
+        EXPECT_GE(clip.loudnessDb(), QuietestDb);
+        EXPECT_LE(clip.loudnessDb(), LoudestDb);
+        EXPECT_GE(clip.seconds(), ShortestEffectSeconds);
+        EXPECT_LE(clip.seconds(), LongestEffectSeconds);
+    }
+}
+
+TEST(ShippedClipsTest, EachTrackLastsAMinuteAndRepeatsWithoutASeam) {
+    for (const char* track : {"home", "sim", "game"}) {
+        const Clip clip = decode(soundFolder() / "Common/Audio/bg" / (std::string(track) + ".ogg"));
+        SCOPED_TRACE(track);
+        EXPECT_EQ(clip.format.channels, 2);
+        EXPECT_GE(clip.seconds(), ShortestMusicSeconds);
+        EXPECT_LT(clip.peakDb(), ClippedDb);
+        const double loudness = clip.loudnessDb();
+        EXPECT_GE(loudness, QuietestDb);
+        EXPECT_LE(loudness, LoudestDb);
+        // No click: the join is as smooth as the music itself.
+        EXPECT_LE(clip.seamStep(), clip.typicalStep());
+        // No gap: the music still sounds just before the end and just after the start.
+        EXPECT_GT(clip.powerDb(clip.seconds() - SeamWindowSeconds, clip.seconds()), loudness - SeamDipDb);
+        EXPECT_GT(clip.powerDb(0, SeamWindowSeconds), loudness - SeamDipDb);
+    }
+}
