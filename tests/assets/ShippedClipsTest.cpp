@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <vector>
 
 #include "Engine/audio/SampleReader.h"
@@ -142,4 +144,18 @@ TEST(ShippedClipsTest, EachTrackLastsAMinuteAndRepeatsWithoutASeam) {
         EXPECT_GT(clip.powerDb(clip.seconds() - SeamWindowSeconds, clip.seconds()), loudness - SeamDipDb);
         EXPECT_GT(clip.powerDb(0, SeamWindowSeconds), loudness - SeamDipDb);
     }
+}
+
+TEST(ShippedClipsTest, EveryClipThePiecesTableNamesIsShipped) {
+    // The game passes over a clip that is not there without a word, so a mistyped path would just be silence.
+    std::ifstream table("content/config/game/entity.tsv");
+    ASSERT_TRUE(table) << "content/config/game/entity.tsv";
+    const std::regex clipPath(R"(Game/audio/sound/[^\t\\]+)");
+    int named = 0;
+    for (std::string line; std::getline(table, line);) {
+        if (line.starts_with("#")) continue;
+        for (std::sregex_iterator match(line.begin(), line.end(), clipPath), end; match != end; ++match, ++named)
+            EXPECT_TRUE(fs::exists(soundFolder() / (match->str() + ".ogg"))) << match->str();
+    }
+    EXPECT_GT(named, 0);
 }
