@@ -9,8 +9,14 @@
 #include <regex>
 #include <vector>
 
+#include "Common/audio/Sound.h"
 #include "Engine/audio/SampleReader.h"
 #include "Engine/platform/Files.h"
+#include "GameMerge/ui/Sound.h"
+#include "GameMt/view/Sound.h"
+#include "GameSim/ui/Sound.h"
+#include "Home/Sound.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -158,4 +164,47 @@ TEST(ShippedClipsTest, EveryClipThePiecesTableNamesIsShipped) {
             EXPECT_TRUE(fs::exists(soundFolder() / (match->str() + ".ogg"))) << match->str();
     }
     EXPECT_GT(named, 0);
+}
+
+using ShippedClipsGameTest = EngineTest;
+
+TEST_F(ShippedClipsGameTest, EveryClipTheGamePlaysIsShipped) {
+    std::vector<std::string> asked;
+    const Ox::Audio2::ClipRequest record = [&](const std::string& path) {
+        asked.push_back(path);
+        return Engine::AudioClipRef();
+    };
+    for (Ox::Audio2::Sound* player : {&Common::Sound::ins().sound, &GameMt::Sound::ins().sound,
+                                      &GameSim::Sound::player(), &GameMerge::Sound::sound()})
+        player->Request = record;
+    Common::BgMusic::ins().music.Request = record;
+
+    Common::Sound& shared = Common::Sound::ins();
+    shared.btnClick(), shared.sceneChange1(), shared.sceneChange2(), shared.lotteryRotate();
+    Common::BgMusic& music = Common::BgMusic::ins();
+    music.home(), music.game(), music.sim(), music.merge();
+
+    GameMt::Sound& level = GameMt::Sound::ins();
+    level.win(), level.lose(), level.swap(), level.swapDenied(), level.matchThree(0), level.combine();
+    for (int praise = 1; praise <= 3; ++praise) level.evaluate(praise), level.star(praise);
+    level.bomb(), level.bomb2(), level.bombRect_bombRect(), level.bombRect_bombV(), level.bombRect_bombH();
+    level.gun(), level.gunFly(), level.gunHit();
+    level.rainbow(), level.rainbowHit(), level.rainbowAndRainbow1(), level.rainbowAndRainbowExplosion(),
+        level.rainbowReplace();
+    level.hammerMove(), level.hammerHit(), level.propAttackH(), level.propAttackV(), level.attackPath();
+    level.carriedAppear(), level.carriedLanding(), level.settleStepTransition();
+    level.coinFly(), level.coinFlyHit(), level.completeGoal(), level.btnClick();
+
+    using namespace GameSim::Sound;
+    place(), clickClientCall(), clickFoodTake(), foodReady(), customerPay(), roleUpgrade(), foodGet(), foodUpgrade();
+    clickGameWorld(), convinceRole(), obstacleRemove(), clickWorker(), autoincomeGet(), clickRubbish(), getAward();
+    customerUnlock(), buildFail(), addPower();
+
+    GameMerge::Sound::merge(), GameMerge::Sound::emit(), GameMerge::Sound::meetGoal(), GameMerge::Sound::sell();
+
+    Home::Sound& map = Home::Sound::ins();
+    map.clickLevelNode(), map.clickTransfer(), map.getAward(), map.lotteryRotate();
+
+    ASSERT_FALSE(asked.empty());
+    for (const std::string& path : asked) EXPECT_TRUE(fs::exists(soundFolder() / (path + ".ogg"))) << path;
 }
