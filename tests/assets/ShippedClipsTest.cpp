@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Common/audio/Sound.h"
+#include "Engine/audio/Audio.h"
 #include "Engine/audio/SampleReader.h"
 #include "Engine/platform/Files.h"
 #include "GameMerge/ui/Sound.h"
@@ -207,4 +208,36 @@ TEST_F(ShippedClipsGameTest, EveryClipTheGamePlaysIsShipped) {
 
     ASSERT_FALSE(asked.empty());
     for (const std::string& path : asked) EXPECT_TRUE(fs::exists(soundFolder() / (path + ".ogg"))) << path;
+}
+
+TEST_F(ShippedClipsGameTest, TheMusicPlayerRepeatsEachTrackWithoutAGap) {
+    // Heard as the player hears it: the game's own music player, mixed, across the moment the track starts again.
+    constexpr int Rate = 44100;
+    constexpr int BlockFrames = static_cast<int>(BlockSeconds * Rate);
+    constexpr double AroundSeamSeconds = 1;
+    Engine::Audio::openLoopback(Rate);
+    Common::BgMusic& music = Common::BgMusic::ins();
+    for (const auto& [track, play] :
+         {std::pair{"home", &Common::BgMusic::home}, std::pair{"sim", &Common::BgMusic::sim},
+          std::pair{"game", &Common::BgMusic::game}}) {
+        SCOPED_TRACE(track);
+        const double length = decode(soundFolder() / "Common/Audio/bg" / (std::string(track) + ".ogg")).seconds();
+        (music.*play)();
+        runFrames(1);
+        Engine::Audio::renderLoopback(static_cast<int>((length - AroundSeamSeconds) * Rate));
+        const std::vector<float> seam = Engine::Audio::renderLoopback(static_cast<int>(2 * AroundSeamSeconds * Rate));
+        // No hole where it repeats: no block there falls far below the music around it.
+        std::vector<double> blocks;
+        for (size_t at = 0; at + BlockFrames <= seam.size(); at += BlockFrames) {
+            double sum = 0;
+            for (size_t i = at; i < at + BlockFrames; ++i) sum += double(seam[i]) * seam[i];
+            blocks.push_back(decibels(sum / BlockFrames));
+        }
+        double loud = 0;
+        for (const double block : blocks) loud += std::pow(10, block / 10);
+        const double around = decibels(loud / double(blocks.size()));
+        for (size_t block = 0; block < blocks.size(); ++block)
+            EXPECT_GT(blocks[block], around - SeamDipDb) << "at " << double(block) * BlockSeconds << " s";
+    }
+    Engine::Audio::close();
 }
