@@ -10,6 +10,7 @@
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/story/NarrateCfgParser.h"
 #include "GameSim/management/story/NarrateExe.h"
+#include "GameSim/management/tasks/CfgTask.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/bubbles/ArticleTips.h"
 #include "GameSim/ui/story/StoryMode.h"
@@ -232,6 +233,8 @@ TEST_F(StoryTest, EveryStoryTheRestaurantTellsIsWrittenAndNamesOnlyWhoCanComeOrI
         if (!staff.roleId.empty()) ids.push_back("Get_" + staff.roleId);
     for (const CfgCustomerUnlock::CfgItem& guest : CfgCustomerUnlock::data)
         ids.push_back("CustomerUnlock#" + guest.roleId);
+    for (const CfgTask& task : CfgTaskMain::data)
+        if (!task.plotId.value_or("").empty()) ids.push_back(*task.plotId);
     for (const std::string& id : ids) {
         SCOPED_TRACE(id);
         const NarrateItems items = NarrateCfgParser::parse(id);
