@@ -277,7 +277,8 @@ TEST_F(SceneTablesTest, ANewRestaurantStandsOnItsFirstRooms) {
     EXPECT_EQ(
         std::ranges::count_if(ArticleMgr::data,
                               [](const Ref<Article>& article) { return article->data.type == ArticleType::Obstacle; }),
-        4);
+        std::ssize(CfgObstacle::data))
+        << "every piece of clutter stands in a new restaurant";
 }
 
 TEST_F(SceneTablesTest, AnObstacleOffersToBeClearedWhenItBlocksABuildAndWhenTapped) {
