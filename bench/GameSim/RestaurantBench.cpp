@@ -1,5 +1,6 @@
-// What a crowded restaurant costs the CPU a frame: the shipped scene run by its staff, filled to sixty people who
-// wander the hall, stepped (roles, walks, depth sorting, bubbles, tweens) and turned into a draw list, with no GL.
+// What the fullest restaurant costs the CPU a frame: every location built to its top grade, run by its staff and
+// filled to sixty people who wander the hall, stepped (roles, walks, depth sorting, bubbles, tweens) and turned into a
+// draw list, with no GL.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -30,12 +31,12 @@ double threadMillis() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// The restaurant of a waiter, a chef, a cleaner and a salesperson, on a data folder of its own for as long as the
-/// process runs.
+/// Every location at its top grade, every dish on the menu, and a waiter, a chef, a cleaner and a salesperson, on a
+/// data folder of its own for as long as the process runs.
 class CrowdedRestaurant {
 public:
     CrowdedRestaurant() : folder(makeFolder()) {
-        fs::copy(fs::path(FIXTURES) / "crew", folder, fs::copy_options::recursive);
+        fs::copy(fs::path(FIXTURES) / "fullest", folder, fs::copy_options::recursive);
         Play::Setup setup;
         setup.game.scene = "GameSim";
         setup.game.dataFolder = folder.string();
