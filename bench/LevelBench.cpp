@@ -10,6 +10,7 @@
 #include "BenchGame.h"
 #include "Engine/platform/App.h"
 #include "Engine/render/Renderer.h"
+#include "Engine/ui/Canvas.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/board/Map.h"
 #include "GameMt/rules/hint/HintCalc.h"
@@ -32,6 +33,8 @@ constexpr double PlayChunkSeconds = 1;
 constexpr double MostPlaySeconds = 120;
 constexpr double StartSeconds = 30;
 constexpr double Percentile = 0.99;
+/// The screen the drawn level must hold its pace on.
+constexpr Vec2i SmallPhone{540, 960};
 
 double threadMilliseconds() {
     timespec time{};
@@ -86,6 +89,32 @@ void DoubleRainbowCascade(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames.size());
 }
 BENCHMARK(DoubleRainbowCascade)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// The same cascade drawn, GL and all, on a small phone's screen, each frame read back, which waits for the renderer to
+/// finish it; the counter is the mean wall time of a drawn frame. Run with SDL_VIDEODRIVER=offscreen for the software
+/// renderer.
+void DoubleRainbowCascadeDrawn(benchmark::State& state) {
+    const Vec2i screen = Screen::pixelSize();
+    double seconds = 0;
+    long long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Play::Driver& game = startLevel(RainbowsLevel);
+        Screen::setPixelSize(SmallPhone);
+        const Play::GameBot bot;
+        game.drag(*bot.cellCenter(RainbowCells[0]), *bot.cellCenter(RainbowCells[1]));
+        state.ResumeTiming();
+        const auto begin = std::chrono::steady_clock::now();
+        for (auto count = std::llround(CascadeSeconds / Play::Driver::FrameSeconds); count > 0; --count, ++frames) {
+            App::step(Play::Driver::FrameSeconds);
+            benchmark::DoNotOptimize(Renderer::takeShot());
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        Screen::setPixelSize(screen);
+    }
+    state.counters["frame_ms_mean"] = seconds * 1e3 / static_cast<double>(frames);
+}
+BENCHMARK(DoubleRainbowCascadeDrawn)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// The level's sensible player at work with nothing drawn, from the start to the end of the level; the counter is game
 /// seconds per second of the wall clock.

@@ -1,5 +1,6 @@
-// What a crowded restaurant costs the CPU a frame: the shipped scene run by its staff, filled to sixty people who
-// wander the hall, stepped (roles, walks, depth sorting, bubbles, tweens) and turned into a draw list, with no GL.
+// What the fullest restaurant costs the CPU a frame: every location built to its top grade, run by its staff and
+// filled to sixty people who wander the hall, stepped (roles, walks, depth sorting, bubbles, tweens) and turned into a
+// draw list, with no GL.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -9,6 +10,7 @@
 
 #include "Engine/platform/App.h"
 #include "Engine/render/Renderer.h"
+#include "Engine/ui/Canvas.h"
 #include "GameSim/world/roles/RoleCmd.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "play/Driver.h"
@@ -19,6 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t Crowd = 60;
+/// The screen the drawn restaurant must hold its pace on.
+constexpr Vec2i SmallPhone{540, 960};
 /// Long enough for the staff to be at work and the first customers seated.
 constexpr double OpeningSeconds = 60;
 /// A wanderer whose walks never run out.
@@ -30,12 +34,12 @@ double threadMillis() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// The restaurant of a waiter, a chef, a cleaner and a salesperson, on a data folder of its own for as long as the
-/// process runs.
+/// Every location at its top grade, every dish on the menu, and a waiter, a chef, a cleaner and a salesperson, on a
+/// data folder of its own for as long as the process runs.
 class CrowdedRestaurant {
 public:
     CrowdedRestaurant() : folder(makeFolder()) {
-        fs::copy(fs::path(FIXTURES) / "crew", folder, fs::copy_options::recursive);
+        fs::copy(fs::path(FIXTURES) / "fullest", folder, fs::copy_options::recursive);
         Play::Setup setup;
         setup.game.scene = "GameSim";
         setup.game.dataFolder = folder.string();
@@ -73,6 +77,8 @@ void CrowdedRestaurantFrame(benchmark::State& state) {
     std::vector<double> frames;
     Renderer::Stats drawn;
     for (auto _ : state) {
+        // Outside the frame's count: customers who paid are replaced, so that sixty people stay in view.
+        CrowdedRestaurant::fill();
         const double start = threadMillis();
         App::step(Play::Driver::FrameSeconds);
         drawn = Renderer::buildDrawList();
@@ -88,5 +94,23 @@ void CrowdedRestaurantFrame(benchmark::State& state) {
 }
 // Several seconds of play, so that the 99th percentile sees walks begin and end and customers come and go.
 BENCHMARK(CrowdedRestaurantFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+/// The same restaurant drawn, GL and all, on a small phone's screen, and read back, which waits for the renderer to
+/// finish the frame. Run with SDL_VIDEODRIVER=offscreen for the software renderer.
+void CrowdedRestaurantDrawn(benchmark::State& state) {
+    static const CrowdedRestaurant restaurant;
+    const Vec2i screen = Screen::pixelSize();
+    Screen::setPixelSize(SmallPhone);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CrowdedRestaurant::fill();
+        state.ResumeTiming();
+        App::step(Play::Driver::FrameSeconds);
+        benchmark::DoNotOptimize(Renderer::takeShot());
+    }
+    Screen::setPixelSize(screen);
+    state.counters["people"] = static_cast<double>(GameSim::RoleMgr::ins().all.size());
+}
+BENCHMARK(CrowdedRestaurantDrawn)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "Engine/core/Math.h"
@@ -10,8 +12,13 @@ namespace Engine::Atlas {
 
 /// Premultiplied RGBA, from the top row down.
 struct Level {
+    /// The decoder hands over its own buffer, so every level's pixels are released as a C allocation.
+    struct Release {
+        void operator()(uint8_t* pixels) const { std::free(pixels); }
+    };
+
     Vec2i size{0};
-    std::vector<uint8_t> pixels;
+    std::unique_ptr<uint8_t[], Release> pixels;
 };
 
 int pageCount();

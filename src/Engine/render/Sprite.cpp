@@ -64,11 +64,12 @@ Catalog& catalog() {
 
 Atlas::Level readPremultiplied(const std::filesystem::path& file) {
     Atlas::Level level;
-    const std::unique_ptr<uint8_t, void (*)(void*)> straight(
-        stbi_load(file.c_str(), &level.size.x, &level.size.y, nullptr, Channels), stbi_image_free);
-    if (!straight) throw std::runtime_error("Cannot read " + file.string());
-    level.pixels.assign(straight.get(), straight.get() + size_t{Channels} * level.size.x * level.size.y);
-    for (uint8_t *pixel = level.pixels.data(), *end = pixel + level.pixels.size(); pixel < end; pixel += Channels) {
+    // The decoder's buffer becomes the level as it is: a page is many megabytes, and a copy of it costs as much again
+    // in fresh memory as in copying.
+    level.pixels.reset(stbi_load(file.c_str(), &level.size.x, &level.size.y, nullptr, Channels));
+    if (!level.pixels) throw std::runtime_error("Cannot read " + file.string());
+    for (uint8_t *pixel = level.pixels.get(), *end = pixel + size_t{Channels} * level.size.x * level.size.y;
+         pixel < end; pixel += Channels) {
         const unsigned alpha = pixel[3];
         if (alpha == 255) continue;
         for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>((pixel[c] * alpha + 127) / 255);
@@ -78,9 +79,10 @@ Atlas::Level readPremultiplied(const std::filesystem::path& file) {
 
 Atlas::Level halved(const Atlas::Level& full) {
     Atlas::Level half{full.size / 2};
-    half.pixels.resize(size_t{Channels} * half.size.x * half.size.y);
+    half.pixels.reset(static_cast<uint8_t*>(std::malloc(size_t{Channels} * half.size.x * half.size.y)));
+    if (!half.pixels) throw std::bad_alloc();
     const size_t row = size_t{Channels} * full.size.x;
-    uint8_t* out = half.pixels.data();
+    uint8_t* out = half.pixels.get();
     for (int y = 0; y < half.size.y; ++y) {
         const uint8_t* in = &full.pixels[row * y * 2];
         for (int x = 0; x < half.size.x; ++x, in += Channels)

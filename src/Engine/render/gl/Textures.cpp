@@ -17,7 +17,7 @@ GLuint AtlasTextures::get(int page) {
         entry.texture = std::make_unique<Texture2D>(levels[0].size, GL_RGBA8, levels.size());
         for (int i = 0; i < std::ssize(levels); ++i)
             glTexSubImage2D(GL_TEXTURE_2D, i, 0, 0, levels[i].size.x, levels[i].size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                            levels[i].pixels.data());
+                            levels[i].pixels.get());
     }
     return *entry.texture;
 }
