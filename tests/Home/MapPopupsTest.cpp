@@ -171,6 +171,16 @@ TEST_F(MapPopupsTest, ADayWhoseRewardIsAWindowOfTimeCountsItInMinutes) {
     run("gone Sign/Items/Day0/Award/Icons/Coin");
 }
 
+TEST_F(MapPopupsTest, ARewardWithoutItsLineIsADataErrorAndNotABlankPopup) {
+    enter();
+    const Ref<Home::UiGetAward> popup = Home::UiGetAward::create();
+    popup->root->setParent(Common::SceneLayers::popupLayer());
+    const std::vector<std::string> errors =
+        game->collectErrors([&] { EXPECT_THROW(popup->show("Carried_Spoon", 2), std::runtime_error); });
+    EXPECT_EQ(errors.size(), 1U);
+    EXPECT_EQ(popup->count, 0);
+}
+
 TEST_F(MapPopupsTest, TheCoinShopBuysAPropOrABoosterByItsIdAndRefusesTooFewCoins) {
     enter();
     const auto buy = [this](const std::string& id, int price) {

@@ -1,5 +1,7 @@
 #include "Home/award/UiGetAward.h"
 
+#include <stdexcept>
+
 #include "Common/scene/SceneLayers.h"
 #include "Common/ui/UiMoney.h"
 #include "Engine/scene/Templates.h"
@@ -31,8 +33,12 @@ Ref<UiGetAward> UiGetAward::showInScene(std::string awardId, int n) {
 }
 
 void UiGetAward::show(std::string awardId, int n) {
+    const std::string key = "GetAward_" + awardId;
+    // A reward of the tables with no line is a fault of the content: the player would be asked to take a blank.
+    std::string line = Ox::StringTable::get(key, {{"Count", n}});
+    if (line.empty()) throw std::runtime_error("the reward \"" + awardId + "\" has no text \"" + key + "\"");
     for (const NodeRef& icon : root->find("Award/Icons")->children()) icon->setActive(icon->name == awardId);
-    root->get<Text>("Text")->setText(Ox::StringTable::get("GetAward_" + awardId, {{"Count", n}}));
+    root->get<Text>("Text")->setText(std::move(line));
     Sound::ins().getAward();
     id = std::move(awardId);
     count = n;

@@ -21,7 +21,7 @@ public:
     static Engine::Ref<UiGetAward> showInScene(std::string id, int count);
 
     /// The picture of `id` alone and its line with `count`, to the reward sound. The line is the string
-    /// "GetAward_" + `id`, which every reward shown must have.
+    /// "GetAward_" + `id`, which every reward shown must have: without it, throws and shows nothing.
     void show(std::string id, int count);
     /// Grants the reward, shows the new coins and goes.
     void onClick();
