@@ -11,6 +11,7 @@
 #include "GameSim/management/state/GradeStates.h"
 #include "GameSim/management/state/NumericalHelper.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/management/tasks/Awards.h"
 #include "GameSim/world/scene/WorldNode.h"
 #include "Ox/data/DataPersist.h"
 
@@ -60,6 +61,22 @@ TEST_F(SaveTest, EverySavedPartComesBackInItsOrder) {
     EXPECT_FALSE(BuildGradeState::isOwned("Hall/Floor", 1));
     EXPECT_FALSE(BuildGradeState::isOwned("Hall/Door_001", 0));
     EXPECT_TRUE(BuildGradeState::isUsing("Hall/Floor", 2));
+}
+
+// The world map pays the wheel's staff into a restaurant that no scene of this run has loaded.
+TEST_F(SaveTest, AnAwardPaidBeforeTheRestaurantIsLoadedKeepsTheSavedRestaurant) {
+    writeData("user/sim.xml", R"(<Sim>
+  <TaskMain>7</TaskMain>
+  <Build><Item Id="Hall/Floor" Current="0"><Owned><Item>0</Item></Owned></Item></Build>
+</Sim>)");
+    GetAward::exe(AwardType::Role, 1, "Waiter_Male_001");
+    forget();
+    PlayerPersist::load();
+
+    const Player& player = Player::ins();
+    EXPECT_EQ(player.task.main, 7);
+    EXPECT_TRUE(player.build.contains("Hall/Floor"));
+    EXPECT_TRUE(player.employee.contains("Waiter_Male_001"));
 }
 
 TEST_F(SaveTest, AGradeBelowTheFirstIsLoggedAndLeftOut) {

@@ -164,8 +164,10 @@ TEST_F(UnzipTest, ADamagedEntryIsSkippedAndTheRestUnpacked) {
 
 TEST_F(UnzipTest, AnArchiveThatCannotBeReadChangesNothing) {
     writeData("user/update/unzip_flag.txt", R"(<Root><string><kv key="ResourceVer" val="0.9"/></string></Root>)");
+    // The player is told which file is at fault.
     for (const std::string& archive : {std::string(), std::string("not a zip at all")})
-        EXPECT_THROW(unpack(archive, "1.0"), std::runtime_error);
+        EXPECT_THAT([&] { unpack(archive, "1.0"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("PersistentData.zip")));
 
     UnzipStreamingToPersistent unzip;
     unzip.Archive = "no such archive.zip";

@@ -143,7 +143,14 @@ bool UnzipStreamingToPersistent::Exe() {
 void UnzipStreamingToPersistent::Unzip() {
     const std::optional<std::string> bytes = StreamingAssetReader::read(Archive);
     if (!bytes) throw std::runtime_error("the shipped " + Archive + " cannot be read");
-    if (ZipHelper::ExtractAll(*bytes, PathHelper::GetPersistentDataPath()))
+    bool whole = false;
+    try {
+        whole = ZipHelper::ExtractAll(*bytes, PathHelper::GetPersistentDataPath());
+    } catch (const std::runtime_error& failure) {
+        // What is wrong says little to a player who is not told which file it is wrong with.
+        throw std::runtime_error("the shipped " + Archive + " is damaged: " + failure.what());
+    }
+    if (whole)
         Check.Save();
     else
         Engine::Log::warning("{} was not unpacked whole; the next start unpacks it again", Archive);

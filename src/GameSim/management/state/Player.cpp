@@ -20,6 +20,9 @@ constexpr auto SavePath = "user/sim.xml";
 constexpr auto RootName = "Sim";
 
 bool isAutoSaving = false;
+/// A scene that never loaded the restaurant can still pay into it (the map's wheel pays staff), and what it saves must
+/// not be a new game's restaurant written over the player's.
+bool isRead = false;
 
 /// What is missing or malformed leaves the model's value, so that one bad entry does not cost the whole save.
 int intAttribute(pugi::xml_node element, const char* name, int fallback) {
@@ -111,10 +114,14 @@ Player& Player::ins() {
 }
 
 void PlayerPersist::load() {
+    isRead = true;
     if (!Ox::XmlFile::load(SavePath, read, RootName)) Log::info("没有配置文件");
 }
 
-void PlayerPersist::save() { Ox::XmlFile::save(SavePath, write, RootName); }
+void PlayerPersist::save() {
+    if (!isRead) load();
+    Ox::XmlFile::save(SavePath, write, RootName);
+}
 
 void PlayerPersist::startAutoSave() {
     isAutoSaving = true;

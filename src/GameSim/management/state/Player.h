@@ -58,6 +58,7 @@ constexpr float AutoSaveSeconds = 10;
 
 /// Lays the file over the model. An unreadable file is set aside and changes nothing.
 void load();
+/// Reads the file first when nothing has yet, so that what was paid in before keeps the rest of the file.
 void save();
 /// Every `AutoSaveSeconds` until the scene's tweens are killed.
 void startAutoSave();
