@@ -16,6 +16,9 @@ constexpr const char* LoseLevel = "../level_test/lose";
 /// Plain pieces and emitters, long enough for two games on one seed to part if anything were left over between them.
 constexpr const char* LongLevel = "../level_test/mech_plain";
 constexpr double MostSeconds = 600;
+/// A seed on which a piece, jolted as it jumped through a portal, once kept the board from taking input again.
+constexpr const char* PortalLevel = "../level_test/mech_portal";
+constexpr uint64_t SeedOfAJoltedJump = 1'000'009;
 
 class LevelTrialTest : public GameTest {};
 
@@ -50,4 +53,12 @@ TEST_F(LevelTrialTest, OneSeedPlaysOneGameAndAnotherSeedAnother) {
         EXPECT_EQ(movesLeft[0], movesLeft[2]);
         EXPECT_NE(movesLeft[0], movesLeft.back());
     }
+}
+
+TEST_F(LevelTrialTest, ALevelWithPortalsPlaysToItsEndAtRandom) {
+    Play::Driver& game = start("Fixture", PortalLevel);
+    Play::warmUp(game, PortalLevel, MostSeconds);
+    const Attempt attempt =
+        Play::attemptLevel(game, PortalLevel, GameBot::Aim::Anything, SeedOfAJoltedJump, MostSeconds);
+    EXPECT_NE(attempt.end, Attempt::End::Stuck) << "with " << attempt.movesLeft << " moves left";
 }
