@@ -16,11 +16,15 @@ constexpr const char* LoseLevel = "../level_test/lose";
 /// Plain pieces and emitters, long enough for two games on one seed to part if anything were left over between them.
 constexpr const char* LongLevel = "../level_test/mech_plain";
 constexpr double MostSeconds = 600;
-/// A seed on which a piece, jolted as it jumped through a portal, once kept the board from taking input again.
-constexpr const char* PortalLevel = "../level_test/mech_portal";
-constexpr uint64_t SeedOfAJoltedJump = 1'000'009;
 
-class LevelTrialTest : public GameTest {};
+class LevelTrialTest : public GameTest {
+protected:
+    Attempt::End playAtRandom(const std::string& level, uint64_t seed) {
+        Play::Driver& game = start("Fixture", level);
+        Play::warmUp(game, level, MostSeconds);
+        return Play::attemptLevel(game, level, GameBot::Aim::Anything, seed, MostSeconds).end;
+    }
+};
 
 } // namespace
 
@@ -55,10 +59,11 @@ TEST_F(LevelTrialTest, OneSeedPlaysOneGameAndAnotherSeedAnother) {
     }
 }
 
-TEST_F(LevelTrialTest, ALevelWithPortalsPlaysToItsEndAtRandom) {
-    Play::Driver& game = start("Fixture", PortalLevel);
-    Play::warmUp(game, PortalLevel, MostSeconds);
-    const Attempt attempt =
-        Play::attemptLevel(game, PortalLevel, GameBot::Aim::Anything, SeedOfAJoltedJump, MostSeconds);
-    EXPECT_NE(attempt.end, Attempt::End::Stuck) << "with " << attempt.movesLeft << " moves left";
+// Games at random that once never ended, each played as the balance table plays it, in a process of its own.
+TEST_F(LevelTrialTest, APieceJoltedAsItJumpsThroughAPortalLetsTheGameGoOn) {
+    EXPECT_NE(playAtRandom("../level_test/mech_portal", 1'000'009), Attempt::End::Stuck);
+}
+
+TEST_F(LevelTrialTest, ABoardWhereOnlyASpecialsTapIsLeftIsPlayedOn) {
+    EXPECT_NE(playAtRandom("073", 1'000'003), Attempt::End::Stuck);
 }
