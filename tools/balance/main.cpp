@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -51,10 +52,17 @@ struct Job {
     std::filesystem::path output;
 };
 
-/// "031-035,040" as its level ids.
+/// Where the quick levels for tests and scripts are, from the campaign's own folder.
+constexpr std::string_view TestLevelFolder = "../level_test/";
+
+/// "031-035,040,mech_portal" as its level ids: numbers name campaign levels, words the test levels.
 std::vector<std::string> parseLevels(const std::string& text) {
     std::vector<std::string> levels;
     for (const std::string& part : split(text, ',')) {
+        if (!part.empty() && std::isalpha(static_cast<unsigned char>(part.front()))) {
+            levels.push_back(std::string(TestLevelFolder) + part);
+            continue;
+        }
         const std::vector<std::string> ends = split(part, '-');
         const auto first = tryParseInt(ends.front()), last = tryParseInt(ends.back());
         if (ends.size() > 2 || !first || !last || *first > *last) throw CLI::ValidationError("--levels", part);
@@ -150,11 +158,13 @@ Tally readTally(const std::filesystem::path& file) {
     return tally;
 }
 
-const Band& bandOf(const std::string& level) {
-    const int number = tryParseInt(level).value_or(0);
+/// None for a test level, which is made for a script and not for a player.
+const Band* bandOf(const std::string& level) {
+    const std::optional<int> number = tryParseInt(level);
+    if (!number) return nullptr;
     for (const Band& band : Bands)
-        if (number <= band.lastLevel) return band;
-    return std::end(Bands)[-1];
+        if (*number <= band.lastLevel) return &band;
+    return &std::end(Bands)[-1];
 }
 
 std::string cells(const Tally& tally) {
@@ -181,9 +191,10 @@ bool report(const std::vector<std::string>& levels,
             if (!tally->error.empty()) notes.push_back(tally->error);
             if (tally->stuck) notes.push_back(fmt::format("{} attempts never ended", tally->stuck));
         }
-        const Band& band = bandOf(level);
-        if (goal.winRate() < band.lowest) notes.push_back(fmt::format("under {:.0f} %", 100 * band.lowest));
-        if (goal.winRate() > band.highest) notes.push_back(fmt::format("over {:.0f} %", 100 * band.highest));
+        if (const Band* band = bandOf(level)) {
+            if (goal.winRate() < band->lowest) notes.push_back(fmt::format("under {:.0f} %", 100 * band->lowest));
+            if (goal.winRate() > band->highest) notes.push_back(fmt::format("over {:.0f} %", 100 * band->highest));
+        }
         if (random.winRate() > RandomShareOfGoalWins * goal.winRate() && goal.wins > 0)
             notes.push_back("random bot close");
         for (int star = 0; star < 4; ++star) stars[star] += goal.stars[star];
@@ -209,7 +220,10 @@ int main(int argc, char** argv) try {
         "Plays match-three levels with a bot going for the goals and a bot moving at random, and "
         "prints how often each wins",
         "bistro-balance");
-    commandLine.add_option("--levels", levelText, "Level numbers, such as 031-060,075")->capture_default_str();
+    commandLine
+        .add_option("--levels", levelText,
+                    "Level numbers, such as 031-060,075, and test levels by name, such as mech_portal")
+        ->capture_default_str();
     commandLine.add_option("--seeds", seedSet, "Seeds to tune on, or seeds to report on")
         ->check(CLI::IsMember({"tuning", "report"}))
         ->capture_default_str();
@@ -235,7 +249,8 @@ int main(int argc, char** argv) try {
     for (const std::string& level : levels)
         for (const Bot& bot : Bots) {
             if (std::ranges::find(botNames, bot.name) == botNames.end()) continue;
-            Job job{level, &bot, {}, results / fmt::format("{}-{}.txt", level, bot.name)};
+            // A test level's id has a folder in it.
+            Job job{level, &bot, {}, results / fmt::format("{}-{}.txt", jobs.size(), bot.name)};
             for (int run = 0; run < runs; ++run) job.seeds.push_back(firstSeed + static_cast<uint64_t>(run));
             jobs.push_back(std::move(job));
         }

@@ -69,7 +69,7 @@ TEST_F(EntityAnimTest, APieceHurtToDeathOnlyBreaksAndALivingOneFlinches) {
     dying.presentation.hitAnim = true;
     EntityPresentationCtrl::underattack(dying);
     EXPECT_FALSE(dying.presentation.root->isActive());
-    EXPECT_FALSE(Engine::hasTweens(dying.presentation.root));
+    EXPECT_FALSE(Engine::hasTweens(dying.presentation.root) || Engine::hasTweens(dying.presentation.jolted()));
     EXPECT_NE(dying.presentation.animator->current(), "Hurt");
 
     // Its view has no state for three hit points, so the flinch shows.
@@ -78,11 +78,12 @@ TEST_F(EntityAnimTest, APieceHurtToDeathOnlyBreaksAndALivingOneFlinches) {
     EntityPresentationCtrl::underattack(living);
     EXPECT_TRUE(living.presentation.root->isActive());
     EXPECT_EQ(living.presentation.animator->current(), "Hurt");
-    EXPECT_TRUE(Engine::hasTweens(living.presentation.root));
+    const Engine::NodeRef& picture = living.presentation.jolted();
+    EXPECT_TRUE(Engine::hasTweens(picture));
     runFor(0.4);
     // The bob and the wobble end where they began.
-    EXPECT_NEAR(living.presentation.root->position().y, 0, 0.001f);
-    EXPECT_NEAR(living.presentation.root->rotation().z, 0, 0.001f);
+    EXPECT_NEAR(picture->position().y, 0, 0.001f);
+    EXPECT_NEAR(picture->rotation().z, 0, 0.001f);
 }
 
 TEST(AnimHelperTest, FramesBecomeSecondsAtTheAnimationsSpeed) {

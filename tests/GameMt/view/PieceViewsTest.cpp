@@ -15,6 +15,7 @@
 #include "GameMt/rules/fall/Fall.h"
 #include "GameMt/rules/fall/FallenVSys.h"
 #include "GameMt/rules/feed/ConveyorSys.h"
+#include "GameMt/rules/feed/PortalSys.h"
 #include "GameMt/rules/flow/Flights.h"
 #include "GameMt/rules/flow/Flow.h"
 #include "GameMt/rules/goal/Player.h"
@@ -33,6 +34,7 @@
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/board/BoardReactions.h"
 #include "GameMt/view/move/SwapPresentation.h"
+#include "GameMt/view/piece/EntityAnim.h"
 #include "GameMt/view/touch/UiTouch.h"
 #include "Ox/frame/MainThreadCall.h"
 
@@ -467,6 +469,48 @@ TEST_F(PieceViewsTest, APieceJoltedAsItStartsToFallStillLandsOnItsCell) {
     runFor(2);
     EXPECT_EQ(drawn(1, 3), ".\n1\n2\n");
     expectViewsOnTheirCells();
+}
+
+TEST_F(PieceViewsTest, APieceJoltedAsItJumpsThroughAPortalStillHandsTheBoardBack) {
+    const std::pair<const char*, void (*)(Entity&)> jolts[] = {
+        {"a push", [](Entity& e) { EntityPush::exe(e, 2); }},
+        {"a hit's bob",
+         [](Entity& e) {
+             e.presentation.hitAnim = true;
+             EntityAnimPlay::shake(e);
+         }},
+    };
+    for (const auto& [what, jolt] : jolts) {
+        fresh();
+        layDrawn("2.");
+        for (const Coord end : {Coord{0, 0}, Coord{1, 0}}) {
+            Cell& cell = at(end.x, end.y);
+            cell.presentation.root = Engine::Node::create("cell", MapNode::ins().entityLayer0);
+            cell.presentation.root->setPosition(cell.presentation.localPos);
+        }
+        PortalMgr::ins().data.clear();
+        Portal& portal = *PortalMgr::ins().data.emplace_back(std::make_unique<Portal>(Portal{&at(0, 0), &at(1, 0)}));
+        for (PortalPresentation::Port* port : {&portal.presentation.port1, &portal.presentation.port2}) {
+            port->root = Engine::Node::create("port", MapNode::ins().bg);
+            port->mask = Engine::Node::create("mask", port->root);
+        }
+        idleLevel(10);
+        touch().setEnabled(false);
+        Entity& jumper = *piece(0, 0);
+        jolt(jumper);
+        runFor(0.05);
+        ASSERT_EQ(PortalSys::update(), std::vector<Entity*>{&jumper}) << what;
+        runFrames(1);
+        FlowViews::ins().touch(true);
+        runFor(1);
+        expectViewsOnTheirCells();
+        const Engine::NodeRef& picture = jumper.presentation.main;
+        EXPECT_NEAR(glm::length(picture->position()), 0, tolerance) << what;
+        for (const Engine::NodeRef& node : {jumper.presentation.root, picture})
+            EXPECT_NEAR(glm::length(node->rotation()), 0, tolerance) << what << " leaves the piece tilted";
+        EXPECT_TRUE(touchOn()) << what;
+        PortalMgr::ins().data.clear();
+    }
 }
 
 TEST_F(PieceViewsTest, InputComesBackOnlyOnceEveryPieceHasComeToRest) {

@@ -17,7 +17,14 @@ constexpr const char* LoseLevel = "../level_test/lose";
 constexpr const char* LongLevel = "../level_test/mech_plain";
 constexpr double MostSeconds = 600;
 
-class LevelTrialTest : public GameTest {};
+class LevelTrialTest : public GameTest {
+protected:
+    Attempt::End playAtRandom(const std::string& level, uint64_t seed) {
+        Play::Driver& game = start("Fixture", level);
+        Play::warmUp(game, level, MostSeconds);
+        return Play::attemptLevel(game, level, GameBot::Aim::Anything, seed, MostSeconds).end;
+    }
+};
 
 } // namespace
 
@@ -50,4 +57,13 @@ TEST_F(LevelTrialTest, OneSeedPlaysOneGameAndAnotherSeedAnother) {
         EXPECT_EQ(movesLeft[0], movesLeft[2]);
         EXPECT_NE(movesLeft[0], movesLeft.back());
     }
+}
+
+// Games at random that once never ended, each played as the balance table plays it, in a process of its own.
+TEST_F(LevelTrialTest, APieceJoltedAsItJumpsThroughAPortalLetsTheGameGoOn) {
+    EXPECT_NE(playAtRandom("../level_test/mech_portal", 1'000'009), Attempt::End::Stuck);
+}
+
+TEST_F(LevelTrialTest, ABoardWhereOnlyASpecialsTapIsLeftIsPlayedOn) {
+    EXPECT_NE(playAtRandom("073", 1'000'003), Attempt::End::Stuck);
 }

@@ -20,17 +20,23 @@ Attempt attemptLevel(Driver& game, const std::string& id, GameBot::Aim aim, uint
     GameMt::Param::ins().id = id;
     // A process that never showed the restaurant, the map or the title starts each level as if from the command line.
     GameMt::Inspactor::Inspector_DirectStart::commandLineLevel = id;
+    // The last attempt's end must not pass for this one's, whenever the level's start clears it.
+    GameMt::GameRet& result = GameMt::GameRet::ins();
+    result.reset();
     Scenes::load("Game");
     game.frame();
-    if (!game.waitUntil(boardTakesInput, StartSeconds)) throw Failure("level " + id + " did not start");
+    // A reshuffle of a board that starts with no move resolves as a move, and its falls may meet the goals at once.
+    const auto startedOrEnded = [&result] { return boardTakesInput() || result.ret != GameMt::GameRetType::None; };
+    if (!game.waitUntil(startedOrEnded, StartSeconds)) throw Failure("level " + id + " did not start");
     // The first start in a process draws more from the shared source than later ones do, as its singletons are made;
     // drawn afresh here, what follows depends on the seed alone.
     Random::global() = Random(seed + SeedOfPlay);
 
-    const GameMt::GameRet& result = GameMt::GameRet::ins();
     const GameMt::Player::Step& moves = GameMt::PlayerMgr::ins().local.step;
     Attempt attempt;
     attempt.movesGiven = moves.initial;
+    // Until the first move every move is left, even where the level ended before the watch below ever read it.
+    attempt.movesLeft = moves.initial;
     // Read every frame until the level ends: a win at once begins to spend the moves left on its bonus, which the
     // stars do not count.
     bool ended = false;

@@ -224,7 +224,7 @@ void GameBot::act(Driver& game) {
     std::erase_if(swipes, [&](const Swipe& swipe) {
         return std::ranges::find(refused, std::pair{swipe.from, swipe.to}) != refused.end();
     });
-    if (swipes.empty()) return game.wait(SecondsWithNothingToDo);
+    if (swipes.empty()) return tapSpecial(game, board, std::move(seen));
     if (aim == Aim::Goals) {
         const int best = std::ranges::max_element(swipes, {}, &Swipe::score)->score;
         std::erase_if(swipes, [&](const Swipe& swipe) { return swipe.score < best; });
@@ -235,6 +235,23 @@ void GameBot::act(Driver& game) {
     refused.emplace_back(chosen.from, chosen.to);
     lastSeen = std::move(seen);
     game.drag(*cellCenter(chosen.from), *cellCenter(chosen.to));
+    game.wait(SecondsAfterSwipe);
+}
+
+// A board where no swap does anything may still hold a special, which fires at a tap, as the hint shows a player.
+void GameBot::tapSpecial(Driver& game, const SeenBoard& board, std::vector<std::string> seen) {
+    std::vector<Vec2i> specials;
+    for (int y = 0; y < board.height; ++y)
+        for (int x = 0; x < board.width; ++x)
+            if (board.at({x, y})->special &&
+                std::ranges::find(refused, std::pair{Vec2i{x, y}, Vec2i{x, y}}) == refused.end())
+                specials.push_back({x, y});
+    if (specials.empty()) return game.wait(SecondsWithNothingToDo);
+    const Vec2i chosen = game.random().pick(specials);
+    // A covered special refuses the tap: it is not tried again on that board.
+    refused.emplace_back(chosen, chosen);
+    lastSeen = std::move(seen);
+    game.tap(*cellCenter(chosen));
     game.wait(SecondsAfterSwipe);
 }
 

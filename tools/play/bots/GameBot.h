@@ -56,8 +56,11 @@ public:
     std::optional<Vec2> cellCenter(Vec2i cell) const override;
 
 private:
+    void tapSpecial(Driver& game, const SeenBoard& board, std::vector<std::string> seen);
+
     Aim aim;
-    /// What a swipe refused by the board taught: it is not tried again until the board changes.
+    /// What a swipe (or, from a cell to itself, a tap) refused by the board taught: it is not tried again until the
+    /// board changes.
     std::vector<std::pair<Vec2i, Vec2i>> refused;
     std::vector<std::string> lastSeen;
 };

@@ -164,11 +164,16 @@ void EntityReset::presentation(Entity& entity) {
     root->setRotation(Engine::Vec3(0.0f));
     root->alpha = 1.0f;
     killTweens(entity);
-    if (const Engine::NodeRef& main = entity.presentation.main) main->setPosition(Engine::Vec3(0.0f));
+    if (const Engine::NodeRef& main = entity.presentation.main) {
+        main->setPosition(Engine::Vec3(0.0f));
+        main->setRotation(Engine::Vec3(0.0f));
+    }
 }
 
+// The passing jolts run on the picture, apart from the glides of the root.
 void EntityReset::killTweens(const Entity& entity) {
     if (entity.presentation.root) Engine::killTweens(entity.presentation.root);
+    if (entity.presentation.main) Engine::killTweens(entity.presentation.main);
 }
 
 EntityCache& EntityCache::ins() {

@@ -28,7 +28,8 @@ void EntityPush::exe(const Entity& entity, int dir) {
         away = Engine::Vec3(float(toward.x), float(toward.y), 0.0f) * pushDistance;
     }
     view->moveToFront();
-    Engine::sequence(view)
+    // Held by the picture it moves: a jump that drops the root's tweens must not stop the push halfway.
+    Engine::sequence(picture)
         .then(Engine::moveBy(picture, away, pushSeconds))
         .then(Engine::moveBy(picture, -away, pushSeconds));
 }

@@ -108,17 +108,19 @@ void EntityAnimPlay::hp(Entity& e) {
 void EntityAnimPlay::shake(Entity& e) {
     const Engine::NodeRef& root = e.presentation.root;
     if (!e.presentation.hitAnim || !root) return;
+    // The bob and the wobble belong to the picture, so that what moves the piece's place and drops the tweens of
+    // its root, as a portal's jump does, cannot stop them halfway and leave the piece lifted or tilted for good.
     const Engine::NodeRef& picture = e.presentation.jolted();
-    Engine::sequence(root)
+    Engine::sequence(picture)
         .then(Engine::moveBy(picture, {0, ShakeRise, 0}, ShakeLegSeconds))
         .then(Engine::moveBy(picture, {0, -ShakeRise, 0}, ShakeLegSeconds));
     Engine::Random& chance = Engine::Random::global();
     const auto degrees = static_cast<float>(chance.range(ShakeDegreesMin, ShakeDegreesMax));
     const float sign = chance.range(0, 2) == 0 ? 1.0f : -1.0f;
-    Engine::sequence(root)
-        .then(Engine::rotateTo(root, sign * degrees, ShakeLegSeconds))
-        .then(Engine::rotateTo(root, -sign * degrees, ShakeLegSeconds))
-        .then(Engine::rotateTo(root, 0.0f, ShakeLegSeconds));
+    Engine::sequence(picture)
+        .then(Engine::rotateTo(picture, sign * degrees, ShakeLegSeconds))
+        .then(Engine::rotateTo(picture, -sign * degrees, ShakeLegSeconds))
+        .then(Engine::rotateTo(picture, 0.0f, ShakeLegSeconds));
 }
 
 float AnimHelper::calcTiming(int frame, float speed, int rate) {
