@@ -10,6 +10,7 @@
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/InputField.h"
 #include "play/Bot.h"
+#include "play/bots/Journal.h"
 
 namespace Play {
 
@@ -160,6 +161,7 @@ const std::map<std::string_view, Command> Commands = {
     {"autoplay", {1, 1, [](Driver& game, const Words& words) { autoplay(game, secondsIn(words, 1)); }}},
     {"monkey", {1, 1, [](Driver& game, const Words& words) { monkey(game, secondsIn(words, 1)); }}},
     {"stats", {0, 0, stats}},
+    {"progress", {0, 0, [](Driver&, const Words&) { fmt::print("{}\n", Journal::summary()); }}},
 };
 
 } // namespace

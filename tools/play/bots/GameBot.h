@@ -1,5 +1,5 @@
 // The player of a match-three level: it looks at the board's pieces and the goals, weighs every swap it can see, and
-// drags the best one, as a player would.
+// drags the best one, as a player would; at the end it goes through the reward, or leaves a lost level.
 #pragma once
 
 #include <string>
@@ -46,6 +46,8 @@ public:
     std::optional<Vec2> cellCenter(Vec2i cell) const override;
 
 private:
+    /// Goes through the end of a level and the tutorial's words; returns whether there was any to go through.
+    bool finishLevel(Driver& game);
     /// What a swipe refused by the board taught: it is not tried again until the board changes.
     std::vector<std::pair<Vec2i, Vec2i>> refused;
     std::vector<std::string> lastSeen;

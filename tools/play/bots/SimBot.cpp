@@ -1,5 +1,13 @@
 #include "play/bots/SimBot.h"
 
+#include <algorithm>
+
+#include "Engine/ui/Button.h"
+#include "Engine/ui/Image.h"
+#include "play/bots/Journal.h"
+#include "play/bots/Plan.h"
+#include "play/bots/Seen.h"
+
 namespace Play {
 namespace {
 
@@ -9,17 +17,288 @@ constexpr std::string_view Bubbles[] = {"Bubble/PayCall/Frame", "Bubble/FoodTake
 /// A player's pause between two taps, in seconds.
 constexpr double TapPause = 0.3;
 constexpr double IdlePause = 0.5;
+/// How long a panel takes to come up or a tab to settle, at most.
+constexpr double PanelPatience = 3;
+constexpr double SettlePause = 0.6;
+/// A reward, a story or a tutorial that follows a tap comes within this.
+constexpr double FollowUpPatience = 3;
+/// Upgrades are looked over now and then, when the coins have grown.
+constexpr double UpgradeScanSeconds = 240;
+constexpr double SignInScanSeconds = 600;
+/// Serving alone, with nothing to buy, a player goes to earn more elsewhere after this.
+constexpr double RestaurantPatience = 90;
+/// Somewhere on the screen that holds no button of the restaurant's: a tap there dismisses a reward.
+constexpr Vec2 OpenSpot{0, -560};
+/// How far from the hand, in canvas units, the button that it points at may stand.
+constexpr float HandReach = 120;
+/// The menu's three cooking devices.
+constexpr std::string_view MenuTabs[] = {"FoodList/TabHeader/btn0", "FoodList/TabHeader/btn1",
+                                         "FoodList/TabHeader/btn2"};
+
+bool shown(const Driver& game, std::string_view tail) { return static_cast<bool>(game.tryFind(tail)); }
+
+/// The button that a tutorial's hand points at: the hand stands on the middle of its top edge.
+NodeRef pointedAt(Driver& game, const NodeRef& hand) {
+    const Vec2 tip(hand->worldPosition());
+    NodeRef best;
+    float nearest = HandReach;
+    for (const NodeRef& root : Scenes::roots())
+        for (const Ref<Button>& button : root->allBelow<Button>()) {
+            const NodeRef node = button->node();
+            if (node->isInside(*hand) || !game.canTap(node)) continue;
+            const Rect rect = node->worldRect();
+            const float distance = glm::distance(tip, Vec2(rect.center().x, rect.max.y));
+            if (distance < nearest) {
+                nearest = distance;
+                best = node;
+            }
+        }
+    return best;
+}
+
+/// A grade item of the shop, as its cell shows it.
+struct ShopCell {
+    NodeRef click;
+    int cost = 0;
+};
+
+/// The cells marked as within reach that are finer than the grade in use: the cheapest first.
+std::vector<ShopCell> usefulShopCells(const Driver& game) {
+    std::vector<ShopCell> cells;
+    const NodeRef content = game.tryFind("BuildList/sv/Viewport/Content");
+    if (!content) return cells;
+    for (const NodeRef& row : content->children()) {
+        if (!row->isShown() || !row->name.starts_with("List_")) continue;
+        const std::vector<NodeRef> items = row->children();
+        int inUse = -1;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (marked(items[i], "FlagUsing")) inUse = static_cast<int>(i);
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (static_cast<int>(i) <= inUse || !marked(items[i], "Hint")) continue;
+            const std::optional<int> cost = amountOf(items[i]->tryFind("Cost/Val"));
+            if (const NodeRef click = items[i]->tryFind("Click"); click && cost) cells.push_back({click, *cost});
+        }
+    }
+    std::ranges::stable_sort(cells, {}, &ShopCell::cost);
+    return cells;
+}
 
 } // namespace
 
-void SimBot::act(Driver& game) {
+SimBot::SimBot() { Plan::cameBack(); }
+
+int SimBot::money(const Driver& game) const { return amountAt(game, "Border/Top/Money/Text").value_or(0); }
+
+bool SimBot::open(Driver& game, std::string_view button, std::string_view shownNode) {
+    if (Plan::isShut(button) || !tapIfShown(game, button, TapPause)) return false;
+    if (!game.waitUntil([&] { return shown(game, shownNode); }, PanelPatience)) {
+        // The game said when it opens, in a notice that the next look closes.
+        Plan::shut(button);
+        return false;
+    }
+    game.wait(SettlePause);
+    return true;
+}
+
+bool SimBot::followHand(Driver& game) {
+    const NodeRef hand = game.tryFind("Canvas/Ui/ClickAnim2");
+    if (!hand) return false;
+    const NodeRef target = pointedAt(game, hand);
+    if (!target) {
+        // A panel left open may stand over the way; otherwise it is lit a moment after the screen is shielded.
+        if (!closeStray(game)) game.wait(IdlePause);
+        return true;
+    }
+    game.tap(target);
+    game.wait(SettlePause);
+    return true;
+}
+
+bool SimBot::tapThrough(Driver& game) {
+    if (tapIfShown(game, "Dialogue/Click", TapPause)) {
+        awaitFollowUp(game);
+        return true;
+    }
+    if (shown(game, "GetAward/Tap")) {
+        game.tap(OpenSpot);
+        game.wait(SettlePause);
+        awaitFollowUp(game);
+        return true;
+    }
+    return false;
+}
+
+void SimBot::awaitFollowUp(Driver& game) {
+    // A reward or a story's end often leads into a tutorial: a panel opened meanwhile would stand over its way.
+    game.waitUntil(
+        [&] {
+            return shown(game, "Dialogue/Click") || shown(game, "GetAward/Tap") || shown(game, "Canvas/Ui/ClickAnim2");
+        },
+        FollowUpPatience);
+}
+
+bool SimBot::closeStray(Driver& game) {
+    // A refusal or a notice says its piece and is done with.
+    if (tapIfShown(game, "Dialog/btnOK", TapPause)) return true;
+    for (const NodeRef& close : game.findAll("btnClose"))
+        if (close->path().starts_with("Canvas/Ui") && tapIfShown(game, close, TapPause)) return true;
+    return false;
+}
+
+bool SimBot::receiveTasks(Driver& game) {
+    if (!shown(game, "Border/Bottom/btnTask/Hint") || !open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive"))
+        return false;
+    const int mainTask = amountAt(game, "Task/Main/TitleRibbon").value_or(0);
+    if (barFull(game.tryFind("Task/Main/Progress")) && tapIfShown(game, "Task/Main/btnReceive", TapPause)) {
+        Journal::taskReceived(mainTask);
+        Plan::taskReceived();
+        return true;
+    }
+    if (tapIfShown(game, "Task/TabHeader/btn1", SettlePause))
+        for (const NodeRef& receive : game.findAll("Task/sv/Viewport/Content/Item/btnReceive"))
+            if (!dimmed(receive) && tapIfShown(game, receive, TapPause)) {
+                Journal::taskReceived(0);
+                Plan::taskReceived();
+                return true;
+            }
+    tapIfShown(game, "Task/btnClose", TapPause);
+    return true;
+}
+
+bool SimBot::shop(Driver& game) {
+    if (!shown(game, "Border/Bottom/btnArticle/Hint") || Plan::shopSeenAt(money(game)) ||
+        !open(game, "Border/Bottom/btnArticle", "BuildList"))
+        return false;
+    const NodeRef viewport = game.tryFind("BuildList/sv/Viewport");
+    for (const ShopCell& cell : usefulShopCells(game)) {
+        if (!scrollIntoView(game, viewport, cell.click)) continue;
+        const int before = money(game);
+        game.tap(cell.click);
+        if (!game.waitUntil([&] { return shown(game, "BuildComfirm/BtnList/btnOK"); }, PanelPatience)) break;
+        game.wait(SettlePause);
+        tapIfShown(game, "BuildComfirm/BtnList/btnOK", SettlePause);
+        game.waitUntil([&] { return !shown(game, "BuildComfirm"); }, PanelPatience);
+        if (money(game) != before) {
+            Journal::purchase();
+            Plan::progressed();
+        }
+        return true;
+    }
+    // Only grades below the ones in use are marked: nothing here is worth it until the coins change.
+    Plan::shopSeen(money(game));
+    tapIfShown(game, "BuildList/btnClose", TapPause);
+    return true;
+}
+
+bool SimBot::improveMenu(Driver& game, bool newDishesOnly) {
+    if (!open(game, "Border/Bottom/btnMenu", "FoodList/sv/Viewport/Content")) return false;
+    const NodeRef viewport = game.tryFind("FoodList/sv/Viewport");
+    bool bought = false;
+    for (const std::string_view tab : MenuTabs) {
+        if (!tapIfShown(game, tab, SettlePause)) continue;
+        const NodeRef content = game.tryFind("FoodList/sv/Viewport/Content");
+        if (!content) break;
+        for (const NodeRef& cell : content->children()) {
+            const NodeRef click = cell->isShown() ? cell->tryFind("Click") : NodeRef{};
+            if (!click || !scrollIntoView(game, viewport, click)) continue;
+            game.tap(click);
+            if (!game.waitUntil([&] { return shown(game, "FoodDetail/btnOK"); }, PanelPatience)) continue;
+            game.wait(TapPause);
+            const bool isNew = shown(game, "FoodDetail/btnOK/txtDevelop");
+            const int coins = amountAt(game, "FoodDetail/Cost/CostMoney/Val").value_or(0);
+            const std::optional<int> recipes = amountAt(game, "FoodDetail/Cost/CostMoney4/Val");
+            const int owned = amountAt(game, "FoodDetail/Cost/CostMoney4/Money4Own/Val").value_or(0);
+            const bool wanted = isNew || !newDishesOnly;
+            if (wanted && recipes && *recipes > owned) Plan::wantRecipes();
+            const bool affordable = coins <= money(game) && (!recipes || *recipes <= owned);
+            if (wanted && affordable && tapIfShown(game, "FoodDetail/btnOK", SettlePause)) {
+                Journal::purchase();
+                Plan::progressed();
+                bought = true;
+            }
+            tapIfShown(game, "FoodDetail/btnClose", TapPause);
+            if (bought) break;
+        }
+        if (bought) break;
+    }
+    tapIfShown(game, "FoodList/btnClose", TapPause);
+    return true;
+}
+
+bool SimBot::improveStaff(Driver& game, bool hiresOnly) {
+    if (!open(game, "Border/Bottom/btnEmployee", "Employee/sv")) return false;
+    const NodeRef viewport = game.tryFind("Employee/sv/Viewport");
+    for (const NodeRef& cell : game.findAll("Employee/sv/Viewport/Content/Item")) {
+        const bool hire = marked(cell, "Hint");
+        // One on the staff shows a grade; one that the tasks bring, or that costs more than is at hand, is left.
+        const bool upgrade = !hiresOnly && marked(cell, "Grade");
+        if (!hire && !upgrade) continue;
+        if (!scrollIntoView(game, viewport, cell)) continue;
+        game.tap(cell);
+        if (!game.waitUntil([&] { return shown(game, "EmployeeDetail/btnOK"); }, PanelPatience)) continue;
+        game.wait(TapPause);
+        const int coins = amountAt(game, "EmployeeDetail/Info2/Cost/CostMoney/Val").value_or(0);
+        const int grade = amountAt(game, "Border/Top/StoreGrade/Text").value_or(0);
+        const int needs = amountAt(game, "EmployeeDetail/Info2/ConditionStoreGrade/Val").value_or(0);
+        if ((hire || (coins <= money(game) && needs <= grade)) &&
+            tapIfShown(game, "EmployeeDetail/btnOK", SettlePause)) {
+            Journal::purchase();
+            Plan::progressed();
+            return true;
+        }
+        tapIfShown(game, "EmployeeDetail/btnClose", TapPause);
+    }
+    tapIfShown(game, "Employee/btnClose", TapPause);
+    return true;
+}
+
+bool SimBot::signIn(Driver& game) {
+    if (!Plan::due(Plan::Chore::SignIn, SignInScanSeconds) || !open(game, "Border/Right2/btnSign", "Sign"))
+        return false;
+    if (!tapIfShown(game, "Sign/BtnList/btnSign", SettlePause)) tapIfShown(game, "Sign/btnClose", TapPause);
+    return true;
+}
+
+bool SimBot::serve(Driver& game) {
     for (const std::string_view bubble : Bubbles)
         for (const NodeRef& button : game.findAll(bubble))
-            if (game.canTap(button)) {
-                game.tap(button);
-                game.wait(TapPause);
-                return;
-            }
+            if (tapIfShown(game, button, TapPause)) return true;
+    return false;
+}
+
+bool SimBot::leaveForCurrency(Driver& game) {
+    if (Plan::quietFor() < RestaurantPatience) return false;
+    if (Plan::takeRecipeWish() && tapIfShown(game, "Bubble/FoodDevelop/Frame", SettlePause)) {
+        Journal::mergeVisited();
+        return true;
+    }
+    if (Plan::levelsResting()) return false;
+    const bool asked = tapIfShown(game, "Bubble/MatchThree/Frame", TapPause) ||
+                       tapIfShown(game, "Border/Bottom/btnMatchThree", TapPause);
+    if (!asked) return false;
+    if (game.waitUntil([&] { return shown(game, "EnterLevel/btnEnter"); }, PanelPatience)) {
+        game.wait(SettlePause);
+        if (tapIfShown(game, "EnterLevel/btnEnter", SettlePause) &&
+            game.waitUntil([] { return Scenes::activeName() != "GameSim"; }, PanelPatience)) {
+            Journal::levelEntered();
+            return true;
+        }
+    }
+    // No stamina for a level, or no level to play: the restaurant alone for a while.
+    Plan::restLevels();
+    return true;
+}
+
+void SimBot::act(Driver& game) {
+    if (const std::optional<int> grade = amountAt(game, "Border/Top/StoreGrade/Text")) Journal::storeGrade(*grade);
+    if (followHand(game) || tapThrough(game) || closeStray(game) || receiveTasks(game) || shop(game)) return;
+    if (shown(game, "Border/Bottom/btnMenu/Hint") && improveMenu(game, true)) return;
+    if (shown(game, "Border/Bottom/btnEmployee/Hint") && improveStaff(game, true)) return;
+    if (Plan::due(Plan::Chore::Upgrades, UpgradeScanSeconds) && improveMenu(game, false)) {
+        improveStaff(game, false);
+        return;
+    }
+    if (signIn(game) || serve(game) || leaveForCurrency(game)) return;
     game.wait(IdlePause);
 }
 

@@ -1,5 +1,6 @@
-// The player of the restaurant: it serves customers by hand, tapping the bubbles a player sees over them and over the
-// serving counters, and sweeps the litter that comes of it.
+// The player of the restaurant. It follows a tutorial's hand, taps through stories and rewards, receives finished
+// tasks, buys what the shop, the menu and the staff marks as within reach (the cheapest first), takes the free daily
+// sign-in, serves by hand, and leaves for a level or the merge board when what it wants costs what they pay.
 #pragma once
 
 #include "play/Bot.h"
@@ -8,8 +9,25 @@ namespace Play {
 
 class SimBot : public Bot {
 public:
-    /// Taps the first bubble that asks for the player, or waits a moment when none does.
+    SimBot();
     void act(Driver& game) override;
+
+private:
+    bool followHand(Driver& game);
+    bool tapThrough(Driver& game);
+    void awaitFollowUp(Driver& game);
+    bool closeStray(Driver& game);
+    bool receiveTasks(Driver& game);
+    bool shop(Driver& game);
+    bool improveMenu(Driver& game, bool newDishesOnly);
+    bool improveStaff(Driver& game, bool hiresOnly);
+    bool signIn(Driver& game);
+    bool serve(Driver& game);
+    bool leaveForCurrency(Driver& game);
+
+    /// Opens a panel from its button on the HUD; returns whether `shown` came up.
+    bool open(Driver& game, std::string_view button, std::string_view shown);
+    int money(const Driver& game) const;
 };
 
 } // namespace Play

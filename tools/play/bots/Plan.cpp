@@ -1,0 +1,63 @@
+#include "play/bots/Plan.h"
+
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "Engine/core/Time.h"
+
+namespace Play::Plan {
+namespace {
+
+/// Long enough for stamina to come back for a level.
+constexpr double LevelRestSeconds = 600;
+
+struct State {
+    double lastProgress = 0;
+    bool recipesWanted = false;
+    double levelsRestUntil = -1;
+    std::optional<int> shopSeenCoins;
+    std::set<std::string, std::less<>> shutPanels;
+    std::array<double, static_cast<size_t>(Chore::Count)> lastDone{-1e9, -1e9};
+};
+
+State& state() {
+    static State kept;
+    return kept;
+}
+
+double now() { return Engine::Time::elapsed(); }
+
+} // namespace
+
+void progressed() { state().lastProgress = now(); }
+void taskReceived() {
+    progressed();
+    state().shutPanels.clear();
+}
+
+void shut(std::string_view panel) { state().shutPanels.emplace(panel); }
+bool isShut(std::string_view panel) { return state().shutPanels.contains(panel); }
+
+double quietFor() { return now() - state().lastProgress; }
+void cameBack() { state().lastProgress = std::max(state().lastProgress, now()); }
+
+void wantRecipes() { state().recipesWanted = true; }
+bool takeRecipeWish() { return std::exchange(state().recipesWanted, false); }
+
+void restLevels() { state().levelsRestUntil = now() + LevelRestSeconds; }
+bool levelsResting() { return now() < state().levelsRestUntil; }
+
+void shopSeen(int coins) { state().shopSeenCoins = coins; }
+bool shopSeenAt(int coins) { return state().shopSeenCoins == coins; }
+
+bool due(Chore chore, double everySeconds) {
+    double& last = state().lastDone.at(static_cast<size_t>(chore));
+    if (now() - last < everySeconds) return false;
+    last = now();
+    return true;
+}
+
+} // namespace Play::Plan
