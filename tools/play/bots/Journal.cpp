@@ -24,6 +24,7 @@ struct Record {
     int tasks = 0;
     int mainTask = 0;
     int storeGrade = 0;
+    int goals = 0;
     int levels = 0;
     int mergeVisits = 0;
 };
@@ -73,6 +74,11 @@ void taskReceived(int mainTask) {
     record().mainTask = std::max(record().mainTask, mainTask);
 }
 
+void goalCompleted() {
+    event();
+    ++record().goals;
+}
+
 void storeGrade(int grade) { record().storeGrade = std::max(record().storeGrade, grade); }
 void levelEntered() { ++record().levels; }
 void mergeVisited() { ++record().mergeVisits; }
@@ -82,9 +88,9 @@ std::string summary() {
     const Record& r = record();
     return fmt::format(R"({{"play_s":{:.0f},"longest_quiet_s":{:.0f},"longest_quiet_first_30min_s":{:.0f},)"
                        R"("purchases":{},"tasks_received":{},"main_task":{},"store_grade":{},"levels_entered":{},)"
-                       R"("merge_visits":{}}})",
+                       R"("merge_visits":{},"merge_goals":{}}})",
                        now(), r.longestQuiet, r.longestQuietInOpening, r.purchases, r.tasks, r.mainTask, r.storeGrade,
-                       r.levels, r.mergeVisits);
+                       r.levels, r.mergeVisits, r.goals);
 }
 
 } // namespace Play::Journal

@@ -11,6 +11,8 @@ void stopPlaying();
 /// Something bought, learned, hired or upgraded, or a task received.
 void purchase();
 void taskReceived(int mainTask);
+/// A goal of the merge board met, which pays its own currency.
+void goalCompleted();
 void storeGrade(int grade);
 void levelEntered();
 void mergeVisited();

@@ -10,6 +10,7 @@
 #include "GameMerge/board/MapQuery.h"
 #include "GameMerge/scene/EntityPrefab.h"
 #include "GameMerge/scene/WorldNode.h"
+#include "play/bots/Journal.h"
 #include "play/bots/Seen.h"
 
 namespace Play {
@@ -25,7 +26,7 @@ constexpr double SecondsForAVideo = 10;
 /// How far from its cell's centre an item may stand and still be seen as resting there.
 constexpr float RestingSlack = 2;
 /// A visit to the board long enough to spend a good part of a day's stamina, in seconds of play.
-constexpr double LongestVisit = 600;
+constexpr double LongestVisit = 300;
 constexpr int BoardCells = GameMerge::MapInfo::mapWidth * GameMerge::MapInfo::mapHeight;
 
 /// The board cell under a point of canvas world space, or none.
@@ -120,6 +121,7 @@ bool MergeBot::completeGoal(Driver& game) {
         if (game.canTap(button)) {
             game.tap(button);
             game.wait(SecondsAfterGoal);
+            Journal::goalCompleted();
             return true;
         }
     return false;

@@ -20,7 +20,7 @@ struct State {
     double levelsRestUntil = -1;
     std::optional<int> shopSeenCoins;
     std::set<std::string, std::less<>> shutPanels;
-    std::array<double, static_cast<size_t>(Chore::Count)> lastDone{-1e9, -1e9};
+    std::array<double, static_cast<size_t>(Chore::Count)> lastDone{-1e9, -1e9, -1e9, -1e9};
 };
 
 State& state() {
@@ -35,6 +35,8 @@ double now() { return Engine::Time::elapsed(); }
 void progressed() { state().lastProgress = now(); }
 void taskReceived() {
     progressed();
+    // Receiving one often finishes another.
+    state().lastDone.at(static_cast<size_t>(Chore::Tasks)) = -1e9;
     state().shutPanels.clear();
 }
 

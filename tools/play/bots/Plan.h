@@ -6,7 +6,7 @@
 
 namespace Play::Plan {
 
-enum class Chore { SignIn, Upgrades, Count };
+enum class Chore { SignIn, Upgrades, Tasks, Persuade, Count };
 
 /// Something bought or a task received: the player is getting on.
 void progressed();

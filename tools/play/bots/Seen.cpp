@@ -27,7 +27,18 @@ std::string shownText(const NodeRef& node) {
 
 std::optional<int> amountOf(const NodeRef& node) { return amountOf(shownText(node)); }
 
-std::optional<int> amountOf(std::string_view text) {
+std::optional<int> amountOf(std::string_view marked) {
+    // A colour tag is markup, not part of the amount.
+    std::string text;
+    for (size_t at = 0; at < marked.size(); ++at) {
+        if (marked[at] == '<') {
+            const size_t close = marked.find('>', at);
+            if (close == std::string_view::npos) break;
+            at = close;
+        } else {
+            text += marked[at];
+        }
+    }
     size_t at = 0;
     while (at < text.size() && !std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
     if (at == text.size()) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/ui/Button.h"
+#include "Engine/ui/Canvas.h"
 #include "Engine/ui/Image.h"
 #include "play/bots/Journal.h"
 #include "play/bots/Plan.h"
@@ -11,9 +12,10 @@
 namespace Play {
 namespace {
 
-/// What a player answers first: a bill is money at hand, a dish keeps a customer's patience, an order starts it all.
+/// What a player answers first: a bill is money at hand, a dish keeps a customer's patience, an order starts it all;
+/// then the floor, and the takings of the time away.
 constexpr std::string_view Bubbles[] = {"Bubble/PayCall/Frame", "Bubble/FoodTake/Frame", "Bubble/DiningCall/Frame",
-                                        "Bubble/Rubbish/Frame"};
+                                        "Bubble/Rubbish/Frame", "Bubble/AutoIncome/Frame"};
 /// A player's pause between two taps, in seconds.
 constexpr double TapPause = 0.3;
 constexpr double IdlePause = 0.5;
@@ -25,10 +27,19 @@ constexpr double FollowUpPatience = 3;
 /// Upgrades are looked over now and then, when the coins have grown.
 constexpr double UpgradeScanSeconds = 240;
 constexpr double SignInScanSeconds = 600;
+/// The tasks' dot is looked into at most this often when nothing could be received last time.
+constexpr double TaskLookSeconds = 20;
 /// Serving alone, with nothing to buy, a player goes to earn more elsewhere after this.
-constexpr double RestaurantPatience = 90;
+constexpr double RestaurantPatience = 180;
 /// Somewhere on the screen that holds no button of the restaurant's: a tap there dismisses a reward.
 constexpr Vec2 OpenSpot{0, -560};
+/// A passer-by comes in after this many taps; a player tries one every so often while the attraction lasts.
+constexpr int PersuadeTaps = 5;
+constexpr double PersuadeSeconds = 8;
+/// Where a person is tapped, above the feet that their node stands on, in canvas units.
+constexpr Vec2 BodyAboveFeet{0, 60};
+/// The share of the screen's half-size within which a person is reachable, clear of the HUD at its edges.
+constexpr float EdgeShare = 0.7f;
 /// How far from the hand, in canvas units, the button that it points at may stand.
 constexpr float HandReach = 120;
 /// The menu's three cooking devices.
@@ -140,13 +151,17 @@ void SimBot::awaitFollowUp(Driver& game) {
 bool SimBot::closeStray(Driver& game) {
     // A refusal or a notice says its piece and is done with.
     if (tapIfShown(game, "Dialog/btnOK", TapPause)) return true;
+    // A popup's reward that costs nothing, the takings of the time away, is taken before it is closed.
+    for (const NodeRef& receive : game.findAll("btnReceive"))
+        if (receive->path().find("/Task/") == std::string::npos && tapIfShown(game, receive, SettlePause)) return true;
     for (const NodeRef& close : game.findAll("btnClose"))
         if (close->path().starts_with("Canvas/Ui") && tapIfShown(game, close, TapPause)) return true;
     return false;
 }
 
 bool SimBot::receiveTasks(Driver& game) {
-    if (!shown(game, "Border/Bottom/btnTask/Hint") || !open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive"))
+    if (!shown(game, "Border/Bottom/btnTask/Hint") || !Plan::due(Plan::Chore::Tasks, TaskLookSeconds) ||
+        !open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive"))
         return false;
     const int mainTask = amountAt(game, "Task/Main/TitleRibbon").value_or(0);
     if (barFull(game.tryFind("Task/Main/Progress")) && tapIfShown(game, "Task/Main/btnReceive", TapPause)) {
@@ -154,13 +169,19 @@ bool SimBot::receiveTasks(Driver& game) {
         Plan::taskReceived();
         return true;
     }
-    if (tapIfShown(game, "Task/TabHeader/btn1", SettlePause))
-        for (const NodeRef& receive : game.findAll("Task/sv/Viewport/Content/Item/btnReceive"))
-            if (!dimmed(receive) && tapIfShown(game, receive, TapPause)) {
-                Journal::taskReceived(0);
-                Plan::taskReceived();
-                return true;
-            }
+    if (tapIfShown(game, "Task/TabHeader/btn1", SettlePause)) {
+        const NodeRef viewport = game.tryFind("Task/sv/Viewport");
+        for (const NodeRef& item : game.findAll("Task/sv/Viewport/Content/Item")) {
+            const NodeRef receive = item->tryFind("btnReceive");
+            if (!barFull(item->tryFind("Progress")) || dimmed(receive) || !scrollIntoView(game, viewport, receive))
+                continue;
+            game.tap(receive);
+            game.wait(TapPause);
+            Journal::taskReceived(0);
+            Plan::taskReceived();
+            return true;
+        }
+    }
     tapIfShown(game, "Task/btnClose", TapPause);
     return true;
 }
@@ -259,6 +280,34 @@ bool SimBot::signIn(Driver& game) {
     return true;
 }
 
+bool SimBot::persuade(Driver& game) {
+    const NodeRef power = game.tryFind("Bubble/CustomerAttract/Text");
+    if (amountOf(power).value_or(0) <= 0 || !Plan::due(Plan::Chore::Persuade, PersuadeSeconds)) return false;
+    // The passers-by walk the pavement in front of the restaurant, the lowest people on the screen.
+    NodeRef lowest;
+    float lowestY = Screen::canvasSize().y;
+    for (const NodeRef& person : game.findAll("Ground")) {
+        for (const NodeRef& role : person->children()) {
+            if (!role->isShown() || role->name.starts_with("Article#") || role->name == "Boss") continue;
+            const std::optional<Vec2> at = Driver::shownAt(role);
+            const Vec2 half = Screen::canvasSize() * 0.5f;
+            if (!at || std::abs(at->x) > half.x * EdgeShare || std::abs(at->y) > half.y * EdgeShare) continue;
+            if (at->y < lowestY) {
+                lowestY = at->y;
+                lowest = role;
+            }
+        }
+    }
+    if (!lowest) return false;
+    for (int step = 0; step < PersuadeTaps; ++step) {
+        const std::optional<Vec2> at = Driver::shownAt(lowest);
+        if (!lowest || !at) break;
+        game.tap(*at + BodyAboveFeet);
+        game.wait(TapPause);
+    }
+    return true;
+}
+
 bool SimBot::serve(Driver& game) {
     for (const std::string_view bubble : Bubbles)
         for (const NodeRef& button : game.findAll(bubble))
@@ -298,7 +347,7 @@ void SimBot::act(Driver& game) {
         improveStaff(game, false);
         return;
     }
-    if (signIn(game) || serve(game) || leaveForCurrency(game)) return;
+    if (signIn(game) || serve(game) || persuade(game) || leaveForCurrency(game)) return;
     game.wait(IdlePause);
 }
 

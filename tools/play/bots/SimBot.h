@@ -23,6 +23,8 @@ private:
     bool improveStaff(Driver& game, bool hiresOnly);
     bool signIn(Driver& game);
     bool serve(Driver& game);
+    /// Taps a passer-by until they come in, while the attraction shown over the door lasts.
+    bool persuade(Driver& game);
     bool leaveForCurrency(Driver& game);
 
     /// Opens a panel from its button on the HUD; returns whether `shown` came up.
