@@ -4,7 +4,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <utility>
 
 #include "Engine/core/Time.h"
 
@@ -47,7 +46,8 @@ double quietFor() { return now() - state().lastProgress; }
 void cameBack() { state().lastProgress = std::max(state().lastProgress, now()); }
 
 void wantRecipes() { state().recipesWanted = true; }
-bool takeRecipeWish() { return std::exchange(state().recipesWanted, false); }
+bool recipesWanted() { return state().recipesWanted; }
+void recipesSought() { state().recipesWanted = false; }
 
 void restLevels() { state().levelsRestUntil = now() + LevelRestSeconds; }
 bool levelsResting() { return now() < state().levelsRestUntil; }

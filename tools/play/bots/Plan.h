@@ -21,8 +21,9 @@ void cameBack();
 
 /// A dish waits for recipes, which only the merge board pays.
 void wantRecipes();
-/// Whether a wish for recipes stood; it is taken.
-bool takeRecipeWish();
+bool recipesWanted();
+/// The merge board is on its way: the wish stands again only when a dish asks again.
+void recipesSought();
 
 /// No level could be entered: the player leaves them alone for a while.
 void restLevels();

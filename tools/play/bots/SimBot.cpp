@@ -40,6 +40,9 @@ constexpr double PersuadeSeconds = 8;
 constexpr Vec2 BodyAboveFeet{0, 60};
 /// The share of the screen's half-size within which a person is reachable, clear of the HUD at its edges.
 constexpr float EdgeShare = 0.7f;
+/// A drag of the restaurant moves it at most this share of the screen's height, slowly enough not to glide on.
+constexpr float PanShare = 0.3f;
+constexpr double PanSeconds = 0.6;
 /// How far from the hand, in canvas units, the button that it points at may stand.
 constexpr float HandReach = 120;
 /// The menu's three cooking devices.
@@ -250,8 +253,8 @@ bool SimBot::improveStaff(Driver& game, bool hiresOnly) {
     if (!open(game, "Border/Bottom/btnEmployee", "Employee/sv")) return false;
     const NodeRef viewport = game.tryFind("Employee/sv/Viewport");
     for (const NodeRef& cell : game.findAll("Employee/sv/Viewport/Content/Item")) {
-        const bool hire = marked(cell, "Hint");
-        // One on the staff shows a grade; one that the tasks bring, or that costs more than is at hand, is left.
+        // One for hire shows a price, one on the staff a grade; one that a task brings shows neither.
+        const bool hire = marked(cell, "Hint") || (!hiresOnly && marked(cell, "Cost"));
         const bool upgrade = !hiresOnly && marked(cell, "Grade");
         if (!hire && !upgrade) continue;
         if (!scrollIntoView(game, viewport, cell)) continue;
@@ -300,8 +303,9 @@ bool SimBot::persuade(Driver& game) {
     }
     if (!lowest) return false;
     for (int step = 0; step < PersuadeTaps; ++step) {
-        const std::optional<Vec2> at = Driver::shownAt(lowest);
-        if (!lowest || !at) break;
+        // They may walk off the street between two taps.
+        const std::optional<Vec2> at = lowest ? Driver::shownAt(lowest) : std::nullopt;
+        if (!at) break;
         game.tap(*at + BodyAboveFeet);
         game.wait(TapPause);
     }
@@ -315,15 +319,30 @@ bool SimBot::serve(Driver& game) {
     return false;
 }
 
+bool SimBot::tapInWorld(Driver& game, std::string_view bubble) {
+    const NodeRef node = game.tryFind(bubble);
+    if (!node) return false;
+    if (!game.canTap(node)) {
+        // Off the screen or under the HUD: the restaurant is dragged until it is in the middle.
+        const Vec2 from{0, 0};
+        const Vec2 offset = from - node->worldRect().center();
+        const float reach = Screen::canvasSize().y * PanShare;
+        game.drag(from, from + glm::clamp(offset, Vec2(-reach), Vec2(reach)), PanSeconds);
+        game.wait(SettlePause);
+    }
+    return tapIfShown(game, node, SettlePause);
+}
+
 bool SimBot::leaveForCurrency(Driver& game) {
     if (Plan::quietFor() < RestaurantPatience) return false;
-    if (Plan::takeRecipeWish() && tapIfShown(game, "Bubble/FoodDevelop/Frame", SettlePause)) {
+    if (Plan::recipesWanted() && tapInWorld(game, "Bubble/FoodDevelop/Frame")) {
+        Plan::recipesSought();
         Journal::mergeVisited();
         return true;
     }
     if (Plan::levelsResting()) return false;
-    const bool asked = tapIfShown(game, "Bubble/MatchThree/Frame", TapPause) ||
-                       tapIfShown(game, "Border/Bottom/btnMatchThree", TapPause);
+    const bool asked =
+        tapInWorld(game, "Bubble/MatchThree/Frame") || tapIfShown(game, "Border/Bottom/btnMatchThree", TapPause);
     if (!asked) return false;
     if (game.waitUntil([&] { return shown(game, "EnterLevel/btnEnter"); }, PanelPatience)) {
         game.wait(SettlePause);
@@ -343,9 +362,9 @@ void SimBot::act(Driver& game) {
     if (followHand(game) || tapThrough(game) || closeStray(game) || receiveTasks(game) || shop(game)) return;
     if (shown(game, "Border/Bottom/btnMenu/Hint") && improveMenu(game, true)) return;
     if (shown(game, "Border/Bottom/btnEmployee/Hint") && improveStaff(game, true)) return;
-    if (Plan::due(Plan::Chore::Upgrades, UpgradeScanSeconds) && improveMenu(game, false)) {
-        improveStaff(game, false);
-        return;
+    if (Plan::due(Plan::Chore::Upgrades, UpgradeScanSeconds)) {
+        const bool menu = improveMenu(game, false);
+        if (improveStaff(game, false) || menu) return;
     }
     if (signIn(game) || serve(game) || persuade(game) || leaveForCurrency(game)) return;
     game.wait(IdlePause);

@@ -26,6 +26,8 @@ private:
     /// Taps a passer-by until they come in, while the attraction shown over the door lasts.
     bool persuade(Driver& game);
     bool leaveForCurrency(Driver& game);
+    /// Taps a bubble over the restaurant, dragging the restaurant into view first when it is off the screen.
+    bool tapInWorld(Driver& game, std::string_view bubble);
 
     /// Opens a panel from its button on the HUD; returns whether `shown` came up.
     bool open(Driver& game, std::string_view button, std::string_view shown);
