@@ -16,10 +16,12 @@ constexpr double LevelRestSeconds = 600;
 struct State {
     double lastProgress = 0;
     bool recipesWanted = false;
+    bool saving = false;
+    bool lastTripToBoard = false;
     double levelsRestUntil = -1;
     std::optional<int> shopSeenCoins;
     std::set<std::string, std::less<>> shutPanels;
-    std::array<double, static_cast<size_t>(Chore::Count)> lastDone{-1e9, -1e9, -1e9, -1e9};
+    std::array<double, static_cast<size_t>(Chore::Count)> lastDone{-1e9, -1e9, -1e9, -1e9, -1e9};
 };
 
 State& state() {
@@ -37,7 +39,12 @@ void taskReceived() {
     // Receiving one often finishes another.
     state().lastDone.at(static_cast<size_t>(Chore::Tasks)) = -1e9;
     state().shutPanels.clear();
+    state().saving = false;
 }
+
+void saveForTask() { state().saving = true; }
+void stopSaving() { state().saving = false; }
+bool saving() { return state().saving; }
 
 void shut(std::string_view panel) { state().shutPanels.emplace(panel); }
 bool isShut(std::string_view panel) { return state().shutPanels.contains(panel); }
@@ -48,6 +55,9 @@ void cameBack() { state().lastProgress = std::max(state().lastProgress, now()); 
 void wantRecipes() { state().recipesWanted = true; }
 bool recipesWanted() { return state().recipesWanted; }
 void recipesSought() { state().recipesWanted = false; }
+
+void tripTaken(bool toBoard) { state().lastTripToBoard = toBoard; }
+bool lastTripWasToBoard() { return state().lastTripToBoard; }
 
 void restLevels() { state().levelsRestUntil = now() + LevelRestSeconds; }
 bool levelsResting() { return now() < state().levelsRestUntil; }

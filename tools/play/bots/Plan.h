@@ -6,12 +6,16 @@
 
 namespace Play::Plan {
 
-enum class Chore { SignIn, Upgrades, Tasks, Persuade, Count };
+enum class Chore { SignIn, Upgrades, Tasks, TaskWay, Persuade, Count };
 
 /// Something bought or a task received: the player is getting on.
 void progressed();
 /// A task received, which may open the panels that were shut.
 void taskReceived();
+/// The main task asks for something that costs: nothing else is bought with coins until it is received.
+void saveForTask();
+void stopSaving();
+bool saving();
 /// A panel that the game keeps shut until a later task: it is not tried again before the next task is received.
 void shut(std::string_view panel);
 bool isShut(std::string_view panel);
@@ -24,6 +28,10 @@ void wantRecipes();
 bool recipesWanted();
 /// The merge board is on its way: the wish stands again only when a dish asks again.
 void recipesSought();
+
+/// Where the last trip out of the restaurant went: the merge board or a level.
+void tripTaken(bool toBoard);
+bool lastTripWasToBoard();
 
 /// No level could be entered: the player leaves them alone for a while.
 void restLevels();

@@ -29,6 +29,7 @@ constexpr double UpgradeScanSeconds = 240;
 constexpr double SignInScanSeconds = 600;
 /// The tasks' dot is looked into at most this often when nothing could be received last time.
 constexpr double TaskLookSeconds = 20;
+constexpr double TaskWaySeconds = 60;
 /// Serving alone, with nothing to buy, a player goes to earn more elsewhere after this.
 constexpr double RestaurantPatience = 180;
 /// Somewhere on the screen that holds no button of the restaurant's: a tap there dismisses a reward.
@@ -101,6 +102,11 @@ std::vector<ShopCell> usefulShopCells(const Driver& game) {
 
 SimBot::SimBot() { Plan::cameBack(); }
 
+void SimBot::bought() {
+    Journal::purchase();
+    Plan::progressed();
+}
+
 int SimBot::money(const Driver& game) const { return amountAt(game, "Border/Top/Money/Text").value_or(0); }
 
 bool SimBot::open(Driver& game, std::string_view button, std::string_view shownNode) {
@@ -163,7 +169,9 @@ bool SimBot::closeStray(Driver& game) {
 }
 
 bool SimBot::receiveTasks(Driver& game) {
-    if (!shown(game, "Border/Bottom/btnTask/Hint") || !Plan::due(Plan::Chore::Tasks, TaskLookSeconds) ||
+    // The dot says that something is to be received; now and then the main task is looked at for its way anyway.
+    const bool dot = shown(game, "Border/Bottom/btnTask/Hint") && Plan::due(Plan::Chore::Tasks, TaskLookSeconds);
+    if (!(dot || Plan::due(Plan::Chore::TaskWay, TaskWaySeconds)) ||
         !open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive"))
         return false;
     const int mainTask = amountAt(game, "Task/Main/TitleRibbon").value_or(0);
@@ -172,6 +180,7 @@ bool SimBot::receiveTasks(Driver& game) {
         Plan::taskReceived();
         return true;
     }
+    if (followTask(game)) return true;
     if (tapIfShown(game, "Task/TabHeader/btn1", SettlePause)) {
         const NodeRef viewport = game.tryFind("Task/sv/Viewport");
         for (const NodeRef& item : game.findAll("Task/sv/Viewport/Content/Item")) {
@@ -189,10 +198,30 @@ bool SimBot::receiveTasks(Driver& game) {
     return true;
 }
 
+bool SimBot::followTask(Driver& game) {
+    // The main task names something to get: the coins are kept for it, and its way leads to the panel that has it.
+    if (!tapIfShown(game, "Task/Main/btnGoto", SettlePause)) return false;
+    Plan::saveForTask();
+    game.wait(SettlePause);
+    if (shown(game, "BuildList")) {
+        buyInShop(game);
+    } else if (shown(game, "FoodList")) {
+        improveDishes(game, true);
+    } else if (shown(game, "Employee/sv")) {
+        improveCrew(game, false);
+    }
+    return true;
+}
+
 bool SimBot::shop(Driver& game) {
-    if (!shown(game, "Border/Bottom/btnArticle/Hint") || Plan::shopSeenAt(money(game)) ||
+    if (Plan::saving() || !shown(game, "Border/Bottom/btnArticle/Hint") || Plan::shopSeenAt(money(game)) ||
         !open(game, "Border/Bottom/btnArticle", "BuildList"))
         return false;
+    buyInShop(game);
+    return true;
+}
+
+void SimBot::buyInShop(Driver& game) {
     const NodeRef viewport = game.tryFind("BuildList/sv/Viewport");
     for (const ShopCell& cell : usefulShopCells(game)) {
         if (!scrollIntoView(game, viewport, cell.click)) continue;
@@ -202,22 +231,24 @@ bool SimBot::shop(Driver& game) {
         game.wait(SettlePause);
         tapIfShown(game, "BuildComfirm/BtnList/btnOK", SettlePause);
         game.waitUntil([&] { return !shown(game, "BuildComfirm"); }, PanelPatience);
-        if (money(game) != before) {
-            Journal::purchase();
-            Plan::progressed();
-        }
-        return true;
+        // Takings may come in meanwhile, but a purchase takes more than a moment's takings.
+        if (money(game) < before) bought();
+        return;
     }
     // Only grades below the ones in use are marked: nothing here is worth it until the coins change.
     Plan::shopSeen(money(game));
     tapIfShown(game, "BuildList/btnClose", TapPause);
-    return true;
 }
 
 bool SimBot::improveMenu(Driver& game, bool newDishesOnly) {
     if (!open(game, "Border/Bottom/btnMenu", "FoodList/sv/Viewport/Content")) return false;
+    improveDishes(game, newDishesOnly);
+    return true;
+}
+
+void SimBot::improveDishes(Driver& game, bool newDishesOnly) {
     const NodeRef viewport = game.tryFind("FoodList/sv/Viewport");
-    bool bought = false;
+    bool learned = false;
     for (const std::string_view tab : MenuTabs) {
         if (!tapIfShown(game, tab, SettlePause)) continue;
         const NodeRef content = game.tryFind("FoodList/sv/Viewport/Content");
@@ -226,7 +257,10 @@ bool SimBot::improveMenu(Driver& game, bool newDishesOnly) {
             const NodeRef click = cell->isShown() ? cell->tryFind("Click") : NodeRef{};
             if (!click || !scrollIntoView(game, viewport, click)) continue;
             game.tap(click);
-            if (!game.waitUntil([&] { return shown(game, "FoodDetail/btnOK"); }, PanelPatience)) continue;
+            if (!game.waitUntil([&] { return shown(game, "FoodDetail/btnOK"); }, PanelPatience)) {
+                tapIfShown(game, "FoodDetail/btnClose", TapPause);
+                continue;
+            }
             game.wait(TapPause);
             const bool isNew = shown(game, "FoodDetail/btnOK/txtDevelop");
             const int coins = amountAt(game, "FoodDetail/Cost/CostMoney/Val").value_or(0);
@@ -235,22 +269,26 @@ bool SimBot::improveMenu(Driver& game, bool newDishesOnly) {
             const bool wanted = isNew || !newDishesOnly;
             if (wanted && recipes && *recipes > owned) Plan::wantRecipes();
             const bool affordable = coins <= money(game) && (!recipes || *recipes <= owned);
-            if (wanted && affordable && tapIfShown(game, "FoodDetail/btnOK", SettlePause)) {
-                Journal::purchase();
-                Plan::progressed();
-                bought = true;
+            const int before = money(game);
+            if (wanted && affordable && tapIfShown(game, "FoodDetail/btnOK", SettlePause) && money(game) < before) {
+                bought();
+                learned = true;
             }
             tapIfShown(game, "FoodDetail/btnClose", TapPause);
-            if (bought) break;
+            if (learned) break;
         }
-        if (bought) break;
+        if (learned) break;
     }
     tapIfShown(game, "FoodList/btnClose", TapPause);
-    return true;
 }
 
 bool SimBot::improveStaff(Driver& game, bool hiresOnly) {
     if (!open(game, "Border/Bottom/btnEmployee", "Employee/sv")) return false;
+    improveCrew(game, hiresOnly);
+    return true;
+}
+
+void SimBot::improveCrew(Driver& game, bool hiresOnly) {
     const NodeRef viewport = game.tryFind("Employee/sv/Viewport");
     for (const NodeRef& cell : game.findAll("Employee/sv/Viewport/Content/Item")) {
         // One for hire shows a price, one on the staff a grade; one that a task brings shows neither.
@@ -259,21 +297,25 @@ bool SimBot::improveStaff(Driver& game, bool hiresOnly) {
         if (!hire && !upgrade) continue;
         if (!scrollIntoView(game, viewport, cell)) continue;
         game.tap(cell);
-        if (!game.waitUntil([&] { return shown(game, "EmployeeDetail/btnOK"); }, PanelPatience)) continue;
+        // One at the top grade has nothing to buy, and its page is closed again.
+        if (!game.waitUntil([&] { return shown(game, "EmployeeDetail/btnOK"); }, PanelPatience)) {
+            tapIfShown(game, "EmployeeDetail/btnClose", TapPause);
+            continue;
+        }
         game.wait(TapPause);
         const int coins = amountAt(game, "EmployeeDetail/Info2/Cost/CostMoney/Val").value_or(0);
         const int grade = amountAt(game, "Border/Top/StoreGrade/Text").value_or(0);
         const int needs = amountAt(game, "EmployeeDetail/Info2/ConditionStoreGrade/Val").value_or(0);
-        if ((hire || (coins <= money(game) && needs <= grade)) &&
-            tapIfShown(game, "EmployeeDetail/btnOK", SettlePause)) {
-            Journal::purchase();
-            Plan::progressed();
-            return true;
+        // A hire that waits for a finer restaurant is worth no saving yet: the coins go to the shop meanwhile.
+        if (hire && needs > grade) Plan::stopSaving();
+        const int before = money(game);
+        if (coins <= money(game) && needs <= grade && tapIfShown(game, "EmployeeDetail/btnOK", SettlePause)) {
+            if (money(game) < before) bought();
+            return;
         }
         tapIfShown(game, "EmployeeDetail/btnClose", TapPause);
     }
     tapIfShown(game, "Employee/btnClose", TapPause);
-    return true;
 }
 
 bool SimBot::signIn(Driver& game) {
@@ -335,9 +377,13 @@ bool SimBot::tapInWorld(Driver& game, std::string_view bubble) {
 
 bool SimBot::leaveForCurrency(Driver& game) {
     if (Plan::quietFor() < RestaurantPatience) return false;
-    if (Plan::recipesWanted() && tapInWorld(game, "Bubble/FoodDevelop/Frame")) {
+    // The two ways out take turns, so that neither currency is left to run dry.
+    const bool toBoard = Plan::recipesWanted() && (Plan::levelsResting() || !Plan::lastTripWasToBoard());
+    if (toBoard && tapInWorld(game, "Bubble/FoodDevelop/Frame")) {
         Plan::recipesSought();
+        Plan::tripTaken(true);
         Journal::mergeVisited();
+        game.waitUntil([] { return Scenes::activeName() != "GameSim"; }, PanelPatience);
         return true;
     }
     if (Plan::levelsResting()) return false;
@@ -348,6 +394,7 @@ bool SimBot::leaveForCurrency(Driver& game) {
         game.wait(SettlePause);
         if (tapIfShown(game, "EnterLevel/btnEnter", SettlePause) &&
             game.waitUntil([] { return Scenes::activeName() != "GameSim"; }, PanelPatience)) {
+            Plan::tripTaken(false);
             Journal::levelEntered();
             return true;
         }
@@ -362,7 +409,7 @@ void SimBot::act(Driver& game) {
     if (followHand(game) || tapThrough(game) || closeStray(game) || receiveTasks(game) || shop(game)) return;
     if (shown(game, "Border/Bottom/btnMenu/Hint") && improveMenu(game, true)) return;
     if (shown(game, "Border/Bottom/btnEmployee/Hint") && improveStaff(game, true)) return;
-    if (Plan::due(Plan::Chore::Upgrades, UpgradeScanSeconds)) {
+    if (!Plan::saving() && Plan::due(Plan::Chore::Upgrades, UpgradeScanSeconds)) {
         const bool menu = improveMenu(game, false);
         if (improveStaff(game, false) || menu) return;
     }

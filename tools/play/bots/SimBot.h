@@ -18,9 +18,15 @@ private:
     void awaitFollowUp(Driver& game);
     bool closeStray(Driver& game);
     bool receiveTasks(Driver& game);
+    /// Goes the way that the main task shows, when it shows one.
+    bool followTask(Driver& game);
     bool shop(Driver& game);
     bool improveMenu(Driver& game, bool newDishesOnly);
     bool improveStaff(Driver& game, bool hiresOnly);
+    /// What is done in each panel once it is open; each closes its panel.
+    void buyInShop(Driver& game);
+    void improveDishes(Driver& game, bool newDishesOnly);
+    void improveCrew(Driver& game, bool hiresOnly);
     bool signIn(Driver& game);
     bool serve(Driver& game);
     /// Taps a passer-by until they come in, while the attraction shown over the door lasts.
@@ -32,6 +38,7 @@ private:
     /// Opens a panel from its button on the HUD; returns whether `shown` came up.
     bool open(Driver& game, std::string_view button, std::string_view shown);
     int money(const Driver& game) const;
+    static void bought();
 };
 
 } // namespace Play
