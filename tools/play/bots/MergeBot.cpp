@@ -11,6 +11,7 @@
 #include "GameMerge/scene/EntityPrefab.h"
 #include "GameMerge/scene/WorldNode.h"
 #include "play/bots/Journal.h"
+#include "play/bots/Plan.h"
 #include "play/bots/Seen.h"
 
 namespace Play {
@@ -192,6 +193,8 @@ bool MergeBot::watchForStamina(Driver& game) {
 }
 
 bool MergeBot::leave(Driver& game, bool nothingToDo) {
+    // A player who came for recipes goes back to the restaurant; one who opened the board on purpose stays.
+    if (!Plan::onTrip()) return false;
     if (!nothingToDo && Time::elapsed() - arrived < LongestVisit) return false;
     return tapIfShown(game, "Bottom/btnExit", SecondsAfterTap);
 }

@@ -18,6 +18,7 @@ struct State {
     bool recipesWanted = false;
     bool saving = false;
     bool lastTripToBoard = false;
+    bool onTrip = false;
     double levelsRestUntil = -1;
     std::optional<int> shopSeenCoins;
     std::set<std::string, std::less<>> shutPanels;
@@ -50,13 +51,21 @@ void shut(std::string_view panel) { state().shutPanels.emplace(panel); }
 bool isShut(std::string_view panel) { return state().shutPanels.contains(panel); }
 
 double quietFor() { return now() - state().lastProgress; }
-void cameBack() { state().lastProgress = std::max(state().lastProgress, now()); }
+void cameBack() {
+    state().lastProgress = std::max(state().lastProgress, now());
+    state().onTrip = false;
+}
 
 void wantRecipes() { state().recipesWanted = true; }
 bool recipesWanted() { return state().recipesWanted; }
 void recipesSought() { state().recipesWanted = false; }
 
-void tripTaken(bool toBoard) { state().lastTripToBoard = toBoard; }
+void tripTaken(bool toBoard) {
+    state().lastTripToBoard = toBoard;
+    state().onTrip = true;
+}
+
+bool onTrip() { return state().onTrip; }
 bool lastTripWasToBoard() { return state().lastTripToBoard; }
 
 void restLevels() { state().levelsRestUntil = now() + LevelRestSeconds; }

@@ -32,6 +32,8 @@ void recipesSought();
 /// Where the last trip out of the restaurant went: the merge board or a level.
 void tripTaken(bool toBoard);
 bool lastTripWasToBoard();
+/// Whether the player is out on a trip from the restaurant, and so has somewhere to go back to.
+bool onTrip();
 
 /// No level could be entered: the player leaves them alone for a while.
 void restLevels();

@@ -5,6 +5,7 @@
 #include "Engine/ui/Button.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/Image.h"
+#include "play/Script.h"
 #include "play/bots/Journal.h"
 #include "play/bots/Plan.h"
 #include "play/bots/Seen.h"
@@ -352,6 +353,12 @@ bool SimBot::persuade(Driver& game) {
         game.wait(TapPause);
     }
     return true;
+}
+
+void serve(Driver& game, double seconds) {
+    SimBot waiter;
+    for (const double end = Time::elapsed() + seconds; Time::elapsed() < end;)
+        if (!waiter.serve(game)) game.wait(IdlePause);
 }
 
 bool SimBot::serve(Driver& game) {

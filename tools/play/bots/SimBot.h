@@ -11,6 +11,8 @@ class SimBot : public Bot {
 public:
     SimBot();
     void act(Driver& game) override;
+    /// Taps the first bubble that asks for the player; returns whether there was one.
+    bool serve(Driver& game);
 
 private:
     bool followHand(Driver& game);
@@ -28,7 +30,6 @@ private:
     void improveDishes(Driver& game, bool newDishesOnly);
     void improveCrew(Driver& game, bool hiresOnly);
     bool signIn(Driver& game);
-    bool serve(Driver& game);
     /// Taps a passer-by until they come in, while the attraction shown over the door lasts.
     bool persuade(Driver& game);
     bool leaveForCurrency(Driver& game);
