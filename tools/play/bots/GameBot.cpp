@@ -6,6 +6,7 @@
 #include "GameMt/rules/board/MapNode.h"
 #include "GameMt/rules/goal/Player.h"
 #include "GameMt/view/touch/UiTouch.h"
+#include "play/bots/Plan.h"
 #include "play/bots/Seen.h"
 
 namespace Play {
@@ -218,7 +219,9 @@ std::vector<Swipe> weighSwipes(const SeenBoard& board) {
 }
 
 bool GameBot::finishLevel(Driver& game) {
-    // The level's end is watched to its reward; a level lost is left without buying moves.
+    // Come from the restaurant, the player watches the level's end to its reward and goes back; a level lost is left
+    // without buying moves. A level opened on its own is left at its end for whoever opened it.
+    if (!Plan::onTrip()) return false;
     for (const std::string_view step : LevelEndSteps)
         if (tapIfShown(game, step, SecondsAfterEndStep)) return true;
     // The in-level tutorial's words go on a tap anywhere.

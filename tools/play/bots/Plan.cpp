@@ -60,10 +60,8 @@ void wantRecipes() { state().recipesWanted = true; }
 bool recipesWanted() { return state().recipesWanted; }
 void recipesSought() { state().recipesWanted = false; }
 
-void tripTaken(bool toBoard) {
-    state().lastTripToBoard = toBoard;
-    state().onTrip = true;
-}
+void tripTaken(bool toBoard) { state().lastTripToBoard = toBoard; }
+void leftRestaurant() { state().onTrip = true; }
 
 bool onTrip() { return state().onTrip; }
 bool lastTripWasToBoard() { return state().lastTripToBoard; }

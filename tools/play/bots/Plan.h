@@ -34,6 +34,7 @@ void tripTaken(bool toBoard);
 bool lastTripWasToBoard();
 /// Whether the player is out on a trip from the restaurant, and so has somewhere to go back to.
 bool onTrip();
+void leftRestaurant();
 
 /// No level could be entered: the player leaves them alone for a while.
 void restLevels();

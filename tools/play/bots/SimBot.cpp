@@ -102,6 +102,7 @@ std::vector<ShopCell> usefulShopCells(const Driver& game) {
 } // namespace
 
 SimBot::SimBot() { Plan::cameBack(); }
+SimBot::~SimBot() { Plan::leftRestaurant(); }
 
 void SimBot::bought() {
     Journal::purchase();
@@ -241,6 +242,19 @@ void SimBot::buyInShop(Driver& game) {
     tapIfShown(game, "BuildList/btnClose", TapPause);
 }
 
+bool SimBot::openPage(Driver& game, const NodeRef& viewport, const NodeRef& cell, std::string_view page) {
+    if (!scrollIntoView(game, viewport, cell)) return false;
+    game.tap(cell);
+    const std::string buy = std::string(page) + "/btnOK";
+    if (game.waitUntil([&] { return shown(game, buy); }, PanelPatience)) {
+        game.wait(TapPause);
+        return true;
+    }
+    // One at the top grade has nothing to buy, and its page is closed again.
+    tapIfShown(game, std::string(page) + "/btnClose", TapPause);
+    return false;
+}
+
 bool SimBot::improveMenu(Driver& game, bool newDishesOnly) {
     if (!open(game, "Border/Bottom/btnMenu", "FoodList/sv/Viewport/Content")) return false;
     improveDishes(game, newDishesOnly);
@@ -256,13 +270,7 @@ void SimBot::improveDishes(Driver& game, bool newDishesOnly) {
         if (!content) break;
         for (const NodeRef& cell : content->children()) {
             const NodeRef click = cell->isShown() ? cell->tryFind("Click") : NodeRef{};
-            if (!click || !scrollIntoView(game, viewport, click)) continue;
-            game.tap(click);
-            if (!game.waitUntil([&] { return shown(game, "FoodDetail/btnOK"); }, PanelPatience)) {
-                tapIfShown(game, "FoodDetail/btnClose", TapPause);
-                continue;
-            }
-            game.wait(TapPause);
+            if (!click || !openPage(game, viewport, click, "FoodDetail")) continue;
             const bool isNew = shown(game, "FoodDetail/btnOK/txtDevelop");
             const int coins = amountAt(game, "FoodDetail/Cost/CostMoney/Val").value_or(0);
             const std::optional<int> recipes = amountAt(game, "FoodDetail/Cost/CostMoney4/Val");
@@ -296,14 +304,7 @@ void SimBot::improveCrew(Driver& game, bool hiresOnly) {
         const bool hire = marked(cell, "Hint") || (!hiresOnly && marked(cell, "Cost"));
         const bool upgrade = !hiresOnly && marked(cell, "Grade");
         if (!hire && !upgrade) continue;
-        if (!scrollIntoView(game, viewport, cell)) continue;
-        game.tap(cell);
-        // One at the top grade has nothing to buy, and its page is closed again.
-        if (!game.waitUntil([&] { return shown(game, "EmployeeDetail/btnOK"); }, PanelPatience)) {
-            tapIfShown(game, "EmployeeDetail/btnClose", TapPause);
-            continue;
-        }
-        game.wait(TapPause);
+        if (!openPage(game, viewport, cell, "EmployeeDetail")) continue;
         const int coins = amountAt(game, "EmployeeDetail/Info2/Cost/CostMoney/Val").value_or(0);
         const int grade = amountAt(game, "Border/Top/StoreGrade/Text").value_or(0);
         const int needs = amountAt(game, "EmployeeDetail/Info2/ConditionStoreGrade/Val").value_or(0);
@@ -356,9 +357,8 @@ bool SimBot::persuade(Driver& game) {
 }
 
 void serve(Driver& game, double seconds) {
-    SimBot waiter;
     for (const double end = Time::elapsed() + seconds; Time::elapsed() < end;)
-        if (!waiter.serve(game)) game.wait(IdlePause);
+        if (!SimBot::serve(game)) game.wait(IdlePause);
 }
 
 bool SimBot::serve(Driver& game) {

@@ -10,9 +10,12 @@ namespace Play {
 class SimBot : public Bot {
 public:
     SimBot();
+    ~SimBot() override;
+    SimBot(const SimBot&) = delete;
+    SimBot& operator=(const SimBot&) = delete;
     void act(Driver& game) override;
     /// Taps the first bubble that asks for the player; returns whether there was one.
-    bool serve(Driver& game);
+    static bool serve(Driver& game);
 
 private:
     bool followHand(Driver& game);
@@ -25,6 +28,8 @@ private:
     bool shop(Driver& game);
     bool improveMenu(Driver& game, bool newDishesOnly);
     bool improveStaff(Driver& game, bool hiresOnly);
+    /// Opens the page of a cell of a list; returns whether it offers something to buy, and otherwise closes it.
+    bool openPage(Driver& game, const NodeRef& viewport, const NodeRef& cell, std::string_view page);
     /// What is done in each panel once it is open; each closes its panel.
     void buyInShop(Driver& game);
     void improveDishes(Driver& game, bool newDishesOnly);
