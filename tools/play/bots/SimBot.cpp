@@ -14,9 +14,9 @@ namespace Play {
 namespace {
 
 /// What a player answers first: a bill is money at hand, a dish keeps a customer's patience, an order starts it all;
-/// then the floor, and the takings of the time away.
+/// then the floor.
 constexpr std::string_view Bubbles[] = {"Bubble/PayCall/Frame", "Bubble/FoodTake/Frame", "Bubble/DiningCall/Frame",
-                                        "Bubble/Rubbish/Frame", "Bubble/AutoIncome/Frame"};
+                                        "Bubble/Rubbish/Frame"};
 /// A player's pause between two taps, in seconds.
 constexpr double TapPause = 0.3;
 constexpr double IdlePause = 0.5;
@@ -110,6 +110,7 @@ void SimBot::bought() {
 }
 
 int SimBot::money(const Driver& game) const { return amountAt(game, "Border/Top/Money/Text").value_or(0); }
+int SimBot::stars(const Driver& game) const { return amountAt(game, "Border/Top/Money2/Text").value_or(0); }
 
 bool SimBot::open(Driver& game, std::string_view button, std::string_view shownNode) {
     if (Plan::isShut(button) || !tapIfShown(game, button, TapPause)) return false;
@@ -306,15 +307,19 @@ void SimBot::improveCrew(Driver& game, bool hiresOnly) {
         if (!hire && !upgrade) continue;
         if (!openPage(game, viewport, cell, "EmployeeDetail")) continue;
         const int coins = amountAt(game, "EmployeeDetail/Info2/Cost/CostMoney/Val").value_or(0);
+        const int stars = amountAt(game, "EmployeeDetail/Info2/Cost/CostMoney2/Val").value_or(0);
         const int grade = amountAt(game, "Border/Top/StoreGrade/Text").value_or(0);
         const int needs = amountAt(game, "EmployeeDetail/Info2/ConditionStoreGrade/Val").value_or(0);
         // A hire that waits for a finer restaurant is worth no saving yet: the coins go to the shop meanwhile.
         if (hire && needs > grade) Plan::stopSaving();
         const int before = money(game);
-        if (coins <= money(game) && needs <= grade && tapIfShown(game, "EmployeeDetail/btnOK", SettlePause)) {
-            if (money(game) < before) bought();
+        const bool affordable = coins <= before && stars <= this->stars(game) && needs <= grade;
+        if (affordable && tapIfShown(game, "EmployeeDetail/btnOK", SettlePause) && money(game) < before) {
+            bought();
             return;
         }
+        // Refused after all, the page and its notice are closed and the next one is looked at.
+        tapIfShown(game, "Dialog/btnOK", TapPause);
         tapIfShown(game, "EmployeeDetail/btnClose", TapPause);
     }
     tapIfShown(game, "Employee/btnClose", TapPause);
@@ -420,7 +425,10 @@ void SimBot::act(Driver& game) {
         const bool menu = improveMenu(game, false);
         if (improveStaff(game, false) || menu) return;
     }
-    if (signIn(game) || serve(game) || persuade(game) || leaveForCurrency(game)) return;
+    // The takings of the time away open a popup of their own, which the next look takes and closes.
+    if (signIn(game) || serve(game) || tapIfShown(game, "Bubble/AutoIncome/Frame", TapPause) || persuade(game) ||
+        leaveForCurrency(game))
+        return;
     game.wait(IdlePause);
 }
 
