@@ -110,7 +110,6 @@ void SimBot::bought() {
 }
 
 int SimBot::money(const Driver& game) const { return amountAt(game, "Border/Top/Money/Text").value_or(0); }
-int SimBot::stars(const Driver& game) const { return amountAt(game, "Border/Top/Money2/Text").value_or(0); }
 
 bool SimBot::open(Driver& game, std::string_view button, std::string_view shownNode) {
     if (Plan::isShut(button) || !tapIfShown(game, button, TapPause)) return false;
@@ -307,19 +306,15 @@ void SimBot::improveCrew(Driver& game, bool hiresOnly) {
         if (!hire && !upgrade) continue;
         if (!openPage(game, viewport, cell, "EmployeeDetail")) continue;
         const int coins = amountAt(game, "EmployeeDetail/Info2/Cost/CostMoney/Val").value_or(0);
-        const int stars = amountAt(game, "EmployeeDetail/Info2/Cost/CostMoney2/Val").value_or(0);
         const int grade = amountAt(game, "Border/Top/StoreGrade/Text").value_or(0);
         const int needs = amountAt(game, "EmployeeDetail/Info2/ConditionStoreGrade/Val").value_or(0);
         // A hire that waits for a finer restaurant is worth no saving yet: the coins go to the shop meanwhile.
         if (hire && needs > grade) Plan::stopSaving();
         const int before = money(game);
-        const bool affordable = coins <= before && stars <= this->stars(game) && needs <= grade;
-        if (affordable && tapIfShown(game, "EmployeeDetail/btnOK", SettlePause) && money(game) < before) {
-            bought();
+        if (coins <= money(game) && needs <= grade && tapIfShown(game, "EmployeeDetail/btnOK", SettlePause)) {
+            if (money(game) < before) bought();
             return;
         }
-        // Refused after all, the page and its notice are closed and the next one is looked at.
-        tapIfShown(game, "Dialog/btnOK", TapPause);
         tapIfShown(game, "EmployeeDetail/btnClose", TapPause);
     }
     tapIfShown(game, "Employee/btnClose", TapPause);

@@ -44,7 +44,6 @@ private:
     /// Opens a panel from its button on the HUD; returns whether `shown` came up.
     bool open(Driver& game, std::string_view button, std::string_view shown);
     int money(const Driver& game) const;
-    int stars(const Driver& game) const;
     static void bought();
 };
 
