@@ -2,6 +2,7 @@
 #include "Engine/ui/Canvas.h"
 #include "play/Bot.h"
 #include "play/Script.h"
+#include "play/bots/Journal.h"
 
 namespace Play {
 
@@ -27,12 +28,14 @@ void autoplay(Driver& game, double seconds) {
     const double end = Time::elapsed() + seconds;
     Ref<Object> scene;
     std::unique_ptr<Bot> bot;
+    Journal::startPlaying();
     while (Time::elapsed() < end) {
         if (std::exchange(scene, Scenes::active()) != Scenes::active()) bot = makeBot(Scenes::activeName());
         const int64_t before = Time::frameCount();
         if (bot) bot->act(game);
         if (Time::frameCount() == before) game.frame();
     }
+    Journal::stopPlaying();
 }
 
 void monkey(Driver& game, double seconds) {

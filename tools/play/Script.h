@@ -12,5 +12,7 @@ bool runCommand(Driver& game, std::string_view line);
 void autoplay(Driver& game, double seconds);
 /// Random taps and drags, several a second.
 void monkey(Driver& game, double seconds);
+/// Only the restaurant's serving by hand, for up to `seconds`: a script that does the rest itself.
+void serve(Driver& game, double seconds);
 
 } // namespace Play

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(SimBotTest, TheRestaurantsPlayerServesAndCollectsByTaps) {
     const int coins = Common::Account::ins().money;
-    game->run("autoplay 180");
+    game->run("serve 180");
     constexpr int SomeCustomers = 3;
     EXPECT_GE(Player::ins().recordTotal.receivingCustomer, SomeCustomers);
     EXPECT_GT(Common::Account::ins().money, coins);

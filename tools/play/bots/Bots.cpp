@@ -2,6 +2,7 @@
 #include "play/bots/GameBot.h"
 #include "play/bots/MergeBot.h"
 #include "play/bots/SimBot.h"
+#include "play/bots/TitleBot.h"
 
 namespace Play {
 
@@ -9,6 +10,7 @@ std::unique_ptr<Bot> makeBot(std::string_view scene) {
     if (scene == "Game") return std::make_unique<GameBot>();
     if (scene == "GameSim") return std::make_unique<SimBot>();
     if (scene == "GameMerge") return std::make_unique<MergeBot>();
+    if (scene == "Loading") return std::make_unique<TitleBot>();
     return nullptr;
 }
 

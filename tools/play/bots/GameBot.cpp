@@ -6,6 +6,8 @@
 #include "GameMt/rules/board/MapNode.h"
 #include "GameMt/rules/goal/Player.h"
 #include "GameMt/view/touch/UiTouch.h"
+#include "play/bots/Plan.h"
+#include "play/bots/Seen.h"
 
 namespace Play {
 
@@ -29,6 +31,12 @@ constexpr int PointsTwoSpecials = 80;
 constexpr std::string_view CollectableFamily = "Fallen";
 
 constexpr double SecondsAfterSwipe = 0.3;
+constexpr double SecondsAfterEndStep = 0.5;
+/// What a level shows at its end, in the order a player goes through it.
+constexpr std::string_view LevelEndSteps[] = {"Settle/Skip", "CongratsPass/Click", "AddSteps/btnClose",
+                                              "Lose/BtnList/btnExit"};
+/// Below the board, where a tap reaches no piece.
+constexpr Vec2 OffTheBoard{-236, -583};
 constexpr double SecondsWhileBusy = 0.1;
 constexpr double SecondsWithNothingToDo = 0.5;
 
@@ -210,7 +218,23 @@ std::vector<Swipe> weighSwipes(const SeenBoard& board) {
     return swipes;
 }
 
+bool GameBot::finishLevel(Driver& game) {
+    // Come from the restaurant, the player watches the level's end to its reward and goes back; a level lost is left
+    // without buying moves. A level opened on its own is left at its end for whoever opened it.
+    if (!Plan::onTrip()) return false;
+    for (const std::string_view step : LevelEndSteps)
+        if (tapIfShown(game, step, SecondsAfterEndStep)) return true;
+    // The in-level tutorial's words go on a tap anywhere.
+    if (game.tryFind("Guide/Click")) {
+        game.tap(OffTheBoard);
+        game.wait(SecondsAfterEndStep);
+        return true;
+    }
+    return false;
+}
+
 void GameBot::act(Driver& game) {
+    if (finishLevel(game)) return;
     if (!boardTakesInput()) return game.wait(SecondsWhileBusy);
     const SeenBoard board = seeBoard();
     // Every goal is met, or no move is left: the level is over, whatever the board still takes.

@@ -1,5 +1,5 @@
 // The player of a match-three level: it looks at the board's pieces and the goals, weighs every swap it can see, and
-// drags the best one, as a player would.
+// drags the best one, as a player would; at the end it goes through the reward, or leaves a lost level.
 #pragma once
 
 #include <string>
@@ -57,6 +57,8 @@ public:
 
 private:
     void tapSpecial(Driver& game, const SeenBoard& board, std::vector<std::string> seen);
+    /// Goes through the end of a level and the tutorial's words; returns whether there was any to go through.
+    bool finishLevel(Driver& game);
 
     Aim aim;
     /// What a swipe (or, from a cell to itself, a tap) refused by the board taught: it is not tried again until the

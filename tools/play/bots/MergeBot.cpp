@@ -1,6 +1,7 @@
 #include "play/bots/MergeBot.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
@@ -9,6 +10,9 @@
 #include "GameMerge/board/MapQuery.h"
 #include "GameMerge/scene/EntityPrefab.h"
 #include "GameMerge/scene/WorldNode.h"
+#include "play/bots/Journal.h"
+#include "play/bots/Plan.h"
+#include "play/bots/Seen.h"
 
 namespace Play {
 namespace {
@@ -22,6 +26,8 @@ constexpr double SecondsWithNothingToDo = 1;
 constexpr double SecondsForAVideo = 10;
 /// How far from its cell's centre an item may stand and still be seen as resting there.
 constexpr float RestingSlack = 2;
+/// A visit to the board long enough to spend a good part of a day's stamina, in seconds of play.
+constexpr double LongestVisit = 300;
 constexpr int BoardCells = GameMerge::MapInfo::mapWidth * GameMerge::MapInfo::mapHeight;
 
 /// The board cell under a point of canvas world space, or none.
@@ -116,6 +122,7 @@ bool MergeBot::completeGoal(Driver& game) {
         if (game.canTap(button)) {
             game.tap(button);
             game.wait(SecondsAfterGoal);
+            Journal::goalCompleted();
             return true;
         }
     return false;
@@ -146,6 +153,7 @@ bool MergeBot::emit(Driver& game, const std::vector<SeenItem>& items) {
     // Out of stamina, a tap would only bring up the offer of more.
     const NodeRef stamina = game.tryFind("Top/Muscle/Text");
     if (stamina && stamina->get<Text>()->text() == "0" && !game.tryFind("MuscleAdd")) {
+        if (std::exchange(askedForStamina, true)) return false;
         game.tap(game.find("Top/Muscle/ClickRegion"));
         game.wait(SecondsAfterTap);
         return true;
@@ -184,6 +192,13 @@ bool MergeBot::watchForStamina(Driver& game) {
     return true;
 }
 
+bool MergeBot::leave(Driver& game, bool nothingToDo) {
+    // A player who came for recipes goes back to the restaurant; one who opened the board on purpose stays.
+    if (!Plan::onTrip()) return false;
+    if (!nothingToDo && Time::elapsed() - arrived < LongestVisit) return false;
+    return tapIfShown(game, "Bottom/btnExit", SecondsAfterTap);
+}
+
 void MergeBot::act(Driver& game) {
     if (watchForStamina(game)) return;
     // A popup in the way is closed: the stamina offer once it is used up, a shortfall, an item's line.
@@ -195,8 +210,10 @@ void MergeBot::act(Driver& game) {
         }
     if (followTutorial(game) || completeGoal(game)) return;
     const std::vector<SeenItem> items = seeMergeBoard();
-    if (mergePair(game, items) || emit(game, items)) return;
+    if (mergePair(game, items) || leave(game, false) || emit(game, items)) return;
     if (static_cast<int>(items.size()) >= BoardCells && sellOne(game, items)) return;
+    // Out of stamina with nothing left to merge: back to the restaurant, as the stamina's offer was had.
+    if (askedForStamina && leave(game, true)) return;
     game.wait(SecondsWithNothingToDo);
 }
 

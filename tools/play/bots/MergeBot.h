@@ -1,5 +1,6 @@
 // The player of the merge board: it follows the tutorial's hands, completes the goals that are met, drags equal items
-// together, sells what blocks a full board, and otherwise taps a ready emitter twice, as a player would.
+// together, sells what blocks a full board, and otherwise taps a ready emitter twice, as a player would; come from
+// the restaurant, it goes back there out of stamina or after a long visit.
 #pragma once
 
 #include <set>
@@ -38,9 +39,13 @@ private:
     bool emit(Driver& game, const std::vector<SeenItem>& items);
     bool sellOne(Driver& game, const std::vector<SeenItem>& items);
     void tapTwice(Driver& game, Vec2i cell);
+    /// Back to the restaurant, when the player came from there, once there is nothing to do here or after a long visit.
+    bool leave(Driver& game, bool nothingToDo);
 
     /// Pictures whose pairs sprang back: the top of their line. A player does not try them again.
     std::set<std::string> topLevels;
+    double arrived = Time::elapsed();
+    bool askedForStamina = false;
 };
 
 } // namespace Play

@@ -1,25 +1,429 @@
 #include "play/bots/SimBot.h"
 
+#include <algorithm>
+
+#include "Engine/ui/Button.h"
+#include "Engine/ui/Canvas.h"
+#include "Engine/ui/Image.h"
+#include "play/Script.h"
+#include "play/bots/Journal.h"
+#include "play/bots/Plan.h"
+#include "play/bots/Seen.h"
+
 namespace Play {
 namespace {
 
-/// What a player answers first: a bill is money at hand, a dish keeps a customer's patience, an order starts it all.
+/// What a player answers first: a bill is money at hand, a dish keeps a customer's patience, an order starts it all;
+/// then the floor.
 constexpr std::string_view Bubbles[] = {"Bubble/PayCall/Frame", "Bubble/FoodTake/Frame", "Bubble/DiningCall/Frame",
                                         "Bubble/Rubbish/Frame"};
 /// A player's pause between two taps, in seconds.
 constexpr double TapPause = 0.3;
 constexpr double IdlePause = 0.5;
+/// How long a panel takes to come up or a tab to settle, at most.
+constexpr double PanelPatience = 3;
+constexpr double SettlePause = 0.6;
+/// A reward, a story or a tutorial that follows a tap comes within this.
+constexpr double FollowUpPatience = 3;
+/// Upgrades are looked over now and then, when the coins have grown.
+constexpr double UpgradeScanSeconds = 240;
+constexpr double SignInScanSeconds = 600;
+/// The tasks' dot is looked into at most this often when nothing could be received last time.
+constexpr double TaskLookSeconds = 20;
+constexpr double TaskWaySeconds = 60;
+/// Serving alone, with nothing to buy, a player goes to earn more elsewhere after this.
+constexpr double RestaurantPatience = 180;
+/// Somewhere on the screen that holds no button of the restaurant's: a tap there dismisses a reward.
+constexpr Vec2 OpenSpot{0, -560};
+/// A passer-by comes in after this many taps; a player tries one every so often while the attraction lasts.
+constexpr int PersuadeTaps = 5;
+constexpr double PersuadeSeconds = 8;
+/// Where a person is tapped, above the feet that their node stands on, in canvas units.
+constexpr Vec2 BodyAboveFeet{0, 60};
+/// The share of the screen's half-size within which a person is reachable, clear of the HUD at its edges.
+constexpr float EdgeShare = 0.7f;
+/// A drag of the restaurant moves it at most this share of the screen's height, slowly enough not to glide on.
+constexpr float PanShare = 0.3f;
+constexpr double PanSeconds = 0.6;
+/// How far from the hand, in canvas units, the button that it points at may stand.
+constexpr float HandReach = 120;
+/// The menu's three cooking devices.
+constexpr std::string_view MenuTabs[] = {"FoodList/TabHeader/btn0", "FoodList/TabHeader/btn1",
+                                         "FoodList/TabHeader/btn2"};
+
+bool shown(const Driver& game, std::string_view tail) { return static_cast<bool>(game.tryFind(tail)); }
+
+/// The button that a tutorial's hand points at: the hand stands on the middle of its top edge.
+NodeRef pointedAt(Driver& game, const NodeRef& hand) {
+    const Vec2 tip(hand->worldPosition());
+    NodeRef best;
+    float nearest = HandReach;
+    for (const NodeRef& root : Scenes::roots())
+        for (const Ref<Button>& button : root->allBelow<Button>()) {
+            const NodeRef node = button->node();
+            if (node->isInside(*hand) || !game.canTap(node)) continue;
+            const Rect rect = node->worldRect();
+            const float distance = glm::distance(tip, Vec2(rect.center().x, rect.max.y));
+            if (distance < nearest) {
+                nearest = distance;
+                best = node;
+            }
+        }
+    return best;
+}
+
+/// A grade item of the shop, as its cell shows it.
+struct ShopCell {
+    NodeRef click;
+    int cost = 0;
+};
+
+/// The cells marked as within reach that are finer than the grade in use: the cheapest first.
+std::vector<ShopCell> usefulShopCells(const Driver& game) {
+    std::vector<ShopCell> cells;
+    const NodeRef content = game.tryFind("BuildList/sv/Viewport/Content");
+    if (!content) return cells;
+    for (const NodeRef& row : content->children()) {
+        if (!row->isShown() || !row->name.starts_with("List_")) continue;
+        const std::vector<NodeRef> items = row->children();
+        int inUse = -1;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (marked(items[i], "FlagUsing")) inUse = static_cast<int>(i);
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (static_cast<int>(i) <= inUse || !marked(items[i], "Hint")) continue;
+            const std::optional<int> cost = amountOf(items[i]->tryFind("Cost/Val"));
+            if (const NodeRef click = items[i]->tryFind("Click"); click && cost) cells.push_back({click, *cost});
+        }
+    }
+    std::ranges::stable_sort(cells, {}, &ShopCell::cost);
+    return cells;
+}
 
 } // namespace
 
-void SimBot::act(Driver& game) {
+SimBot::SimBot() { Plan::cameBack(); }
+SimBot::~SimBot() { Plan::leftRestaurant(); }
+
+void SimBot::bought() {
+    Journal::purchase();
+    Plan::progressed();
+}
+
+int SimBot::money(const Driver& game) const { return amountAt(game, "Border/Top/Money/Text").value_or(0); }
+
+bool SimBot::open(Driver& game, std::string_view button, std::string_view shownNode) {
+    if (Plan::isShut(button) || !tapIfShown(game, button, TapPause)) return false;
+    if (!game.waitUntil([&] { return shown(game, shownNode); }, PanelPatience)) {
+        // The game said when it opens, in a notice that the next look closes.
+        Plan::shut(button);
+        return false;
+    }
+    game.wait(SettlePause);
+    return true;
+}
+
+bool SimBot::followHand(Driver& game) {
+    const NodeRef hand = game.tryFind("Canvas/Ui/ClickAnim2");
+    if (!hand) return false;
+    const NodeRef target = pointedAt(game, hand);
+    if (!target) {
+        // A panel left open may stand over the way; otherwise it is lit a moment after the screen is shielded.
+        if (!closeStray(game)) game.wait(IdlePause);
+        return true;
+    }
+    game.tap(target);
+    game.wait(SettlePause);
+    return true;
+}
+
+bool SimBot::tapThrough(Driver& game) {
+    if (tapIfShown(game, "Dialogue/Click", TapPause)) {
+        awaitFollowUp(game);
+        return true;
+    }
+    if (shown(game, "GetAward/Tap")) {
+        game.tap(OpenSpot);
+        game.wait(SettlePause);
+        awaitFollowUp(game);
+        return true;
+    }
+    return false;
+}
+
+void SimBot::awaitFollowUp(Driver& game) {
+    // A reward or a story's end often leads into a tutorial: a panel opened meanwhile would stand over its way.
+    game.waitUntil(
+        [&] {
+            return shown(game, "Dialogue/Click") || shown(game, "GetAward/Tap") || shown(game, "Canvas/Ui/ClickAnim2");
+        },
+        FollowUpPatience);
+}
+
+bool SimBot::closeStray(Driver& game) {
+    // A refusal or a notice says its piece and is done with.
+    if (tapIfShown(game, "Dialog/btnOK", TapPause)) return true;
+    // A popup's reward that costs nothing, the takings of the time away, is taken before it is closed.
+    for (const NodeRef& receive : game.findAll("btnReceive"))
+        if (receive->path().find("/Task/") == std::string::npos && tapIfShown(game, receive, SettlePause)) return true;
+    for (const NodeRef& close : game.findAll("btnClose"))
+        if (close->path().starts_with("Canvas/Ui") && tapIfShown(game, close, TapPause)) return true;
+    return false;
+}
+
+bool SimBot::receiveTasks(Driver& game) {
+    // The dot says that something is to be received; now and then the main task is looked at for its way anyway.
+    const bool dot = shown(game, "Border/Bottom/btnTask/Hint") && Plan::due(Plan::Chore::Tasks, TaskLookSeconds);
+    if (!(dot || Plan::due(Plan::Chore::TaskWay, TaskWaySeconds)) ||
+        !open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive"))
+        return false;
+    const int mainTask = amountAt(game, "Task/Main/TitleRibbon").value_or(0);
+    if (barFull(game.tryFind("Task/Main/Progress")) && tapIfShown(game, "Task/Main/btnReceive", TapPause)) {
+        Journal::taskReceived(mainTask);
+        Plan::taskReceived();
+        return true;
+    }
+    if (followTask(game)) return true;
+    if (tapIfShown(game, "Task/TabHeader/btn1", SettlePause)) {
+        const NodeRef viewport = game.tryFind("Task/sv/Viewport");
+        for (const NodeRef& item : game.findAll("Task/sv/Viewport/Content/Item")) {
+            const NodeRef receive = item->tryFind("btnReceive");
+            if (!barFull(item->tryFind("Progress")) || dimmed(receive) || !scrollIntoView(game, viewport, receive))
+                continue;
+            game.tap(receive);
+            game.wait(TapPause);
+            Journal::taskReceived(0);
+            Plan::taskReceived();
+            return true;
+        }
+    }
+    tapIfShown(game, "Task/btnClose", TapPause);
+    return true;
+}
+
+bool SimBot::followTask(Driver& game) {
+    // The main task names something to get: the coins are kept for it, and its way leads to the panel that has it.
+    if (!tapIfShown(game, "Task/Main/btnGoto", SettlePause)) return false;
+    Plan::saveForTask();
+    game.wait(SettlePause);
+    if (shown(game, "BuildList")) {
+        buyInShop(game);
+    } else if (shown(game, "FoodList")) {
+        improveDishes(game, true);
+    } else if (shown(game, "Employee/sv")) {
+        improveCrew(game, false);
+    }
+    return true;
+}
+
+bool SimBot::shop(Driver& game) {
+    if (Plan::saving() || !shown(game, "Border/Bottom/btnArticle/Hint") || Plan::shopSeenAt(money(game)) ||
+        !open(game, "Border/Bottom/btnArticle", "BuildList"))
+        return false;
+    buyInShop(game);
+    return true;
+}
+
+void SimBot::buyInShop(Driver& game) {
+    const NodeRef viewport = game.tryFind("BuildList/sv/Viewport");
+    for (const ShopCell& cell : usefulShopCells(game)) {
+        if (!scrollIntoView(game, viewport, cell.click)) continue;
+        const int before = money(game);
+        game.tap(cell.click);
+        if (!game.waitUntil([&] { return shown(game, "BuildComfirm/BtnList/btnOK"); }, PanelPatience)) break;
+        game.wait(SettlePause);
+        tapIfShown(game, "BuildComfirm/BtnList/btnOK", SettlePause);
+        game.waitUntil([&] { return !shown(game, "BuildComfirm"); }, PanelPatience);
+        // Takings may come in meanwhile, but a purchase takes more than a moment's takings.
+        if (money(game) < before) bought();
+        return;
+    }
+    // Only grades below the ones in use are marked: nothing here is worth it until the coins change.
+    Plan::shopSeen(money(game));
+    tapIfShown(game, "BuildList/btnClose", TapPause);
+}
+
+bool SimBot::openPage(Driver& game, const NodeRef& viewport, const NodeRef& cell, std::string_view page) {
+    if (!scrollIntoView(game, viewport, cell)) return false;
+    game.tap(cell);
+    const std::string buy = std::string(page) + "/btnOK";
+    if (game.waitUntil([&] { return shown(game, buy); }, PanelPatience)) {
+        game.wait(TapPause);
+        return true;
+    }
+    // One at the top grade has nothing to buy, and its page is closed again.
+    tapIfShown(game, std::string(page) + "/btnClose", TapPause);
+    return false;
+}
+
+bool SimBot::improveMenu(Driver& game, bool newDishesOnly) {
+    if (!open(game, "Border/Bottom/btnMenu", "FoodList/sv/Viewport/Content")) return false;
+    improveDishes(game, newDishesOnly);
+    return true;
+}
+
+void SimBot::improveDishes(Driver& game, bool newDishesOnly) {
+    const NodeRef viewport = game.tryFind("FoodList/sv/Viewport");
+    bool learned = false;
+    for (const std::string_view tab : MenuTabs) {
+        if (!tapIfShown(game, tab, SettlePause)) continue;
+        const NodeRef content = game.tryFind("FoodList/sv/Viewport/Content");
+        if (!content) break;
+        for (const NodeRef& cell : content->children()) {
+            const NodeRef click = cell->isShown() ? cell->tryFind("Click") : NodeRef{};
+            if (!click || !openPage(game, viewport, click, "FoodDetail")) continue;
+            const bool isNew = shown(game, "FoodDetail/btnOK/txtDevelop");
+            const int coins = amountAt(game, "FoodDetail/Cost/CostMoney/Val").value_or(0);
+            const std::optional<int> recipes = amountAt(game, "FoodDetail/Cost/CostMoney4/Val");
+            const int owned = amountAt(game, "FoodDetail/Cost/CostMoney4/Money4Own/Val").value_or(0);
+            const bool wanted = isNew || !newDishesOnly;
+            if (wanted && recipes && *recipes > owned) Plan::wantRecipes();
+            const bool affordable = coins <= money(game) && (!recipes || *recipes <= owned);
+            const int before = money(game);
+            if (wanted && affordable && tapIfShown(game, "FoodDetail/btnOK", SettlePause) && money(game) < before) {
+                bought();
+                learned = true;
+            }
+            tapIfShown(game, "FoodDetail/btnClose", TapPause);
+            if (learned) break;
+        }
+        if (learned) break;
+    }
+    tapIfShown(game, "FoodList/btnClose", TapPause);
+}
+
+bool SimBot::improveStaff(Driver& game, bool hiresOnly) {
+    if (!open(game, "Border/Bottom/btnEmployee", "Employee/sv")) return false;
+    improveCrew(game, hiresOnly);
+    return true;
+}
+
+void SimBot::improveCrew(Driver& game, bool hiresOnly) {
+    const NodeRef viewport = game.tryFind("Employee/sv/Viewport");
+    for (const NodeRef& cell : game.findAll("Employee/sv/Viewport/Content/Item")) {
+        // One for hire shows a price, one on the staff a grade; one that a task brings shows neither.
+        const bool hire = marked(cell, "Hint") || (!hiresOnly && marked(cell, "Cost"));
+        const bool upgrade = !hiresOnly && marked(cell, "Grade");
+        if (!hire && !upgrade) continue;
+        if (!openPage(game, viewport, cell, "EmployeeDetail")) continue;
+        const int coins = amountAt(game, "EmployeeDetail/Info2/Cost/CostMoney/Val").value_or(0);
+        const int grade = amountAt(game, "Border/Top/StoreGrade/Text").value_or(0);
+        const int needs = amountAt(game, "EmployeeDetail/Info2/ConditionStoreGrade/Val").value_or(0);
+        // A hire that waits for a finer restaurant is worth no saving yet: the coins go to the shop meanwhile.
+        if (hire && needs > grade) Plan::stopSaving();
+        const int before = money(game);
+        if (coins <= money(game) && needs <= grade && tapIfShown(game, "EmployeeDetail/btnOK", SettlePause)) {
+            if (money(game) < before) bought();
+            return;
+        }
+        tapIfShown(game, "EmployeeDetail/btnClose", TapPause);
+    }
+    tapIfShown(game, "Employee/btnClose", TapPause);
+}
+
+bool SimBot::signIn(Driver& game) {
+    if (!Plan::due(Plan::Chore::SignIn, SignInScanSeconds) || !open(game, "Border/Right2/btnSign", "Sign"))
+        return false;
+    if (!tapIfShown(game, "Sign/BtnList/btnSign", SettlePause)) tapIfShown(game, "Sign/btnClose", TapPause);
+    return true;
+}
+
+bool SimBot::persuade(Driver& game) {
+    const NodeRef power = game.tryFind("Bubble/CustomerAttract/Text");
+    if (amountOf(power).value_or(0) <= 0 || !Plan::due(Plan::Chore::Persuade, PersuadeSeconds)) return false;
+    // The passers-by walk the pavement in front of the restaurant, the lowest people on the screen.
+    NodeRef lowest;
+    float lowestY = Screen::canvasSize().y;
+    for (const NodeRef& person : game.findAll("Ground")) {
+        for (const NodeRef& role : person->children()) {
+            if (!role->isShown() || role->name.starts_with("Article#") || role->name == "Boss") continue;
+            const std::optional<Vec2> at = Driver::shownAt(role);
+            const Vec2 half = Screen::canvasSize() * 0.5f;
+            if (!at || std::abs(at->x) > half.x * EdgeShare || std::abs(at->y) > half.y * EdgeShare) continue;
+            if (at->y < lowestY) {
+                lowestY = at->y;
+                lowest = role;
+            }
+        }
+    }
+    if (!lowest) return false;
+    for (int step = 0; step < PersuadeTaps; ++step) {
+        // They may walk off the street between two taps.
+        const std::optional<Vec2> at = lowest ? Driver::shownAt(lowest) : std::nullopt;
+        if (!at) break;
+        game.tap(*at + BodyAboveFeet);
+        game.wait(TapPause);
+    }
+    return true;
+}
+
+void serve(Driver& game, double seconds) {
+    for (const double end = Time::elapsed() + seconds; Time::elapsed() < end;)
+        if (!SimBot::serve(game)) game.wait(IdlePause);
+}
+
+bool SimBot::serve(Driver& game) {
     for (const std::string_view bubble : Bubbles)
         for (const NodeRef& button : game.findAll(bubble))
-            if (game.canTap(button)) {
-                game.tap(button);
-                game.wait(TapPause);
-                return;
-            }
+            if (tapIfShown(game, button, TapPause)) return true;
+    return false;
+}
+
+bool SimBot::tapInWorld(Driver& game, std::string_view bubble) {
+    const NodeRef node = game.tryFind(bubble);
+    if (!node) return false;
+    if (!game.canTap(node)) {
+        // Off the screen or under the HUD: the restaurant is dragged until it is in the middle.
+        const Vec2 from{0, 0};
+        const Vec2 offset = from - node->worldRect().center();
+        const float reach = Screen::canvasSize().y * PanShare;
+        game.drag(from, from + glm::clamp(offset, Vec2(-reach), Vec2(reach)), PanSeconds);
+        game.wait(SettlePause);
+    }
+    return tapIfShown(game, node, SettlePause);
+}
+
+bool SimBot::leaveForCurrency(Driver& game) {
+    if (Plan::quietFor() < RestaurantPatience) return false;
+    // The two ways out take turns, so that neither currency is left to run dry.
+    const bool toBoard = Plan::recipesWanted() && (Plan::levelsResting() || !Plan::lastTripWasToBoard());
+    if (toBoard && tapInWorld(game, "Bubble/FoodDevelop/Frame")) {
+        Plan::recipesSought();
+        Plan::tripTaken(true);
+        Journal::mergeVisited();
+        game.waitUntil([] { return Scenes::activeName() != "GameSim"; }, PanelPatience);
+        return true;
+    }
+    if (Plan::levelsResting()) return false;
+    const bool asked =
+        tapInWorld(game, "Bubble/MatchThree/Frame") || tapIfShown(game, "Border/Bottom/btnMatchThree", TapPause);
+    if (!asked) return false;
+    if (game.waitUntil([&] { return shown(game, "EnterLevel/btnEnter"); }, PanelPatience)) {
+        game.wait(SettlePause);
+        if (tapIfShown(game, "EnterLevel/btnEnter", SettlePause) &&
+            game.waitUntil([] { return Scenes::activeName() != "GameSim"; }, PanelPatience)) {
+            Plan::tripTaken(false);
+            Journal::levelEntered();
+            return true;
+        }
+    }
+    // No stamina for a level, or no level to play: the restaurant alone for a while.
+    Plan::restLevels();
+    return true;
+}
+
+void SimBot::act(Driver& game) {
+    if (const std::optional<int> grade = amountAt(game, "Border/Top/StoreGrade/Text")) Journal::storeGrade(*grade);
+    if (followHand(game) || tapThrough(game) || closeStray(game) || receiveTasks(game) || shop(game)) return;
+    if (shown(game, "Border/Bottom/btnMenu/Hint") && improveMenu(game, true)) return;
+    if (shown(game, "Border/Bottom/btnEmployee/Hint") && improveStaff(game, true)) return;
+    if (!Plan::saving() && Plan::due(Plan::Chore::Upgrades, UpgradeScanSeconds)) {
+        const bool menu = improveMenu(game, false);
+        if (improveStaff(game, false) || menu) return;
+    }
+    // The takings of the time away open a popup of their own, which the next look takes and closes.
+    if (signIn(game) || serve(game) || tapIfShown(game, "Bubble/AutoIncome/Frame", TapPause) || persuade(game) ||
+        leaveForCurrency(game))
+        return;
     game.wait(IdlePause);
 }
 

@@ -1,5 +1,6 @@
-// The player of the restaurant: it serves customers by hand, tapping the bubbles a player sees over them and over the
-// serving counters, and sweeps the litter that comes of it.
+// The player of the restaurant. It follows a tutorial's hand, taps through stories and rewards, receives finished
+// tasks, buys what the shop, the menu and the staff marks as within reach (the cheapest first), takes the free daily
+// sign-in, serves by hand, and leaves for a level or the merge board when what it wants costs what they pay.
 #pragma once
 
 #include "play/Bot.h"
@@ -8,8 +9,42 @@ namespace Play {
 
 class SimBot : public Bot {
 public:
-    /// Taps the first bubble that asks for the player, or waits a moment when none does.
+    SimBot();
+    ~SimBot() override;
+    SimBot(const SimBot&) = delete;
+    SimBot& operator=(const SimBot&) = delete;
     void act(Driver& game) override;
+    /// Taps the first bubble that asks for the player; returns whether there was one.
+    static bool serve(Driver& game);
+
+private:
+    bool followHand(Driver& game);
+    bool tapThrough(Driver& game);
+    void awaitFollowUp(Driver& game);
+    bool closeStray(Driver& game);
+    bool receiveTasks(Driver& game);
+    /// Goes the way that the main task shows, when it shows one.
+    bool followTask(Driver& game);
+    bool shop(Driver& game);
+    bool improveMenu(Driver& game, bool newDishesOnly);
+    bool improveStaff(Driver& game, bool hiresOnly);
+    /// Opens the page of a cell of a list; returns whether it offers something to buy, and otherwise closes it.
+    bool openPage(Driver& game, const NodeRef& viewport, const NodeRef& cell, std::string_view page);
+    /// What is done in each panel once it is open; each closes its panel.
+    void buyInShop(Driver& game);
+    void improveDishes(Driver& game, bool newDishesOnly);
+    void improveCrew(Driver& game, bool hiresOnly);
+    bool signIn(Driver& game);
+    /// Taps a passer-by until they come in, while the attraction shown over the door lasts.
+    bool persuade(Driver& game);
+    bool leaveForCurrency(Driver& game);
+    /// Taps a bubble over the restaurant, dragging the restaurant into view first when it is off the screen.
+    bool tapInWorld(Driver& game, std::string_view bubble);
+
+    /// Opens a panel from its button on the HUD; returns whether `shown` came up.
+    bool open(Driver& game, std::string_view button, std::string_view shown);
+    int money(const Driver& game) const;
+    static void bought();
 };
 
 } // namespace Play

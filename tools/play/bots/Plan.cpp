@@ -1,0 +1,82 @@
+#include "play/bots/Plan.h"
+
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "Engine/core/Time.h"
+
+namespace Play::Plan {
+namespace {
+
+/// Long enough for stamina to come back for a level.
+constexpr double LevelRestSeconds = 600;
+
+struct State {
+    double lastProgress = 0;
+    bool recipesWanted = false;
+    bool saving = false;
+    bool lastTripToBoard = false;
+    bool onTrip = false;
+    double levelsRestUntil = -1;
+    std::optional<int> shopSeenCoins;
+    std::set<std::string, std::less<>> shutPanels;
+    std::array<double, static_cast<size_t>(Chore::Count)> lastDone{-1e9, -1e9, -1e9, -1e9, -1e9};
+};
+
+State& state() {
+    static State kept;
+    return kept;
+}
+
+double now() { return Engine::Time::elapsed(); }
+
+} // namespace
+
+void progressed() { state().lastProgress = now(); }
+void taskReceived() {
+    progressed();
+    // Receiving one often finishes another.
+    state().lastDone.at(static_cast<size_t>(Chore::Tasks)) = -1e9;
+    state().shutPanels.clear();
+    state().saving = false;
+}
+
+void saveForTask() { state().saving = true; }
+void stopSaving() { state().saving = false; }
+bool saving() { return state().saving; }
+
+void shut(std::string_view panel) { state().shutPanels.emplace(panel); }
+bool isShut(std::string_view panel) { return state().shutPanels.contains(panel); }
+
+double quietFor() { return now() - state().lastProgress; }
+void cameBack() {
+    state().lastProgress = std::max(state().lastProgress, now());
+    state().onTrip = false;
+}
+
+void wantRecipes() { state().recipesWanted = true; }
+bool recipesWanted() { return state().recipesWanted; }
+void recipesSought() { state().recipesWanted = false; }
+
+void tripTaken(bool toBoard) { state().lastTripToBoard = toBoard; }
+void leftRestaurant() { state().onTrip = true; }
+
+bool onTrip() { return state().onTrip; }
+bool lastTripWasToBoard() { return state().lastTripToBoard; }
+
+void restLevels() { state().levelsRestUntil = now() + LevelRestSeconds; }
+bool levelsResting() { return now() < state().levelsRestUntil; }
+
+void shopSeen(int coins) { state().shopSeenCoins = coins; }
+bool shopSeenAt(int coins) { return state().shopSeenCoins == coins; }
+
+bool due(Chore chore, double everySeconds) {
+    double& last = state().lastDone.at(static_cast<size_t>(chore));
+    if (now() - last < everySeconds) return false;
+    last = now();
+    return true;
+}
+
+} // namespace Play::Plan

@@ -1,0 +1,50 @@
+// What the player has in mind across the three modes: when it last got on, what it is short of, and when each
+// chore is due again. It outlives the scenes, since each scene gets a bot of its own.
+#pragma once
+
+#include <string_view>
+
+namespace Play::Plan {
+
+enum class Chore { SignIn, Upgrades, Tasks, TaskWay, Persuade, Count };
+
+/// Something bought or a task received: the player is getting on.
+void progressed();
+/// A task received, which may open the panels that were shut.
+void taskReceived();
+/// The main task asks for something that costs: nothing else is bought with coins until it is received.
+void saveForTask();
+void stopSaving();
+bool saving();
+/// A panel that the game keeps shut until a later task: it is not tried again before the next task is received.
+void shut(std::string_view panel);
+bool isShut(std::string_view panel);
+/// Seconds of play since the player last got on, or since it came back to the restaurant.
+double quietFor();
+void cameBack();
+
+/// A dish waits for recipes, which only the merge board pays.
+void wantRecipes();
+bool recipesWanted();
+/// The merge board is on its way: the wish stands again only when a dish asks again.
+void recipesSought();
+
+/// Where the last trip out of the restaurant went: the merge board or a level.
+void tripTaken(bool toBoard);
+bool lastTripWasToBoard();
+/// Whether the player is out on a trip from the restaurant, and so has somewhere to go back to.
+bool onTrip();
+void leftRestaurant();
+
+/// No level could be entered: the player leaves them alone for a while.
+void restLevels();
+bool levelsResting();
+
+/// The shop marked something, but nothing finer than what stands: it is not opened again until the coins change.
+void shopSeen(int coins);
+bool shopSeenAt(int coins);
+
+/// Whether the chore is due, at most once in `everySeconds`; a due chore counts as done.
+bool due(Chore chore, double everySeconds);
+
+} // namespace Play::Plan
