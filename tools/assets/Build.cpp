@@ -140,7 +140,7 @@ const Step Steps[] = {
      {"atlas", "sprites.xml", "meshes"},
      drawArt},
     {"sound", {"sound"}, {"sound"}, makeSounds},
-    {"icon", {IconSource, "art/Paint.xml"}, {IconPicture}, drawIcon},
+    {"icon", {"icon", "art"}, {IconPicture}, drawIcon},
 };
 
 /// Changes whenever a file at or below one of these names does.
