@@ -4,6 +4,7 @@
 #include "Engine/core/Markup.h"
 #include "Engine/core/MeshData.h"
 #include "assets/Build.h"
+#include "assets/pictures/Picture.h"
 
 using namespace Assets;
 using testing::HasSubstr;
@@ -22,6 +23,8 @@ protected:
             <circle cx="5" cy="5" r="4" fill="#f00"/></svg>)");
         write("models/Props.xml", R"(<models><model name="Ball" color="#f00"><sphere r="20" pos="0,20,0"/>
             <bake/><mesh/></model></models>)");
+        write("icon/Bistro.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
+            <rect width="10" height="10" rx="3" fill="#f96"/></svg>)");
     }
     ~BuildTest() override { fs::remove_all(root); }
 
@@ -49,6 +52,7 @@ protected:
 TEST_F(BuildTest, TablesAndArtShipAndOnlyWhatChangedIsBuiltAgain) {
     build();
     EXPECT_TRUE(fs::exists(shipped() / "PersistentData.zip"));
+    EXPECT_EQ(Picture::fromPng(readFile(shipped() / "icon.png")).size, Vec2i(256));
     EXPECT_THAT(readFile(shipped() / "sprites.xml"), HasSubstr("\"Dot\""));
     EXPECT_THAT(readFile(shipped() / "sprites.xml"), HasSubstr("\"Props/Ball\""));
     const Engine::MeshData ball = Engine::MeshData::deserialize(readFile(shipped() / "meshes/Props/Ball.mesh"));

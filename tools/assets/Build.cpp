@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include "assets/build/Parallel.h"
+#include "assets/build/Xml.h"
 #include "assets/models/ModelFile.h"
 #include "assets/pictures/Glyphs.h"
+#include "assets/pictures/Svg.h"
 #include "assets/sound/Clip.h"
 #include "assets/sprites/Atlas.h"
 #include "assets/sprites/SvgSheet.h"
@@ -106,6 +108,20 @@ void makeSounds(const Build& build) {
     replaceFolder(build.shipped / "sound", files);
 }
 
+/// The icon that an installed game gives the desktop, drawn in the art's own paints.
+const char* const IconSource = "icon/Bistro.svg";
+const char* const IconPicture = "icon.png";
+constexpr int IconPixels = 256;
+
+void drawIcon(const Build& build) {
+    Engine::Markup markup(build.content);
+    markup.addShared(build.content / "styles");
+    Engine::Element icon = markup.load(build.content / IconSource);
+    icon.set("width", std::to_string(IconPixels));
+    icon.set("height", std::to_string(IconPixels));
+    writeFile(build.shipped / IconPicture, drawSvg(toXml(icon), Vec2i(IconPixels), icon.where).toPng());
+}
+
 struct Step {
     const char* name;
     /// Below the content folder.
@@ -124,6 +140,7 @@ const Step Steps[] = {
      {"atlas", "sprites.xml", "meshes"},
      drawArt},
     {"sound", {"sound"}, {"sound"}, makeSounds},
+    {"icon", {"icon", "art"}, {IconPicture}, drawIcon},
 };
 
 /// Changes whenever a file at or below one of these names does.

@@ -22,7 +22,7 @@ std::string lowerCase(std::string text) {
 
 /// "l" and "r" in any of their spellings; any other side kept as it is written, in lower case.
 std::string sideOf(const std::string& written) {
-    const std::string side = lowerCase(written);
+    std::string side = lowerCase(written);
     if (side == "left") return "l";
     if (side == "right") return "r";
     return side;

@@ -60,7 +60,7 @@ void UiShielding::shieldAround(const Rect& open) const {
 void UiShielding::shieldAll() const { place(rects[0], {0.5f, 0.5f}, {0, 0}, Vec2(EverywhereSide)); }
 
 Ref<UiShieldingHighlight> UiShieldingHighlight::create() {
-    const Ref<UiShieldingHighlight> highlight = instantiate<UiShieldingHighlight>("Common/Ui/ShieldingHighlight");
+    Ref<UiShieldingHighlight> highlight = instantiate<UiShieldingHighlight>("Common/Ui/ShieldingHighlight");
     highlight->mask->setPosition(Vec3(0));
     return highlight;
 }
@@ -90,7 +90,7 @@ void UiShieldingHighlight::shieldAround2(const NodeRef& control, float seconds) 
 }
 
 Ref<UiClickGestureAnim> UiClickGestureAnim::create() {
-    const Ref<UiClickGestureAnim> hand = instantiate<UiClickGestureAnim>("Common/Ui/ClickAnim2");
+    Ref<UiClickGestureAnim> hand = instantiate<UiClickGestureAnim>("Common/Ui/ClickAnim2");
     hand->root->setActive(true);
     return hand;
 }

@@ -83,7 +83,7 @@ public:
     void init(Engine::NodeRef node);
     void show();
     void onClick_Start();
-    void start();
+    void start() override;
     void playRotate(int idx);
     void onComplete_PlayRotate();
     void getAward(int idx) const;

@@ -14,7 +14,7 @@ constexpr float FadeInSeconds = 0.2f;
 Ref<UiSpeak> UiSpeak::create(std::string str) {
     const NodeRef root = Templates::instantiate(TemplatePath);
     root->setActive(false);
-    const Ref<UiSpeak> bubble = root->add<UiSpeak>();
+    Ref<UiSpeak> bubble = root->add<UiSpeak>();
     bubble->text->setText(std::move(str));
     return bubble;
 }

@@ -16,7 +16,7 @@ constexpr float FadeSeconds = 0.3f;
 } // namespace
 
 Engine::NodeRef UiTextTip::createAndShow(std::string text, float seconds, float dockBottom) {
-    const Engine::NodeRef tip = Engine::Templates::instantiate(TemplatePath, SceneLayers::popupLayer());
+    Engine::NodeRef tip = Engine::Templates::instantiate(TemplatePath, SceneLayers::popupLayer());
     tip->get<Engine::Text>("Text")->setText(std::move(text));
     tip->setAnchors({0.5f, 0}, {0.5f, 0});
     tip->setAnchoredPosition({0, dockBottom});

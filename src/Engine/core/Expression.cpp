@@ -72,7 +72,7 @@ public:
 
 private:
     Value choice() {
-        const Value condition = logic();
+        Value condition = logic();
         if (!take("?")) return condition;
         const Value yes = choice();
         expect(":");
@@ -92,7 +92,7 @@ private:
     }
 
     Value comparison() {
-        const Value left = sum();
+        Value left = sum();
         if (take("==")) return left.equals(sum());
         if (take("!=")) return !left.equals(sum());
         if (take("<=")) return left.number() <= sum().number();

@@ -1,6 +1,7 @@
 #include "Engine/render/Quad.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -27,7 +28,7 @@ Corner crossing(const Corner& inside, const Corner& outside, int axis, float edg
     Corner cut{inside.position + (outside.position - inside.position) * t, glm::mix(inside.uv, outside.uv, t)};
     cut.position[axis] = edge;
     for (size_t i = 0; i < cut.paint.size(); ++i)
-        cut.paint[i] = static_cast<uint8_t>(glm::mix<float>(inside.paint[i], outside.paint[i], t) + 0.5f);
+        cut.paint[i] = static_cast<uint8_t>(std::lround(glm::mix<float>(inside.paint[i], outside.paint[i], t)));
     return cut;
 }
 

@@ -79,7 +79,7 @@ void addComponent(Node& node, const std::string& tag, const Element& element) {
 } // namespace
 
 void Templates::registerFactory(std::string tag, ComponentFactory factory, std::string impliedBy) {
-    if (!impliedBy.empty()) impliedComponents[impliedBy] = tag;
+    if (!impliedBy.empty()) impliedComponents[std::move(impliedBy)] = tag;
     factories[std::move(tag)] = factory;
 }
 

@@ -41,8 +41,8 @@ GlyphCache::Glyph GlyphCache::add(char32_t character, bool bold, GlyphSize size)
     }
     sheet.resize(size_t{SheetSide} * SheetSide);
     for (int y = 0; y < bitmap.size.y; ++y)
-        std::copy_n(bitmap.coverage.begin() + y * bitmap.size.x, bitmap.size.x,
-                    sheet.begin() + (cell->y + Margin + y) * SheetSide + cell->x + Margin);
+        std::copy_n(bitmap.coverage.begin() + ptrdiff_t{y} * bitmap.size.x, bitmap.size.x,
+                    sheet.begin() + ptrdiff_t{cell->y + Margin + y} * SheetSide + cell->x + Margin);
     changed = {std::min(changed.first, cell->y), std::max(changed.end, cell->y + cellSize.y)};
 
     // The quad takes in one texel of the margin, so that its edge fades out.

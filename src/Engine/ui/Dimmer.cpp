@@ -120,6 +120,7 @@ void Dimmer::draw(DrawList& list) {
     if (color.a <= 0) return;
     const std::vector<Rect> areas = holeAreas();
     std::vector<Hole> shapes;
+    shapes.reserve(areas.size());
     for (const Rect& area : areas) shapes.push_back(rounded(area, radius, areas));
 
     const Rect area = owner().worldRect();

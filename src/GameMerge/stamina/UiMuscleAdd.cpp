@@ -38,7 +38,7 @@ Common::DailyCount storedCount() {
 
 UiMuscleAddItem::UiMuscleAddItem() : dailyCount(storedCount()) {}
 
-void UiMuscleAddItem::init(Engine::NodeRef node) {
+void UiMuscleAddItem::init(const Engine::NodeRef& node) {
     popupRoot = node;
     root = node->find("Item");
     btn = Ox::firstButton(root->find("btn"));

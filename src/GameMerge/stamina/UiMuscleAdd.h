@@ -17,7 +17,7 @@ public:
     static constexpr const char* CountKey = "GameMerge_MuscleAddDailyCount";
 
     UiMuscleAddItem();
-    void init(Engine::NodeRef node);
+    void init(const Engine::NodeRef& node);
     void refreshLimit() const;
     void onClick_Item();
     /// Pays the reward at once and flies it to the counter, where it is shown as it lands.

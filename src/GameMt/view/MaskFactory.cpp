@@ -5,7 +5,7 @@
 namespace GameMt {
 
 Engine::NodeRef MaskFactory::create() {
-    const Engine::NodeRef mask = Engine::Node::create("Mask");
+    Engine::NodeRef mask = Engine::Node::create("Mask");
     mask->setSize({MapInfo::tileWidth, MapInfo::tileHeight});
     mask->clip = true;
     return mask;

@@ -17,7 +17,7 @@ using namespace Engine;
 
 Ref<UiGetAward> UiGetAward::create() {
     const NodeRef node = Templates::instantiate(TemplatePath);
-    const Ref<UiGetAward> popup = node->add<UiGetAward>();
+    Ref<UiGetAward> popup = node->add<UiGetAward>();
     popup->root = node;
     Ox::firstButton(node)->onClick.add([popup] {
         if (popup) popup->onClick();
@@ -26,7 +26,7 @@ Ref<UiGetAward> UiGetAward::create() {
 }
 
 Ref<UiGetAward> UiGetAward::showInScene(std::string awardId, int n) {
-    const Ref<UiGetAward> popup = create();
+    Ref<UiGetAward> popup = create();
     popup->root->setParent(Common::SceneLayers::popupLayer(), Keep::Local);
     popup->show(std::move(awardId), n);
     return popup;

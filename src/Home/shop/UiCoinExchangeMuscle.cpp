@@ -25,7 +25,7 @@ Ref<UiCoinExchangeMuscle> UiCoinExchangeMuscle::create() {
     const NodeRef node = Templates::instantiate(TemplatePath);
     node->name = NodeName;
     Common::ButtonClickSoundSetter::add(node);
-    const Ref<UiCoinExchangeMuscle> shop = node->add<UiCoinExchangeMuscle>();
+    Ref<UiCoinExchangeMuscle> shop = node->add<UiCoinExchangeMuscle>();
     shop->init(node);
     node->setPosition(Vec3(0));
     node->setActive(true);

@@ -54,7 +54,7 @@ void UiSignItem::refreshState(Common::Sign::SignState type) const { card.show(ty
 
 Ref<UiSign> UiSign::create() {
     const NodeRef node = Templates::instantiate(TemplatePath);
-    const Ref<UiSign> panel = node->add<UiSign>();
+    Ref<UiSign> panel = node->add<UiSign>();
     panel->init(node);
     return panel;
 }

@@ -26,7 +26,7 @@ std::string decodeWide(std::string_view bytes, Order order) {
     std::u32string characters;
     for (size_t at = 0; at + Width <= bytes.size(); at += Width) {
         char32_t unit = unitAt(at);
-        if (Width == 2 && isHigh(unit) && at + 2 * Width <= bytes.size() && isLow(unitAt(at + Width))) {
+        if (Width == 2 && isHigh(unit) && at + Width + Width <= bytes.size() && isLow(unitAt(at + Width))) {
             unit = 0x10000 + ((unit - 0xD800) << 10 | (unitAt(at + Width) - 0xDC00));
             at += Width;
         } else if (isHigh(unit) || isLow(unit) || unit > 0x10FFFF) {

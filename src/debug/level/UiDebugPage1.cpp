@@ -109,7 +109,7 @@ void UiDebugPage1::init(const NodeRef& node) {
 }
 
 NodeRef UiDebugPage1::section(std::string_view name) const {
-    const NodeRef found = root->search(name);
+    NodeRef found = root->search(name);
     if (!found) throw std::runtime_error(fmt::format("the level's debug page has no section \"{}\"", name));
     return found;
 }

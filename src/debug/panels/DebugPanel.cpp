@@ -21,7 +21,7 @@ void bindOverlay(const NodeRef& overlay, const NodeRef& panel) {
 }
 
 NodeRef section(const NodeRef& panel, std::string_view name) {
-    const NodeRef found = panel->search(name);
+    NodeRef found = panel->search(name);
     if (!found) throw std::runtime_error(fmt::format("{} has no section {}", panel->path(), name));
     return found;
 }
@@ -48,7 +48,7 @@ Ref<InputField> field(const NodeRef& section, std::string_view path) {
 
 Ref<InputField> firstField(const NodeRef& section) {
     for (const NodeRef& child : section->children())
-        if (const Ref<InputField> input = child->firstBelow<InputField>()) return input;
+        if (Ref<InputField> input = child->firstBelow<InputField>()) return input;
     throw std::runtime_error(section->path() + " has no input field");
 }
 

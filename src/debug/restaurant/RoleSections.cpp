@@ -142,9 +142,11 @@ void UiNarrate::init(const NodeRef& panel) {
 
 NarrateItems UiNarrate::testScript() {
     const auto line = [](std::string roleId, std::string str, std::string side, std::string avatar, std::string name) {
-        return NarrateData_Dialogue{
-            .cfg = {.str = std::move(str), .nameId = std::move(name), .avatarId = std::move(avatar), .rolePos = side},
-            .roleId = std::move(roleId)};
+        return NarrateData_Dialogue{.cfg = {.str = std::move(str),
+                                            .nameId = std::move(name),
+                                            .avatarId = std::move(avatar),
+                                            .rolePos = std::move(side)},
+                                    .roleId = std::move(roleId)};
     };
     return {
         NarrateData_Camera{.start = {96, 126, 0}, .end = {-341, 191, 0}, .offset = {0, -200, 0}, .duration = 2},

@@ -85,14 +85,14 @@ Ref<UiEnterLevel> UiEnterLevel::create() {
     const NodeRef copy = ResMgr::getGo(TemplatePath)->copy();
     copy->name = NodeName;
     copy->setPosition(Vec3(0));
-    const Ref<UiEnterLevel> panel = copy->add<UiEnterLevel>();
+    Ref<UiEnterLevel> panel = copy->add<UiEnterLevel>();
     panel->bind(true);
     copy->setActive(true);
     return panel;
 }
 
 Ref<UiEnterLevel> UiEnterLevel::init(const NodeRef& node) {
-    const Ref<UiEnterLevel> panel = node->getOrAdd<UiEnterLevel>();
+    Ref<UiEnterLevel> panel = node->getOrAdd<UiEnterLevel>();
     panel->bind(false);
     return panel;
 }

@@ -1,5 +1,7 @@
 #include "GameMt/rules/board/Feeders.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -32,7 +34,7 @@ void EmitterFactory::config(Emitter& emitter, const tsl::ordered_map<std::string
             continue;
         }
         const std::optional<int> weight = Engine::tryParseInt(value);
-        if (!weight) throw std::runtime_error("the weight \"" + value + "\" of " + key + " is no whole number");
+        if (!weight) throw std::runtime_error(fmt::format("the weight \"{}\" of {} is no whole number", value, key));
         emitter.probability.add(key, *weight);
         if (*weight > 0) emitter.rndOrder.ids.push_back(key);
     }

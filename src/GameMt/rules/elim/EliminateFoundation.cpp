@@ -25,7 +25,8 @@ void complete(bool matched) {
 } // namespace
 
 void EliminateFoundation::exe() {
-    // The finder's list is shared, and the hits below may search again.
+    // The finder's list is shared, and the hits below may search again: this copy is the point.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<MatchFindRetItem> matches = MatchFind::exe();
     if (matches.empty()) {
         complete(false);

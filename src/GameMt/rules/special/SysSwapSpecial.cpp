@@ -95,7 +95,7 @@ void SysSwapSpecial::route(SwapType type, Entity& e1, Entity& e2) {
         return;
     }
     case SwapType::Rainbow_Raibow: Rainbow_Rainbow(e1, e2); return;
-    case SwapType::Rainbow_BombH: Rainbow_BombH_BombV(e1, e2, false); return;
+    case SwapType::Rainbow_BombH:
     case SwapType::Rainbow_BombV: Rainbow_BombH_BombV(e1, e2, false); return;
     case SwapType::Rainbow_BombArea: Rainbow_BombH_BombV(e1, e2, true); return;
     case SwapType::Rainbow_Gun: Rainbow_Gun(e1, e2); return;

@@ -9,7 +9,7 @@ namespace GameMt {
 Engine::NodeRef TileEffect::light() {
     const Engine::Ref<Engine::Image> image = ImageCache::ins().get(Light);
     if (!image) return nullptr;
-    const Engine::NodeRef node = image->node();
+    Engine::NodeRef node = image->node();
     node->setParent(MapNode::ins().entityLayer0);
     node->moveToBack();
     Engine::sequence(MapNode::ins().root).then(Engine::fadeTo(image, 1, FadeSeconds)).call([image] {

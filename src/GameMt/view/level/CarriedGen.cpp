@@ -50,7 +50,7 @@ bool isTarget(const Cell& cell) {
 
 /// A trail alone, its picture off, riding under `view`; none while the shared tree has no trail.
 Ref<Image> attachTrail(const NodeRef& view) {
-    const Ref<Image> trail = ImageCache::ins().get(TrailImage);
+    Ref<Image> trail = ImageCache::ins().get(TrailImage);
     if (!trail) return nullptr;
     trail->enabled = false;
     trail->node()->setParent(view, Keep::Local);

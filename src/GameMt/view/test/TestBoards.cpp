@@ -81,7 +81,7 @@ void exe6() {
     std::map<std::string, int> keys;
     for (int i = 0; i < TimedKeys; ++i) keys[fmt::format("{}{}", TimedTemplate, i)] = i;
     const Engine::Stopwatch lookUp;
-    keys.find(fmt::format("{}{}", TimedTemplate, TimedKeys - 1));
+    [[maybe_unused]] const auto found = keys.find(fmt::format("{}{}", TimedTemplate, TimedKeys - 1));
     notes += fmt::format("耗时：{}\n", lookUp.milliseconds());
     Engine::Log::info("{}", notes);
 }

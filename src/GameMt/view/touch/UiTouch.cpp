@@ -38,7 +38,7 @@ Engine::NodeRef layerNode() {
     const Engine::NodeRef parent = hud ? hud : Engine::Scenes::tryFind("Canvas");
     if (!parent) return {};
     if (Engine::NodeRef found = parent->tryFind("Touch")) return found;
-    const Engine::NodeRef layer = Engine::Node::create("Touch", parent);
+    Engine::NodeRef layer = Engine::Node::create("Touch", parent);
     layer->stretch();
     if (hud) layer->moveToBack();
     return layer;

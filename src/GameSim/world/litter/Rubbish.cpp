@@ -44,7 +44,7 @@ Vec2 positionOf(const Rubbish& rubbish) { return Vec2(rubbish.root->position());
 
 /// Listed, and placed with its tap button.
 Ref<Rubbish> lay(Vec2 pos) {
-    const Ref<Rubbish> rubbish = Rubbish::create();
+    Ref<Rubbish> rubbish = Rubbish::create();
     rubbish->root->setPosition(Vec3(pos, 0));
     // The bubble layer pans with the world, so the piece's place holds there too.
     if (rubbish->tip) rubbish->tip->root->setPosition(Vec3(pos, 0));
@@ -57,7 +57,7 @@ Ref<Rubbish> lay(Vec2 pos) {
 Ref<Rubbish> Rubbish::create() {
     const std::vector<NodeRef> kinds = Prefab::ins().root->find("Rubbish")->children();
     const NodeRef view = Random::global().pick(kinds)->copy(WorldNode::ins().floor.front());
-    const Ref<Rubbish> rubbish = view->add<Rubbish>();
+    Ref<Rubbish> rubbish = view->add<Rubbish>();
     rubbish->root = view;
     rubbish->tip = UiTipRubbish::create();
     BubbleLayer::add(rubbish->tip->root);

@@ -26,7 +26,7 @@ Ref<UiFace> takeBubble() {
         idle().pop_back();
         if (bubble) return bubble;
     }
-    const Ref<UiFace> bubble = UiFace::create();
+    Ref<UiFace> bubble = UiFace::create();
     bubble->root->name = "UiFace";
     bubble->root->setParent(UiMain::ins().bubble, Keep::Local);
     return bubble;

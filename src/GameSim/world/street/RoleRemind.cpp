@@ -80,7 +80,7 @@ void exe() {
     const Ref<Role> customer = RoleGen::rndCanDine();
     if (!customer) return;
     if (customer->data.attracted) customer->data.attracted->enabled = false;
-    const std::string foodId = *food;
+    const std::string& foodId = *food;
     RoleMove::exe(*customer, CfgLoc::task, [customer, foodId] {
         if (!customer) return;
         UiBubbleRemindCtrl::exe(*customer)->btn->onClick.add([customer, foodId] {

@@ -12,7 +12,7 @@ namespace Ox {
 inline Engine::NodeRef ServiceRoot(std::string_view name) {
     for (const Engine::NodeRef& each : Engine::Scenes::roots())
         if (each->name == name) return each;
-    const Engine::NodeRef root = Engine::Node::create(std::string(name));
+    Engine::NodeRef root = Engine::Node::create(std::string(name));
     Engine::Scenes::keep(root);
     return root;
 }

@@ -150,7 +150,7 @@ struct TcpPacketCommunication::Link : std::enable_shared_from_this<Link> {
         timeval limit{};
         if (milliseconds > 0) {
             limit.tv_sec = milliseconds / 1000;
-            limit.tv_usec = milliseconds % 1000 * 1000;
+            limit.tv_usec = static_cast<suseconds_t>(milliseconds % 1000) * 1000;
         }
         setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     }

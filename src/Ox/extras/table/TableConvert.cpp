@@ -31,6 +31,7 @@ TableRecords ProcessPortrait(const Grid& table, int keyIdx, int headerIdx, int r
     const int rows = static_cast<int>(table.size());
     if (rows < 2) return records;
     std::vector<std::string> names;
+    names.reserve(static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r) names.push_back(Cell(table, r, headerIdx));
     for (int c = recordStartIdx; c < static_cast<int>(table[1].size()); ++c) {
         const std::string& key = Cell(table, keyIdx, c);

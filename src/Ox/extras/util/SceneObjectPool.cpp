@@ -20,7 +20,7 @@ void SceneObjectPool::Put(const std::string& key, const Engine::NodeRef& go) {
 Engine::NodeRef SceneObjectPool::Get(const std::string& key) const {
     const auto found = m_kv.find(key);
     if (found == m_kv.end() || found->second->childCount() == 0) return {};
-    const Engine::NodeRef go = found->second->child(0);
+    Engine::NodeRef go = found->second->child(0);
     go->setActive(true);
     return go;
 }

@@ -122,7 +122,7 @@ std::vector<NodeRef>& pathTiles() {
 }
 
 NodeRef place(const Vertex& v) {
-    const NodeRef tile = tilePf->copy(root);
+    NodeRef tile = tilePf->copy(root);
     tile->setPosition(v.pos);
     tile->setActive(true);
     return tile;
