@@ -1,7 +1,5 @@
 #include "GameMerge/ui/UiMain.h"
 
-#include <memory>
-
 #include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/scene/SceneChange.h"
 #include "Common/scene/SceneLayers.h"
@@ -14,22 +12,7 @@ constexpr const char* HudName = "Hud";
 /// Where the exit button goes back to.
 constexpr const char* RestaurantScene = "GameSim";
 
-std::unique_ptr<UiMain>& instance() {
-    static auto ui = std::make_unique<UiMain>();
-    return ui;
-}
-
 } // namespace
-
-UiMain& UiMain::ins() { return *instance(); }
-
-UiMain& UiMain::create() {
-    instance() = std::make_unique<UiMain>();
-    ins().init();
-    return ins();
-}
-
-void UiMain::release() { instance() = std::make_unique<UiMain>(); }
 
 bool UiMain::isUp() { return static_cast<bool>(ins().root); }
 

@@ -2,6 +2,7 @@
 // the mode stands on.
 #pragma once
 
+#include "Common/scene/SceneRoot.h"
 #include "Common/ui/UiMoney.h"
 #include "Engine/Engine.h"
 #include "GameMerge/detail/UiEntityDetail.h"
@@ -11,16 +12,10 @@
 
 namespace GameMerge {
 
-class UiMain {
+class UiMain : public Common::SceneRoot<UiMain> {
 public:
     static constexpr const char* HudTemplate = "GameMerge/Ui/Hud";
 
-    /// The root of the scene that is up; an unbound one between a release and the next start.
-    static UiMain& ins();
-    /// A fresh root for a new start, bound to the scene: nothing of the last visit's HUD is kept.
-    static UiMain& create();
-    /// For the release: nothing keeps the scene's nodes.
-    static void release();
     /// Whether a scene is bound.
     static bool isUp();
     void init();

@@ -1,7 +1,5 @@
 #include "GameSim/ui/UiMain.h"
 
-#include <memory>
-
 #include "Common/config/CfgGeneral.h"
 #include "Common/dialogue/Dialogue.h"
 #include "Common/scene/SceneLayers.h"
@@ -16,22 +14,7 @@ namespace {
 constexpr const char* SceneName = "GameSim";
 constexpr const char* HudTemplate = "Game2/Ui/Border";
 
-std::unique_ptr<UiMain>& instance() {
-    static auto ui = std::make_unique<UiMain>();
-    return ui;
-}
-
 } // namespace
-
-UiMain& UiMain::ins() { return *instance(); }
-
-UiMain& UiMain::create() {
-    instance() = std::make_unique<UiMain>();
-    ins().init();
-    return ins();
-}
-
-void UiMain::release() { instance() = std::make_unique<UiMain>(); }
 
 void UiMain::init() {
     root = Engine::Scenes::find("Canvas/Ui");

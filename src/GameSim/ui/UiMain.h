@@ -1,6 +1,7 @@
 // The restaurant's interface root: the layer that popups stand on, the two layers that pan with the world, and the HUD.
 #pragma once
 
+#include "Common/scene/SceneRoot.h"
 #include "Engine/scene/Node.h"
 #include "GameSim/ui/UiClickAnim.h"
 #include "GameSim/ui/hud/UiBorder.h"
@@ -8,13 +9,7 @@
 
 namespace GameSim {
 
-struct UiMain {
-    /// The root of the scene that is up; unbound between a release and the next entry.
-    static UiMain& ins();
-    /// A fresh root for a new entry into the scene, bound to it: nothing of the last entry's HUD is kept.
-    static UiMain& create();
-    /// For the scene's release: an unbound root in place of the last one, so that nothing holds the scene's nodes.
-    static void release();
+struct UiMain : Common::SceneRoot<UiMain> {
     /// Binds the scene that was just built; it must run before any bubble is shown or the world is touched.
     void init();
 

@@ -31,11 +31,6 @@ namespace {
 
 constexpr const char* SceneName = "Home";
 
-std::unique_ptr<UiMain>& instance() {
-    static auto ui = std::make_unique<UiMain>();
-    return ui;
-}
-
 void onClick(const NodeRef& node, std::function<void()> open) { Ox::firstButton(node)->onClick.add(std::move(open)); }
 
 void openSettings() {
@@ -66,14 +61,6 @@ void openLottery() {
 }
 
 } // namespace
-
-UiMain& UiMain::ins() { return *instance(); }
-
-UiMain& UiMain::create() {
-    instance() = std::make_unique<UiMain>();
-    ins().init();
-    return ins();
-}
 
 void UiMain::init() {
     root = Scenes::find("Canvas");

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "Common/scene/SceneRoot.h"
 #include "Common/ui/UiMoney.h"
 #include "Common/ui/UiMuscle.h"
 #include "Engine/scene/Node.h"
@@ -29,13 +30,8 @@ public:
     Common::UiMuscle muscle;
 };
 
-class UiMain {
+class UiMain : public Common::SceneRoot<UiMain> {
 public:
-    /// Unbound until the map's start binds a fresh one, and afterwards the last map's, whose nodes may be gone.
-    static UiMain& ins();
-    /// A fresh root, bound to the scene.
-    static UiMain& create();
-
     void init();
     /// Set by the developer's build, to lay its overlay over the map once the border stands.
     static inline Engine::Action createDebugOverlay;
