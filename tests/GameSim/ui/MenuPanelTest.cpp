@@ -118,6 +118,12 @@ TEST_F(MenuPanelTest, RefusalsNameWhatIsMissingAndTakeNothing) {
     dialog()->btnClose->click();
     game->wait(0.5);
     EXPECT_NE(Common::SceneChange::id, "GameMerge");
+    // The tickets are earned in the merge mode: the refusal's OK goes there.
+    game->tap(game->find("FoodDetail/btnOK"));
+    game->wait(0.5);
+    ASSERT_TRUE(dialog());
+    dialog()->btnOK->click();
+    EXPECT_EQ(Common::SceneChange::id, "GameMerge");
 }
 
 TEST_F(MenuPanelTest, TheDetailShowsTheGradesPricesAndScoresOfEachState) {

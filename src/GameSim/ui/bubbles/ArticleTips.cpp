@@ -10,6 +10,7 @@
 #include "GameSim/management/building/Obstacles.h"
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/management/customers/CustomerAttract.h"
+#include "GameSim/management/progress/FuncEnabled.h"
 #include "GameSim/ui/Sound.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/UiTextTip.h"
@@ -183,6 +184,7 @@ void UiBubbleMatchThree::init(const NodeRef& node) {
 }
 
 void UiBubbleMatchThree::onClick() {
+    if (!FuncEnabledCheck::exe("MT")) return;
     LevelEntry::open(Common::Account::ins().progress.linear1.idx, LevelEntry::Award::None);
     ViewPersist::save();
 }

@@ -27,6 +27,7 @@
 #include "GameSim/ui/tasks/UiTask.h"
 #include "GameSim/world/scene/WorldNode.h"
 #include "Home/UiHelp.h"
+#include "Home/gift/UiGift.h"
 #include "Ox/text/LangSwitching.h"
 #include "Ox/ui/FirstButton.h"
 #include "Ox/util/Hierarchy.h"
@@ -145,6 +146,7 @@ void UiBorder::init(const NodeRef& trans) {
         {"btnLottery", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openLottery); }},
         {"btnSettings", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openSettings); }},
         {"btnHelp", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openHelp); }},
+        {"btnGift", [](const NodeRef& node) { node->add<Home::UiGift>()->init(node); }},
         {"btnMatchThree", [this](const NodeRef& node) { btnGame.init(node); }},
         {"StoreGrade", [this](const NodeRef& node) { storeGrade.init(node); }},
         {"Money", [this](const NodeRef& node) { money.init(node); }},
