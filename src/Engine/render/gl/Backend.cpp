@@ -84,11 +84,15 @@ void Backend::drawWorld(const Frame& frame) {
 
     // Meshes of full tint hide what lies behind them: they go first and unblended, which gives the very same pixels
     // for less work, and the sky after them fills only what they left, behind the translucent ones.
-    const auto isOpaque = [](const MeshDraw& draw) { return draw.tint.a >= 1; };
+    const std::span<const MeshDraw> draws = frame.worldMeshes;
+    const auto drawRuns = [&](MeshPainter& painter, bool opaque) {
+        for (const MeshRun& run : frame.worldMeshRuns)
+            if ((draws[run.first].tint.a >= 1) == opaque)
+                painter.draw(draws.subspan(run.first, run.count), frame.bones, pass.projection);
+    };
     MeshPainter& painter = beginMeshes(pass.atmosphere);
     glDisable(GL_BLEND);
-    for (const MeshDraw& draw : frame.worldMeshes)
-        if (isOpaque(draw)) painter.draw(draw, frame.bones, pass.projection);
+    drawRuns(painter, true);
     glEnable(GL_BLEND);
 
     glDisable(GL_CULL_FACE);
@@ -97,8 +101,7 @@ void Backend::drawWorld(const Frame& frame) {
     glDepthMask(GL_TRUE);
     painter.begin(pass.atmosphere);
     glEnable(GL_CULL_FACE);
-    for (const MeshDraw& draw : frame.worldMeshes)
-        if (!isOpaque(draw)) painter.draw(draw, frame.bones, pass.projection);
+    drawRuns(painter, false);
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -114,7 +117,7 @@ void Backend::drawFigures(const Frame& frame) {
     glDisable(GL_BLEND);
     for (const Figure& figure : frame.figures) {
         glViewport(figure.cellCorner.x, figure.cellCorner.y, figure.cellSize.x, figure.cellSize.y);
-        painter.draw(figure.draw, frame.bones, figure.projection);
+        painter.draw({&figure.draw, 1}, frame.bones, figure.projection);
     }
     glEnable(GL_BLEND);
 }

@@ -4,6 +4,7 @@
 
 #include "Engine/core/Lighting.h"
 #include "Engine/core/MeshData.h"
+#include "Engine/render/Frame.h"
 
 namespace Engine::Gl::Shaders {
 namespace {
@@ -61,7 +62,10 @@ void main() { pixel = paint * ()" +
 }
 
 std::string meshVertex() {
-    return Prelude + fmt::format("uniform mat3x4 bones[{}];\n", MeshData::MaxBones) + R"(
+    // Each copy of a rigid mesh drawn in one call has a bone and a tint of its own.
+    return Prelude +
+           fmt::format("uniform mat3x4 bones[{}];\nuniform vec4 tints[{}];\n", MeshData::MaxBones, MeshRun::MostDraws) +
+           R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 restNormal;
 layout(location = 2) in vec4 colorAndGloss;
@@ -69,9 +73,11 @@ layout(location = 3) in float boneIndex;
 uniform mat4 projection;
 out vec4 normalAndDepth;
 out vec4 surface;
+flat out vec4 tint;
 
 void main() {
-    mat3x4 rows = bones[int(boneIndex)];
+    mat3x4 rows = bones[int(boneIndex) + gl_InstanceID];
+    tint = tints[gl_InstanceID];
     vec3 seen = vec4(position, 1.0) * rows;
     gl_Position = projection * vec4(seen, 1.0);
 
@@ -88,8 +94,8 @@ std::string meshFragment() {
     return Prelude + FogAmount + constant("ToLight", ToLight) + constant("Halfway", Halfway) + constant("Sun", Sun) +
            constant("Sky", Sky) + constant("Ground", Ground) + constant("Rim", Rim) + constant("Wrap", Wrap) +
            constant("Shininess", Shininess) + constant("Highlight", Highlight) + R"(
-uniform vec4 tint;
 uniform vec3 fogColor;
+flat in vec4 tint;
 in vec4 normalAndDepth;
 in vec4 surface;
 out vec4 pixel;
