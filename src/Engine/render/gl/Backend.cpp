@@ -112,7 +112,14 @@ void Backend::drawWorld(const Frame& frame) {
 
 void Backend::drawFigures(const Frame& frame) {
     sized(figures, frame.figureSheetSize, Target::Depth::Plain).begin();
+    // The sheet keeps the size of the busiest frame so far, but a frame reads only its own cells and the gaps beside
+    // them, which lie together in the sheet's corner: the rest is not worth clearing.
+    Vec2i used(0);
+    for (const Figure& figure : frame.figures) used = glm::max(used, figure.cellCorner + figure.cellSize + 1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, used.x, used.y);
     clear(Color(0), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     MeshPainter& painter = beginMeshes({});
     glDisable(GL_BLEND);
     for (const Figure& figure : frame.figures) {
