@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "Engine/core/Lighting.h"
 #include "Engine/core/MeshData.h"
 #include "Engine/render/Frame.h"
@@ -21,6 +23,18 @@ std::string constant(const char* name, float value) { return fmt::format("const 
 
 std::string constant(const char* name, Vec3 v) {
     return fmt::format("const vec3 {} = vec3({:f}, {:f}, {:f});\n", name, v.x, v.y, v.z);
+}
+
+/// `pow` costs a software renderer a logarithm and an exponential at every pixel, where a power of two is a few
+/// squarings.
+std::string raisedToShininess() {
+    using Lighting::Shininess;
+    const int squarings = static_cast<int>(std::lround(std::log2(Shininess)));
+    if (squarings < 1 || std::exp2(static_cast<float>(squarings)) != Shininess)
+        return "float shineOf(float x) { return pow(x, Shininess); }\n";
+    std::string body;
+    for (int i = 0; i < squarings; ++i) body += " x *= x;";
+    return "float shineOf(float x) {" + body + " return x; }\n";
 }
 
 } // namespace
@@ -93,7 +107,7 @@ std::string meshFragment() {
     using namespace Lighting;
     return Prelude + FogAmount + constant("ToLight", ToLight) + constant("Halfway", Halfway) + constant("Sun", Sun) +
            constant("Sky", Sky) + constant("Ground", Ground) + constant("Rim", Rim) + constant("Wrap", Wrap) +
-           constant("Shininess", Shininess) + constant("Highlight", Highlight) + R"(
+           constant("Shininess", Shininess) + constant("Highlight", Highlight) + raisedToShininess() + R"(
 uniform vec3 fogColor;
 flat in vec4 tint;
 in vec4 normalAndDepth;
@@ -105,7 +119,7 @@ void main() {
     float sun = max((dot(normal, ToLight) + Wrap) / (1.0 + Wrap), 0.0);
     vec3 ambient = mix(Ground, Sky, normal.y * 0.5 + 0.5);
     float edge = 1.0 - abs(normal.z);
-    float shine = pow(max(dot(normal, Halfway), 0.0), Shininess);
+    float shine = shineOf(max(dot(normal, Halfway), 0.0));
     vec3 lit = surface.rgb * (ambient + Sun * sun) + Rim * (edge * edge * edge) + Highlight * surface.a * shine;
     pixel = vec4(mix(lit * tint.rgb, fogColor, fogAt(normalAndDepth.w)), 1.0) * tint.a;
 })";
