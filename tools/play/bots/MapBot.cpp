@@ -60,10 +60,11 @@ bool MapBot::answer(Driver& game) {
     if (shown(game, "Sign/BtnList")) {
         if (tapIfShown(game, "Sign/BtnList/btnSign", SettlePause)) return true;
     }
-    // Whatever else stands open, the wheel, the help or the settings, is closed: the map is played from the road.
+    // Whatever else stands open, the wheel, the help, the settings or the stamina shop, is closed: the map is played
+    // from the road, and the pre-level popup from its start button.
     if (tapIfShown(game, "Help/btnOK", TapPause)) return true;
     for (const NodeRef& close : game.findAll("btnClose"))
-        if (close->path().find("EnterLevel") == std::string::npos && tapIfShown(game, close, TapPause)) return true;
+        if (!close->path().ends_with("EnterLevel/btnClose") && tapIfShown(game, close, TapPause)) return true;
     return false;
 }
 
