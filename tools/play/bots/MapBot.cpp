@@ -1,6 +1,7 @@
 #include "play/bots/MapBot.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/scene/Scenes.h"
 #include "play/bots/Journal.h"
@@ -81,10 +82,11 @@ bool MapBot::openGift(Driver& game) {
 bool MapBot::gatherStamina(Driver& game) {
     if (stamina(game) > 0) return false;
     if (shown(game, "EnterLevel/btnEnter")) {
-        // The sign-in and the gift stand behind the popup, which is opened again from its node afterwards.
+        // The sign-in and the gift stand behind the popup, which is opened again from its node afterwards; once a
+        // visit, should neither of them answer.
         const bool something =
             Plan::isDue(Plan::Chore::SignIn, SignInLookSeconds) || !shown(game, "Border/Right/btnGift/Cooldown");
-        return something && tapIfShown(game, "EnterLevel/btnClose", TapPause);
+        return something && !std::exchange(gathered, true) && tapIfShown(game, "EnterLevel/btnClose", TapPause);
     }
     return signIn(game) || openGift(game);
 }

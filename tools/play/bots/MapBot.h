@@ -34,6 +34,8 @@ private:
     int rides = 0;
     /// Starts refused for want of stamina since stamina was last seen.
     int refusals = 0;
+    /// Whether the pre-level popup was put aside this visit for the sign-in and the gift.
+    bool gathered = false;
 };
 
 } // namespace Play
