@@ -195,7 +195,7 @@ bool isHard(const Band& band, const Tally& goal) {
     return goal.winRate() < band.lowest + HardShareOfBand * (band.highest - band.lowest);
 }
 
-/// The longest run of hard levels one after another, as its first and last level.
+/// Hard levels one after another, by the first and the last of them.
 struct HardRun {
     std::string first, last;
     int length = 0;
