@@ -76,7 +76,9 @@ void UiBtnHint::startAutoRefresh() const {
 
 bool UiBuildBtnHint::test() const { return BuildConditionTest::test(); }
 
+// A feature still shut by its main task offers nothing: its button answers only with the task that opens it.
 bool UiFoodBtnHint::test() const {
+    if (!FuncEnabledCheck::test("Menu")) return false;
     for (const std::string& id : FoodOrder::exe()) {
         const FoodState::Ret state = FoodState::get(id);
         if (state.type == FoodState::Ret::Type::Empty && FoodConditionTest::testBase(state)) return true;
@@ -85,6 +87,7 @@ bool UiFoodBtnHint::test() const {
 }
 
 bool UiEmployeeBtnHint::test() const {
+    if (!FuncEnabledCheck::test("Employee")) return false;
     for (const CfgEmployee::Item& item : CfgEmployee::data) {
         if (item.roleId.empty() || item.method != CfgEmployee::Item::Method::Hired) continue;
         const RoleGradeState state = RoleGradeState::get(item.roleId);
