@@ -27,6 +27,7 @@
 #include "GameSim/ui/tasks/UiTask.h"
 #include "GameSim/world/scene/WorldNode.h"
 #include "Home/UiHelp.h"
+#include "Home/gift/UiGift.h"
 #include "Ox/text/LangSwitching.h"
 #include "Ox/ui/FirstButton.h"
 #include "Ox/util/Hierarchy.h"
@@ -146,6 +147,7 @@ void UiBorder::init(const NodeRef& trans) {
         {"btnPublicity",
          [](const NodeRef& node) { Ox::firstButton(node)->onClick.add([] { UiPublicity::createAndShow(); }); }},
         {"btnLottery", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openLottery); }},
+        {"btnGift", [](const NodeRef& node) { node->add<Home::UiGift>()->init(node); }},
         {"btnSettings", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openSettings); }},
         {"btnHelp", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openHelp); }},
         {"btnMatchThree", [this](const NodeRef& node) { btnGame.init(node); }},
