@@ -2,6 +2,9 @@
 // stays clear of the HUD.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "Engine/scene/Scenes.h"
 #include "support/GameTest.h"
 
@@ -15,51 +18,16 @@ namespace {
 
 class OpeningViewTest : public GameTest, public testing::WithParamInterface<Vec2i> {
 protected:
-    /// A new player's first visit, whose stories leave the view where the restaurant opens.
+    /// A new player's first visit, as its script plays it, whose stories leave the view where the restaurant opens.
+    /// Its shots are left out: they are for the eye.
     void firstVisit() {
         setup.game.size = GetParam();
-        start().run(R"(
-            until PrivacyPolicyAgree
-            tap PrivacyPolicyAgree/Box
-            tap btnStart
-            scene GameSim
-            until Ui/Dialogue 10
-            tap Dialogue/Click
-            wait 0.3
-            tap Dialogue/Click
-            gone Ui/Dialogue
-            until ClickAnim2
-            wait 2
-            tap Border/Bottom/btnArticle
-            until BuildList
-            wait 2
-            tap Content/List_Hall&DineTable_001/Item0
-            until BuildComfirm/BtnList/btnOK
-            wait 2
-            tap BuildComfirm/BtnList/btnOK
-            until Ui/Dialogue 10
-            tap Dialogue/Click
-            wait 0.3
-            tap Dialogue/Click
-            gone Ui/Dialogue
-            wait 2
-            tap Border/Bottom/btnArticle
-            wait 2
-            tap BuildList/TabHeader/btn2
-            wait 2
-            tap Content/List_Kitchen&Roaster_001/Item0
-            until BuildComfirm/BtnList/btnOK
-            wait 2
-            tap BuildComfirm/BtnList/btnOK
-            until Ui/Dialogue 10
-            tap Dialogue/Click
-            wait 0.3
-            tap Dialogue/Click
-            gone Ui/Dialogue
-            until Border
-            gone ClickAnim2
-            wait 2
-        )");
+        std::ifstream file("tests/play/first-visit.play");
+        ASSERT_TRUE(file) << "run from the source folder";
+        std::string script;
+        for (std::string line; std::getline(file, line);)
+            if (!line.starts_with("shot ")) script += line + "\n";
+        start().run(script, "first-visit.play");
     }
 };
 
