@@ -150,7 +150,6 @@ void UiBorder::init(const NodeRef& trans) {
         {"btnGift", [](const NodeRef& node) { node->add<Home::UiGift>()->init(node); }},
         {"btnSettings", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openSettings); }},
         {"btnHelp", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openHelp); }},
-        {"btnGift", [](const NodeRef& node) { node->add<Home::UiGift>()->init(node); }},
         {"btnMatchThree", [this](const NodeRef& node) { btnGame.init(node); }},
         {"StoreGrade", [this](const NodeRef& node) { storeGrade.init(node); }},
         {"Money", [this](const NodeRef& node) { money.init(node); }},
