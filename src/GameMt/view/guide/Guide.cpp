@@ -1,6 +1,7 @@
 #include "GameMt/view/guide/Guide.h"
 
 #include "Engine/core/Log.h"
+#include "Engine/scene/Component.h"
 #include "Engine/tween/Tween.h"
 #include "GameMt/Ui/UiGoal.h"
 #include "GameMt/rules/Param.h"
@@ -18,6 +19,29 @@ namespace {
 bool levelIsOver() {
     return GameRet::ins().ret != GameRetType::None || FlowState::ins().judgeRet != GameJudgeRet::Underway;
 }
+
+/// Whether the player is busy with something that lies below the tutorial's layer: a popup, or the settings panel
+/// lifted over the HUD's mask.
+bool levelIsCovered() {
+    const Ui::UiMain& hud = Ui::UiMain::ins();
+    if (hud.popup.root)
+        for (const Engine::NodeRef& popup : hud.popup.root->children())
+            if (popup->isActive() && !popup->isDestroyed()) return true;
+    return hud.settings.root && hud.highLight.root && hud.settings.root->parent() == hud.highLight.root;
+}
+
+/// The tutorial is drawn above the HUD's popups and highlight, where its prop pointer must be. While the player deals
+/// with one of those, its cover, hand and text step aside, so that nothing to be used is darkened or pointed past,
+/// and come back as they were.
+class GuideStepsAside : public Engine::Component {
+public:
+    void onAttach() override { runEveryFrame(); }
+    void update(float) override {
+        // A released level's HUD, still up under the curtain, is left as it was.
+        if (Ui::UiMain::ins().root != node()) return;
+        if (const Engine::NodeRef& root = Guide::ins().root) root->setActive(!levelIsCovered());
+    }
+};
 
 } // namespace
 
@@ -51,6 +75,7 @@ void Guide::init() {
     }
     root = prefab->copy(hud);
     root->name = "Guide";
+    hud->add<GuideStepsAside>();
     cellCover.init(hud);
     cellAnim.init(hud);
     description.init(root);
