@@ -2,30 +2,22 @@
 
 #include <fmt/core.h>
 
+#include "Common/InitCommon.h"
 #include "Common/account/Account.h"
-#include "Common/config/StringTables.h"
 #include "Common/services/Ad.h"
 #include "Common/services/AdDialog.h"
 #include "Engine/scene/Node.h"
 #include "Ox/data/Unzip.h"
-#include "Ox/frame/MainThreadCall.h"
 
 namespace Bistro::Debug {
 
 using namespace Engine;
 
 void AdvertsScene::onAttach() {
-    // Start-up's own steps, for a scene that is opened without it.
-    static const bool started = [] {
-        Ox::MainThreadCall::ins().init();
-        // The boxes' titles and buttons are string keys.
-        Ox::UnzipStreamingToPersistent{}.Exe();
-        Common::CfgStringTableLoader::exe();
-        Common::AccountPersist::load();
-        Common::AdInit::exe();
-        return true;
-    }();
-    (void)started;
+    // The scene is opened straight from the command line: it installs the shipped tables and enters the shared
+    // initialisation, as every scene's start does (which runs once a process).
+    Ox::UnzipStreamingToPersistent{}.Exe();
+    Common::InitCommon::exe();
 
     const NodeRef root = node();
     coins = root->get<Text>("Hud/Coins/Text");
