@@ -400,8 +400,10 @@ def costs(t):
     for grades in t.food_grades.values():
         for g in grades:
             c.update(money=g["money"], money4=g["money4"])
-    for grades in t.staff.values():
-        for g in grades:
+    # Staff that a main task hands over are never hired: their first grade is not for sale.
+    awarded = {k[5:] for r in t.tasks for k in awards(r["Award"]) if k.startswith("Role:")}
+    for role, grades in t.staff.items():
+        for g in grades[1 if role in awarded else 0:]:
             c.update(money=g["money"], money2=g["money2"])
     return c
 
