@@ -242,35 +242,29 @@ private:
     /// The cheapest purchase that moves an open main task on.
     std::optional<Purchase> forTasks() const {
         const std::vector<Purchase> list = offers();
-        const auto cheapest = [&](auto&& moves) -> std::optional<Purchase> {
+        using Kind = Purchase::Kind;
+        // Of one kind; of one id unless it is empty, and of one grade when one is named.
+        const auto cheapest = [&](Kind kind, const std::string& id, std::optional<int> idx) {
             std::optional<Purchase> best;
             for (const Purchase& p : list)
-                if (moves(p) && (!best || p.price() < best->price())) best = p;
+                if (p.kind == kind && (id.empty() || p.id == id) && (!idx || p.idx == *idx) &&
+                    (!best || p.price() < best->price()))
+                    best = p;
             return best;
         };
-        using Kind = Purchase::Kind;
         for (const CfgTask& task : CfgTaskMain::data) {
             if (done(task)) continue;
             std::optional<Purchase> move;
             switch (task.type) {
-            case TaskType::ArticleGet: {
-                const std::optional<int> idx = gradeListing(task.str, task.str2);
-                move = cheapest(
-                    [&](const Purchase& p) { return p.kind == Kind::Build && p.id == task.str && p.idx == idx; });
+            case TaskType::ArticleGet:
+                if (const std::optional<int> idx = gradeListing(task.str, task.str2))
+                    move = cheapest(Kind::Build, task.str, idx);
                 break;
-            }
-            case TaskType::FoodGet:
-                move = cheapest([&](const Purchase& p) { return p.kind == Kind::Food && p.id == task.str; });
-                break;
-            case TaskType::FoodTotal:
-                move = cheapest([](const Purchase& p) { return p.kind == Kind::Food && p.idx == 0; });
-                break;
-            case TaskType::EmployeeGet:
-                move = cheapest([&](const Purchase& p) { return p.kind == Kind::Staff && p.id == task.str; });
-                break;
-            case TaskType::EmployeeTotal:
-                move = cheapest([](const Purchase& p) { return p.kind == Kind::Staff && p.idx == 0; });
-                break;
+            case TaskType::FoodGet: move = cheapest(Kind::Food, task.str, std::nullopt); break;
+            case TaskType::FoodTotal: move = cheapest(Kind::Food, "", 0); break;
+            case TaskType::EmployeeGet: move = cheapest(Kind::Staff, task.str, std::nullopt); break;
+            case TaskType::EmployeeTotal: move = cheapest(Kind::Staff, "", 0); break;
+            case TaskType::ArticleTotal: move = cheapest(Kind::Build, "", std::nullopt); break;
             case TaskType::EmployeeGrade: {
                 // The one whose road to the grade is cheapest, not the one whose next step is.
                 const int idx = task.n2 - 1;
@@ -279,9 +273,6 @@ private:
                         move = p;
                 break;
             }
-            case TaskType::ArticleTotal:
-                move = cheapest([](const Purchase& p) { return p.kind == Kind::Build; });
-                break;
             default: break;
             }
             if (move) return move;
@@ -360,9 +351,11 @@ TEST_F(EconomyTest, WhatCanBeEarnedCoversWhatFinishingCostsWithRoomToSpare) {
     const auto [allMoney2, allMoney4] = everythingCosts();
 
     const auto report = [](const char* name, int earned, int needed, int everything, const std::string& sources) {
-        fmt::print("{}: {} can be earned ({}); finishing needs {} ({:+d}, {:.0f} %), everything costs {} ({:+d})\n",
-                   name, earned, sources, needed, earned - needed, 100.0 * (earned - needed) / std::max(1, needed),
-                   everything, earned - everything);
+        fmt::print(
+            "{}: {} can be earned ({}); finishing needs {} ({:+d}, {:+.0f} %), the optional purchases {} "
+            "more; everything costs {} ({:+d})\n",
+            name, earned, sources, needed, earned - needed, 100.0 * (earned - needed) / std::max(1, needed),
+            everything - needed, everything, earned - everything);
     };
     const int money2 = levels + tasks + achievements;
     report("second currency", money2, road.money2, allMoney2,
