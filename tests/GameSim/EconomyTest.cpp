@@ -1,5 +1,5 @@
 // The shipped campaign pays enough of the second currency (won levels, tasks) and the fourth (merge goals) to buy
-// everything that finishing the game asks of them, with room to spare.
+// everything that costs them, and so all that finishing the game asks of them, with room to spare.
 //
 // Only what is paid once counts: won levels up to the last one offered, main tasks, achievement steps and merge goals.
 // The lucky wheel is left out: it pays again every day, and only for watched videos. The sign-in calendar, the timed
@@ -30,7 +30,7 @@ using namespace GameSim;
 
 namespace {
 
-/// What is earnable must stand this far above what finishing needs.
+/// What is earnable must stand this far above what finishing needs, and above everything the shops sell.
 constexpr double Margin = 1.2;
 
 /// One thing to buy: a grade of a build location, a dish or a member of staff.
@@ -332,7 +332,7 @@ int money2Paid(const std::vector<CfgTask>& tasks) {
 
 class EconomyTest : public SimTest {};
 
-TEST_F(EconomyTest, WhatCanBeEarnedCoversWhatFinishingCostsWithRoomToSpare) {
+TEST_F(EconomyTest, WhatCanBeEarnedCoversEverythingThatCostsItWithRoomToSpare) {
     loadShippedTables();
     GameMerge::CfgGoalLoader::exe();
     ASSERT_FALSE(CfgTaskMain::data.empty());
@@ -364,6 +364,8 @@ TEST_F(EconomyTest, WhatCanBeEarnedCoversWhatFinishingCostsWithRoomToSpare) {
 
     EXPECT_GE(money2, Margin * road.money2) << "the second currency falls short of what finishing needs";
     EXPECT_GE(goals, Margin * road.money4) << "the fourth currency falls short of what finishing needs";
+    EXPECT_GE(money2, Margin * allMoney2) << "the second currency falls short of everything that costs it";
+    EXPECT_GE(goals, Margin * allMoney4) << "the fourth currency falls short of everything that costs it";
 }
 
 TEST_F(EconomyTest, FinishingPaysForTheTasksAndTheCheapestWayUpTheStoreGrades) {
