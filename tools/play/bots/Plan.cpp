@@ -22,6 +22,7 @@ struct State {
     double levelsRestUntil = -1;
     std::optional<int> shopSeenCoins;
     std::set<std::string, std::less<>> shutPanels;
+    std::set<std::string, std::less<>> refused;
     std::array<double, static_cast<size_t>(Chore::Count)> lastDone{-1e9, -1e9, -1e9, -1e9, -1e9};
 };
 
@@ -40,6 +41,7 @@ void taskReceived() {
     // Receiving one often finishes another.
     state().lastDone.at(static_cast<size_t>(Chore::Tasks)) = -1e9;
     state().shutPanels.clear();
+    state().refused.clear();
     state().saving = false;
 }
 
@@ -49,6 +51,10 @@ bool saving() { return state().saving; }
 
 void shut(std::string_view panel) { state().shutPanels.emplace(panel); }
 bool isShut(std::string_view panel) { return state().shutPanels.contains(panel); }
+
+void refuse(std::string_view what) { state().refused.emplace(what); }
+bool wasRefused(std::string_view what) { return state().refused.contains(what); }
+void forgetRefusals() { state().refused.clear(); }
 
 double quietFor() { return now() - state().lastProgress; }
 void cameBack() {

@@ -19,6 +19,10 @@ bool saving();
 /// A panel that the game keeps shut until a later task: it is not tried again before the next task is received.
 void shut(std::string_view panel);
 bool isShut(std::string_view panel);
+/// Something that a tap on it was refused: it is passed over until the next purchase or task.
+void refuse(std::string_view what);
+bool wasRefused(std::string_view what);
+void forgetRefusals();
 /// Seconds of play since the player last got on, or since it came back to the restaurant.
 double quietFor();
 void cameBack();

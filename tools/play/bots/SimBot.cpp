@@ -99,6 +99,18 @@ std::vector<ShopCell> usefulShopCells(const Driver& game) {
     return cells;
 }
 
+/// The grade item that the shop points out when a task leads there: it wiggles a moment after the list comes up.
+NodeRef pointedShopItem(const Driver& game) {
+    const NodeRef content = game.tryFind("BuildList/sv/Viewport/Content");
+    if (!content) return {};
+    for (const NodeRef& row : content->children()) {
+        if (!row->isShown() || !row->name.starts_with("List_")) continue;
+        for (const NodeRef& item : row->children())
+            if (item->isShown() && item->rotation().z != 0) return item;
+    }
+    return {};
+}
+
 } // namespace
 
 SimBot::SimBot() { Plan::cameBack(); }
@@ -107,6 +119,8 @@ SimBot::~SimBot() { Plan::leftRestaurant(); }
 void SimBot::bought() {
     Journal::purchase();
     Plan::progressed();
+    // What was refused may be within reach now: a purchase raises the restaurant's grade.
+    Plan::forgetRefusals();
 }
 
 int SimBot::money(const Driver& game) const { return amountAt(game, "Border/Top/Money/Text").value_or(0); }
@@ -162,12 +176,24 @@ void SimBot::awaitFollowUp(Driver& game) {
 bool SimBot::closeStray(Driver& game) {
     // A refusal or a notice says its piece and is done with.
     if (tapIfShown(game, "Dialog/btnOK", TapPause)) return true;
+    if (clearObstacle(game)) return true;
     // A popup's reward that costs nothing, the takings of the time away, is taken before it is closed.
     for (const NodeRef& receive : game.findAll("btnReceive"))
         if (receive->path().find("/Task/") == std::string::npos && tapIfShown(game, receive, SettlePause)) return true;
     for (const NodeRef& close : game.findAll("btnClose"))
         if (close->path().starts_with("Canvas/Ui") && tapIfShown(game, close, TapPause)) return true;
     return false;
+}
+
+bool SimBot::clearObstacle(Driver& game) {
+    // Clutter that stands where something is to be built is cleared for coins when they suffice.
+    const NodeRef offer = game.tryFind("Bubble/ObstacleRemove/btnOK");
+    const std::optional<int> cost = amountAt(game, "Bubble/ObstacleRemove/Cost/Val");
+    if (!offer || !cost || *cost > money(game)) return false;
+    const int before = money(game);
+    if (!tapIfShown(game, offer, SettlePause)) return false;
+    if (money(game) < before) bought();
+    return true;
 }
 
 bool SimBot::receiveTasks(Driver& game) {
@@ -182,22 +208,27 @@ bool SimBot::receiveTasks(Driver& game) {
         Plan::taskReceived();
         return true;
     }
-    if (followTask(game)) return true;
-    if (tapIfShown(game, "Task/TabHeader/btn1", SettlePause)) {
-        const NodeRef viewport = game.tryFind("Task/sv/Viewport");
-        for (const NodeRef& item : game.findAll("Task/sv/Viewport/Content/Item")) {
-            const NodeRef receive = item->tryFind("btnReceive");
-            if (!barFull(item->tryFind("Progress")) || dimmed(receive) || !scrollIntoView(game, viewport, receive))
-                continue;
-            game.tap(receive);
-            game.wait(TapPause);
-            Journal::taskReceived(0);
-            Plan::taskReceived();
-            return true;
-        }
-    }
+    // The achievements' dot comes first: their rewards are there for the taking, the main task's way is not.
+    if (shown(game, "Task/TabHeader/btn1/Hint") && receiveAchievement(game)) return true;
+    if (tapIfShown(game, "Task/TabHeader/btn0", SettlePause) && followTask(game)) return true;
     tapIfShown(game, "Task/btnClose", TapPause);
     return true;
+}
+
+bool SimBot::receiveAchievement(Driver& game) {
+    if (!tapIfShown(game, "Task/TabHeader/btn1", SettlePause)) return false;
+    const NodeRef viewport = game.tryFind("Task/sv/Viewport");
+    for (const NodeRef& item : game.findAll("Task/sv/Viewport/Content/Item")) {
+        const NodeRef receive = item->tryFind("btnReceive");
+        if (!barFull(item->tryFind("Progress")) || dimmed(receive) || !scrollIntoView(game, viewport, receive))
+            continue;
+        game.tap(receive);
+        game.wait(TapPause);
+        Journal::taskReceived(0);
+        Plan::taskReceived();
+        return true;
+    }
+    return false;
 }
 
 bool SimBot::followTask(Driver& game) {
@@ -206,7 +237,7 @@ bool SimBot::followTask(Driver& game) {
     Plan::saveForTask();
     game.wait(SettlePause);
     if (shown(game, "BuildList")) {
-        buyInShop(game);
+        buyInShop(game, true);
     } else if (shown(game, "FoodList")) {
         improveDishes(game, true);
     } else if (shown(game, "Employee/sv")) {
@@ -219,22 +250,44 @@ bool SimBot::shop(Driver& game) {
     if (Plan::saving() || !shown(game, "Border/Bottom/btnArticle/Hint") || Plan::shopSeenAt(money(game)) ||
         !open(game, "Border/Bottom/btnArticle", "BuildList"))
         return false;
-    buyInShop(game);
+    buyInShop(game, false);
     return true;
 }
 
-void SimBot::buyInShop(Driver& game) {
+void SimBot::buyInShop(Driver& game, bool forTask) {
+    std::vector<ShopCell> cells = usefulShopCells(game);
+    if (const NodeRef pointed = forTask ? pointedShopItem(game) : NodeRef{}) {
+        const NodeRef click = pointed->tryFind("Click");
+        const auto asked = std::ranges::find(cells, click, &ShopCell::click);
+        if (asked != cells.end()) {
+            // What the task asks for is bought first.
+            std::rotate(cells.begin(), asked, asked + 1);
+        } else if (amountAt(game, std::string(pointed->path()) + "/Cost/Val").value_or(0) <= money(game)) {
+            // Not the coins but a finer restaurant or gems stand in the way: other purchases bring it nearer.
+            Plan::stopSaving();
+        } else {
+            // The coins are kept for it; serving and levels bring more.
+            tapIfShown(game, "BuildList/btnClose", TapPause);
+            return;
+        }
+    }
     const NodeRef viewport = game.tryFind("BuildList/sv/Viewport");
-    for (const ShopCell& cell : usefulShopCells(game)) {
-        if (!scrollIntoView(game, viewport, cell.click)) continue;
+    for (const ShopCell& cell : cells) {
+        const std::string path = cell.click->path();
+        if (Plan::wasRefused(path) || !scrollIntoView(game, viewport, cell.click)) continue;
         const int before = money(game);
         game.tap(cell.click);
-        if (!game.waitUntil([&] { return shown(game, "BuildComfirm/BtnList/btnOK"); }, PanelPatience)) break;
-        game.wait(SettlePause);
-        tapIfShown(game, "BuildComfirm/BtnList/btnOK", SettlePause);
-        game.waitUntil([&] { return !shown(game, "BuildComfirm"); }, PanelPatience);
-        // Takings may come in meanwhile, but a purchase takes more than a moment's takings.
-        if (money(game) < before) bought();
+        if (game.waitUntil([&] { return shown(game, "BuildComfirm/BtnList/btnOK"); }, PanelPatience)) {
+            game.wait(SettlePause);
+            tapIfShown(game, "BuildComfirm/BtnList/btnOK", SettlePause);
+            game.waitUntil([&] { return !shown(game, "BuildComfirm"); }, PanelPatience);
+            // Takings may come in meanwhile, but a purchase takes more than a moment's takings.
+            if (money(game) < before) bought();
+            return;
+        }
+        // Clutter in the way is offered for clearing, which the next look takes; anything else refused is left
+        // for the next cell.
+        if (!shown(game, "Bubble/ObstacleRemove/btnOK")) Plan::refuse(path);
         return;
     }
     // Only grades below the ones in use are marked: nothing here is worth it until the coins change.
@@ -310,10 +363,15 @@ void SimBot::improveCrew(Driver& game, bool hiresOnly) {
         const int needs = amountAt(game, "EmployeeDetail/Info2/ConditionStoreGrade/Val").value_or(0);
         // A hire that waits for a finer restaurant is worth no saving yet: the coins go to the shop meanwhile.
         if (hire && needs > grade) Plan::stopSaving();
+        if (needs > grade) Plan::stopSaving();
         const int before = money(game);
         if (coins <= money(game) && needs <= grade && tapIfShown(game, "EmployeeDetail/btnOK", SettlePause)) {
-            if (money(game) < before) bought();
-            return;
+            if (money(game) < before) {
+                bought();
+                return;
+            }
+            // Refused: the notice says why, and the next one on the staff is looked at.
+            tapIfShown(game, "Dialog/btnOK", TapPause);
         }
         tapIfShown(game, "EmployeeDetail/btnClose", TapPause);
     }

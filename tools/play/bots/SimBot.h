@@ -22,7 +22,10 @@ private:
     bool tapThrough(Driver& game);
     void awaitFollowUp(Driver& game);
     bool closeStray(Driver& game);
+    bool clearObstacle(Driver& game);
     bool receiveTasks(Driver& game);
+    /// Receives one achievement whose bar is full; returns whether there was one.
+    bool receiveAchievement(Driver& game);
     /// Goes the way that the main task shows, when it shows one.
     bool followTask(Driver& game);
     bool shop(Driver& game);
@@ -31,7 +34,8 @@ private:
     /// Opens the page of a cell of a list; returns whether it offers something to buy, and otherwise closes it.
     bool openPage(Driver& game, const NodeRef& viewport, const NodeRef& cell, std::string_view page);
     /// What is done in each panel once it is open; each closes its panel.
-    void buyInShop(Driver& game);
+    /// `forTask`: the task's way led here, and what the shop points out comes first.
+    void buyInShop(Driver& game, bool forTask);
     void improveDishes(Driver& game, bool newDishesOnly);
     void improveCrew(Driver& game, bool hiresOnly);
     bool signIn(Driver& game);
