@@ -6,7 +6,7 @@
 
 namespace Play::Plan {
 
-enum class Chore { SignIn, Upgrades, Tasks, TaskWay, Persuade, Count };
+enum class Chore { SignIn, Upgrades, Tasks, TaskWay, Persuade, NewDishes, Hires, Count };
 
 /// Something bought or a task received: the player is getting on.
 void progressed();
@@ -16,7 +16,8 @@ void taskReceived();
 void saveForTask();
 void stopSaving();
 bool saving();
-/// A panel that the game keeps shut until a later task: it is not tried again before the next task is received.
+/// A panel that the game keeps shut until a later task: it is not tried again before the next task is received, or
+/// for a while, since what stood in its way may have been something else.
 void shut(std::string_view panel);
 bool isShut(std::string_view panel);
 /// Something that a tap on it was refused: it is passed over until the next purchase or task.

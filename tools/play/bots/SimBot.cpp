@@ -31,6 +31,7 @@ constexpr double SignInScanSeconds = 600;
 /// The tasks' dot is looked into at most this often when nothing could be received last time.
 constexpr double TaskLookSeconds = 20;
 constexpr double TaskWaySeconds = 60;
+constexpr double DotLookSeconds = 20;
 /// Serving alone, with nothing to buy, a player goes to earn more elsewhere after this.
 constexpr double RestaurantPatience = 180;
 /// Somewhere on the screen that holds no button of the restaurant's: a tap there dismisses a reward.
@@ -472,8 +473,14 @@ bool SimBot::leaveForCurrency(Driver& game) {
 void SimBot::act(Driver& game) {
     if (const std::optional<int> grade = amountAt(game, "Border/Top/StoreGrade/Text")) Journal::storeGrade(*grade);
     if (followHand(game) || tapThrough(game) || closeStray(game) || receiveTasks(game) || shop(game)) return;
-    if (shown(game, "Border/Bottom/btnMenu/Hint") && improveMenu(game, true)) return;
-    if (shown(game, "Border/Bottom/btnEmployee/Hint") && improveStaff(game, true)) return;
+    // A dot may stand for something that waits on recipes or a finer restaurant: it is looked into now and then,
+    // not at every look, or the panel would be all the player ever opened.
+    if (shown(game, "Border/Bottom/btnMenu/Hint") && Plan::due(Plan::Chore::NewDishes, DotLookSeconds) &&
+        improveMenu(game, true))
+        return;
+    if (shown(game, "Border/Bottom/btnEmployee/Hint") && Plan::due(Plan::Chore::Hires, DotLookSeconds) &&
+        improveStaff(game, true))
+        return;
     if (!Plan::saving() && Plan::due(Plan::Chore::Upgrades, UpgradeScanSeconds)) {
         const bool menu = improveMenu(game, false);
         if (improveStaff(game, false) || menu) return;
