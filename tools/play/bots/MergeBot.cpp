@@ -1,6 +1,7 @@
 #include "play/bots/MergeBot.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "Engine/ui/Image.h"
@@ -29,6 +30,17 @@ constexpr float RestingSlack = 2;
 /// A visit to the board long enough to spend a good part of a day's stamina, in seconds of play.
 constexpr double LongestVisit = 300;
 constexpr int BoardCells = GameMerge::MapInfo::mapWidth * GameMerge::MapInfo::mapHeight;
+/// A goal asks for one or two of a kind: more of it than this is kept only while the board has room.
+constexpr int KeptForGoals = 3;
+/// With fewer free cells than this, an emitter has nowhere to put what it makes, and something is sold.
+constexpr int RoomToWork = 2;
+
+/// Beyond a few of each kind, what a goal asks for is no longer held back: the board would fill with it.
+void releaseSurplus(std::vector<SeenItem>& items) {
+    std::map<std::string, int> kept;
+    for (SeenItem& item : items)
+        if (item.wanted && !item.webbed && ++kept[item.look] > KeptForGoals) item.wanted = false;
+}
 
 /// The board cell under a point of canvas world space, or none.
 std::optional<Vec2i> cellAt(Vec2 world) {
@@ -209,9 +221,11 @@ void MergeBot::act(Driver& game) {
             return;
         }
     if (followTutorial(game) || completeGoal(game)) return;
-    const std::vector<SeenItem> items = seeMergeBoard();
-    if (mergePair(game, items) || leave(game, false) || emit(game, items)) return;
-    if (static_cast<int>(items.size()) >= BoardCells && sellOne(game, items)) return;
+    std::vector<SeenItem> items = seeMergeBoard();
+    releaseSurplus(items);
+    if (mergePair(game, items) || leave(game, false)) return;
+    if (static_cast<int>(items.size()) > BoardCells - RoomToWork && sellOne(game, items)) return;
+    if (emit(game, items)) return;
     // Out of stamina with nothing left to merge: back to the restaurant, as the stamina's offer was had.
     if (askedForStamina && leave(game, true)) return;
     game.wait(SecondsWithNothingToDo);
