@@ -34,6 +34,7 @@ constexpr int BoardCells = GameMerge::MapInfo::mapWidth * GameMerge::MapInfo::ma
 constexpr int KeptForGoals = 3;
 /// With fewer free cells than this, an emitter has nowhere to put what it makes, and something is sold.
 constexpr int RoomToWork = 2;
+constexpr int RoomForTops = 10;
 
 /// Beyond a few of each kind, what a goal asks for is no longer held back: the board would fill with it.
 void releaseSurplus(std::vector<SeenItem>& items) {
@@ -178,9 +179,9 @@ bool MergeBot::emit(Driver& game, const std::vector<SeenItem>& items) {
     return true;
 }
 
-bool MergeBot::sellOne(Driver& game, const std::vector<SeenItem>& items) {
+bool MergeBot::sellOne(Driver& game, const std::vector<SeenItem>& items, bool topsOnly) {
     for (const SeenItem& item : items) {
-        if (item.webbed || item.wanted || item.readyEmitter) continue;
+        if (item.webbed || item.wanted || item.readyEmitter || (topsOnly && !topLevels.contains(item.look))) continue;
         game.tap(*cellCenter(item.cell));
         game.wait(SecondsAfterTap);
         const NodeRef sell = game.tryFind("EntityDetail/BtnList/btnSell");
@@ -224,7 +225,10 @@ void MergeBot::act(Driver& game) {
     std::vector<SeenItem> items = seeMergeBoard();
     releaseSurplus(items);
     if (mergePair(game, items) || leave(game, false)) return;
-    if (static_cast<int>(items.size()) > BoardCells - RoomToWork && sellOne(game, items)) return;
+    // What is at the top of its line only takes room, unless a goal asks for it: it goes while the board fills.
+    const int free = BoardCells - static_cast<int>(items.size());
+    if (free < RoomForTops && sellOne(game, items, true)) return;
+    if (free < RoomToWork && sellOne(game, items, false)) return;
     if (emit(game, items)) return;
     // Out of stamina with nothing left to merge: back to the restaurant, as the stamina's offer was had.
     if (askedForStamina && leave(game, true)) return;

@@ -37,7 +37,8 @@ private:
     bool completeGoal(Driver& game);
     bool mergePair(Driver& game, const std::vector<SeenItem>& items);
     bool emit(Driver& game, const std::vector<SeenItem>& items);
-    bool sellOne(Driver& game, const std::vector<SeenItem>& items);
+    /// `topsOnly`: only what is known to be at the top of its line.
+    bool sellOne(Driver& game, const std::vector<SeenItem>& items, bool topsOnly);
     void tapTwice(Driver& game, Vec2i cell);
     /// Back to the restaurant, when the player came from there, once there is nothing to do here or after a long visit.
     bool leave(Driver& game, bool nothingToDo);

@@ -43,13 +43,16 @@ double now() { return Engine::Time::elapsed(); }
 } // namespace
 
 void progressed() { state().lastProgress = now(); }
-void taskReceived() {
+void taskReceived(bool main) {
     progressed();
     // Receiving one often finishes another.
     state().lastDone.at(static_cast<size_t>(Chore::Tasks)) = -1e9;
     state().shutPanels.clear();
     state().refused.clear();
+    if (!main) return;
     state().saving = false;
+    // The next main task's way is looked at at once, before the coins go elsewhere.
+    state().lastDone.at(static_cast<size_t>(Chore::TaskWay)) = -1e9;
 }
 
 void saveForTask() { state().saving = true; }

@@ -10,8 +10,8 @@ enum class Chore { SignIn, Upgrades, Tasks, TaskWay, Persuade, NewDishes, Hires,
 
 /// Something bought or a task received: the player is getting on.
 void progressed();
-/// A task received, which may open the panels that were shut.
-void taskReceived();
+/// A task received, which may open the panels that were shut; only the main one ends the saving for it.
+void taskReceived(bool main);
 /// The main task asks for something that costs: nothing else is bought with coins until it is received.
 void saveForTask();
 void stopSaving();

@@ -206,7 +206,7 @@ bool SimBot::receiveTasks(Driver& game) {
     const int mainTask = amountAt(game, "Task/Main/TitleRibbon").value_or(0);
     if (barFull(game.tryFind("Task/Main/Progress")) && tapIfShown(game, "Task/Main/btnReceive", TapPause)) {
         Journal::taskReceived(mainTask);
-        Plan::taskReceived();
+        Plan::taskReceived(true);
         return true;
     }
     // The achievements' dot comes first: their rewards are there for the taking, the main task's way is not.
@@ -226,7 +226,7 @@ bool SimBot::receiveAchievement(Driver& game) {
         game.tap(receive);
         game.wait(TapPause);
         Journal::taskReceived(0);
-        Plan::taskReceived();
+        Plan::taskReceived(false);
         return true;
     }
     return false;
@@ -234,6 +234,7 @@ bool SimBot::receiveAchievement(Driver& game) {
 
 bool SimBot::followTask(Driver& game) {
     // The main task names something to get: the coins are kept for it, and its way leads to the panel that has it.
+    const std::string asked = shownText(game.tryFind("Task/Main/Name"));
     if (!tapIfShown(game, "Task/Main/btnGoto", SettlePause)) return false;
     Plan::saveForTask();
     game.wait(SettlePause);
@@ -242,7 +243,7 @@ bool SimBot::followTask(Driver& game) {
     } else if (shown(game, "FoodList")) {
         improveDishes(game, true);
     } else if (shown(game, "Employee/sv")) {
-        improveCrew(game, false);
+        improveCrew(game, false, asked);
     }
     return true;
 }
@@ -351,9 +352,18 @@ bool SimBot::improveStaff(Driver& game, bool hiresOnly) {
     return true;
 }
 
-void SimBot::improveCrew(Driver& game, bool hiresOnly) {
+void SimBot::improveCrew(Driver& game, bool hiresOnly, std::string_view asked) {
     const NodeRef viewport = game.tryFind("Employee/sv/Viewport");
-    for (const NodeRef& cell : game.findAll("Employee/sv/Viewport/Content/Item")) {
+    const std::vector<NodeRef> cells = game.findAll("Employee/sv/Viewport/Content/Item");
+    // A task that names someone is about that one alone: the coins are kept for them.
+    const auto isAsked = [&](const NodeRef& cell) {
+        const std::string name = shownText(cell->tryFind("Name"));
+        return !asked.empty() && !name.empty() && asked.find(name) != std::string_view::npos;
+    };
+    const bool named = std::ranges::any_of(cells, isAsked);
+    bool anyWithinGrade = false;
+    for (const NodeRef& cell : cells) {
+        if (named && !isAsked(cell)) continue;
         // One for hire shows a price, one on the staff a grade; one that a task brings shows neither.
         const bool hire = marked(cell, "Hint") || (!hiresOnly && marked(cell, "Cost"));
         const bool upgrade = !hiresOnly && marked(cell, "Grade");
@@ -362,9 +372,9 @@ void SimBot::improveCrew(Driver& game, bool hiresOnly) {
         const int coins = amountAt(game, "EmployeeDetail/Info2/Cost/CostMoney/Val").value_or(0);
         const int grade = amountAt(game, "Border/Top/StoreGrade/Text").value_or(0);
         const int needs = amountAt(game, "EmployeeDetail/Info2/ConditionStoreGrade/Val").value_or(0);
-        // A hire that waits for a finer restaurant is worth no saving yet: the coins go to the shop meanwhile.
-        if (hire && needs > grade) Plan::stopSaving();
-        if (needs > grade) Plan::stopSaving();
+        // What waits for a finer restaurant is worth no saving yet: the coins go to the shop meanwhile.
+        if (named && needs > grade) Plan::stopSaving();
+        anyWithinGrade = anyWithinGrade || needs <= grade;
         const int before = money(game);
         if (coins <= money(game) && needs <= grade && tapIfShown(game, "EmployeeDetail/btnOK", SettlePause)) {
             if (money(game) < before) {
@@ -372,10 +382,11 @@ void SimBot::improveCrew(Driver& game, bool hiresOnly) {
                 return;
             }
             // Refused: the notice says why, and the next one on the staff is looked at.
-            tapIfShown(game, "Dialog/btnOK", TapPause);
+            tapIfShown(game, "Dialog/btnClose", TapPause);
         }
         tapIfShown(game, "EmployeeDetail/btnClose", TapPause);
     }
+    if (!anyWithinGrade) Plan::stopSaving();
     tapIfShown(game, "Employee/btnClose", TapPause);
 }
 

@@ -37,7 +37,8 @@ private:
     /// `forTask`: the task's way led here, and what the shop points out comes first.
     void buyInShop(Driver& game, bool forTask);
     void improveDishes(Driver& game, bool newDishesOnly);
-    void improveCrew(Driver& game, bool hiresOnly);
+    /// `asked`: the main task's words, which may name the one to hire or upgrade.
+    void improveCrew(Driver& game, bool hiresOnly, std::string_view asked = {});
     bool signIn(Driver& game);
     /// Taps a passer-by until they come in, while the attraction shown over the door lasts.
     bool persuade(Driver& game);
