@@ -54,6 +54,14 @@ constexpr std::string_view MenuTabs[] = {"FoodList/TabHeader/btn0", "FoodList/Ta
 
 bool shown(const Driver& game, std::string_view tail) { return static_cast<bool>(game.tryFind(tail)); }
 
+/// The bars over the passers-by being talked round, as they read.
+std::vector<std::string> persuasionShown(const Driver& game) {
+    std::vector<std::string> bars;
+    for (const NodeRef& bar : game.findAll("Bubble/CustomerAttractProgress/Text"))
+        if (bar->isShown()) bars.push_back(shownText(bar));
+    return bars;
+}
+
 /// The button that a tutorial's hand points at: the hand stands on the middle of its top edge.
 NodeRef pointedAt(Driver& game, const NodeRef& hand) {
     const Vec2 tip(hand->worldPosition());
@@ -177,6 +185,8 @@ void SimBot::awaitFollowUp(Driver& game) {
 bool SimBot::closeStray(Driver& game) {
     // A refusal or a notice says its piece and is done with.
     if (tapIfShown(game, "Dialog/btnOK", TapPause)) return true;
+    // An offer that asks a yes or no is a video for something extra: the player goes without.
+    if (tapIfShown(game, "DialogOkCancel/btnCancel", TapPause)) return true;
     if (clearObstacle(game)) return true;
     // A popup's reward that costs nothing, the takings of the time away, is taken before it is closed.
     for (const NodeRef& receive : game.findAll("btnReceive"))
@@ -405,7 +415,9 @@ bool SimBot::persuade(Driver& game) {
     float lowestY = Screen::canvasSize().y;
     for (const NodeRef& person : game.findAll("Ground")) {
         for (const NodeRef& role : person->children()) {
-            if (!role->isShown() || role->name.starts_with("Article#") || role->name == "Boss") continue;
+            if (!role->isShown() || role->name.starts_with("Article#") || role->name == "Boss" ||
+                unwilling.contains(role.ptr()))
+                continue;
             const std::optional<Vec2> at = Driver::shownAt(role);
             const Vec2 half = Screen::canvasSize() * 0.5f;
             if (!at || std::abs(at->x) > half.x * EdgeShare || std::abs(at->y) > half.y * EdgeShare) continue;
@@ -420,8 +432,14 @@ bool SimBot::persuade(Driver& game) {
         // They may walk off the street between two taps.
         const std::optional<Vec2> at = lowest ? Driver::shownAt(lowest) : std::nullopt;
         if (!at) break;
+        const std::vector<std::string> before = persuasionShown(game);
         game.tap(*at + BodyAboveFeet);
         game.wait(TapPause);
+        // One whose kind does not come in yet says so, and no bar moves: another passer-by is tried instead.
+        if (persuasionShown(game) == before) {
+            unwilling.insert(lowest.ptr());
+            break;
+        }
     }
     return true;
 }
@@ -497,7 +515,8 @@ void SimBot::act(Driver& game) {
         if (improveStaff(game, false) || menu) return;
     }
     // The takings of the time away open a popup of their own, which the next look takes and closes.
-    if (signIn(game) || serve(game) || tapIfShown(game, "Bubble/AutoIncome/Frame", TapPause) || persuade(game) ||
+    // A passer-by is talked round now and then even while the bubbles never stop, or none would ever come in.
+    if (signIn(game) || persuade(game) || serve(game) || tapIfShown(game, "Bubble/AutoIncome/Frame", TapPause) ||
         leaveForCurrency(game))
         return;
     game.wait(IdlePause);

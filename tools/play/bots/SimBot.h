@@ -3,6 +3,8 @@
 // sign-in, serves by hand, and leaves for a level or the merge board when what it wants costs what they pay.
 #pragma once
 
+#include <set>
+
 #include "play/Bot.h"
 
 namespace Play {
@@ -50,6 +52,9 @@ private:
     bool open(Driver& game, std::string_view button, std::string_view shown);
     int money(const Driver& game) const;
     static void bought();
+
+    /// Passers-by who would not come in: their kind is not yet among the customers.
+    std::set<const Node*> unwilling;
 };
 
 } // namespace Play
