@@ -29,6 +29,8 @@ constexpr double SecondsForAVideo = 10;
 constexpr float RestingSlack = 2;
 /// A visit to the board long enough to spend a good part of a day's stamina, in seconds of play.
 constexpr double LongestVisit = 300;
+/// A player who has met no goal for this long goes back to the restaurant, where the recipes are spent.
+constexpr double GoallessVisit = 90;
 constexpr int BoardCells = GameMerge::MapInfo::mapWidth * GameMerge::MapInfo::mapHeight;
 /// A goal asks for one or two of a kind: more of it than this is kept only while the board has room.
 constexpr int KeptForGoals = 3;
@@ -136,6 +138,7 @@ bool MergeBot::completeGoal(Driver& game) {
             game.tap(button);
             game.wait(SecondsAfterGoal);
             Journal::goalCompleted();
+            lastGoal = Time::elapsed();
             return true;
         }
     return false;
@@ -208,7 +211,8 @@ bool MergeBot::watchForStamina(Driver& game) {
 bool MergeBot::leave(Driver& game, bool nothingToDo) {
     // A player who came for recipes goes back to the restaurant; one who opened the board on purpose stays.
     if (!Plan::onTrip()) return false;
-    if (!nothingToDo && Time::elapsed() - arrived < LongestVisit) return false;
+    const double now = Time::elapsed();
+    if (!nothingToDo && now - arrived < LongestVisit && now - lastGoal < GoallessVisit) return false;
     return tapIfShown(game, "Bottom/btnExit", SecondsAfterTap);
 }
 

@@ -46,6 +46,7 @@ private:
     /// Pictures whose pairs sprang back: the top of their line. A player does not try them again.
     std::set<std::string> topLevels;
     double arrived = Time::elapsed();
+    double lastGoal = arrived;
     bool askedForStamina = false;
 };
 

@@ -46,13 +46,13 @@ void progressed() { state().lastProgress = now(); }
 void taskReceived(bool main) {
     progressed();
     // Receiving one often finishes another.
-    state().lastDone.at(static_cast<size_t>(Chore::Tasks)) = -1e9;
+    dueNow(Chore::Tasks);
     state().shutPanels.clear();
     state().refused.clear();
     if (!main) return;
     state().saving = false;
     // The next main task's way is looked at at once, before the coins go elsewhere.
-    state().lastDone.at(static_cast<size_t>(Chore::TaskWay)) = -1e9;
+    dueNow(Chore::TaskWay);
 }
 
 void saveForTask() { state().saving = true; }
@@ -90,6 +90,8 @@ bool levelsResting() { return now() < state().levelsRestUntil; }
 
 void shopSeen(int coins) { state().shopSeenCoins = coins; }
 bool shopSeenAt(int coins) { return state().shopSeenCoins == coins; }
+
+void dueNow(Chore chore) { state().lastDone.at(static_cast<size_t>(chore)) = -1e9; }
 
 bool due(Chore chore, double everySeconds) {
     double& last = state().lastDone.at(static_cast<size_t>(chore));

@@ -51,5 +51,7 @@ bool shopSeenAt(int coins);
 
 /// Whether the chore is due, at most once in `everySeconds`; a due chore counts as done.
 bool due(Chore chore, double everySeconds);
+/// The chore is due at the next look, as something else was done in its place.
+void dueNow(Chore chore);
 
 } // namespace Play::Plan

@@ -47,6 +47,8 @@ private:
     bool leaveForCurrency(Driver& game);
     /// Taps a bubble over the restaurant, dragging the restaurant into view first when it is off the screen.
     bool tapInWorld(Driver& game, std::string_view bubble);
+    /// Drags the restaurant a step towards bringing `node` to the middle of the screen; returns whether there was one.
+    static bool panTowards(Driver& game, const NodeRef& node);
 
     /// Opens a panel from its button on the HUD; returns whether `shown` came up.
     bool open(Driver& game, std::string_view button, std::string_view shown);
