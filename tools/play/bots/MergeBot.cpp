@@ -30,7 +30,7 @@ constexpr float RestingSlack = 2;
 /// A visit to the board long enough to spend a good part of a day's stamina, in seconds of play.
 constexpr double LongestVisit = 300;
 /// A player who has met no goal for this long goes back to the restaurant, where the recipes are spent.
-constexpr double GoallessVisit = 90;
+constexpr double GoallessVisit = 60;
 constexpr int BoardCells = GameMerge::MapInfo::mapWidth * GameMerge::MapInfo::mapHeight;
 /// A goal asks for one or two of a kind: more of it than this is kept only while the board has room.
 constexpr int KeptForGoals = 3;

@@ -53,6 +53,8 @@ void taskReceived(bool main) {
     state().saving = false;
     // The next main task's way is looked at at once, before the coins go elsewhere.
     dueNow(Chore::TaskWay);
+    // A task that shows no way, such as staff to train, is met by what the look over the upgrades finds.
+    dueNow(Chore::Upgrades);
 }
 
 void saveForTask() { state().saving = true; }

@@ -13,8 +13,8 @@
 namespace Play {
 namespace {
 
-/// What a player answers first: a bill is money at hand, a dish keeps a
-/// customer's patience, an order starts it all; then the floor.
+/// What a player answers first: a bill is money at hand, a dish keeps a customer's patience, an order starts it all;
+/// then the floor.
 constexpr std::string_view Bubbles[] = {"Bubble/PayCall/Frame", "Bubble/FoodTake/Frame", "Bubble/DiningCall/Frame",
                                         "Bubble/Rubbish/Frame"};
 /// A player's pause between two taps, in seconds.
@@ -26,35 +26,28 @@ constexpr double SettlePause = 0.6;
 /// A reward, a story or a tutorial that follows a tap comes within this.
 constexpr double FollowUpPatience = 3;
 /// Upgrades are looked over now and then, when the coins have grown.
-constexpr double UpgradeScanSeconds = 240;
+constexpr double UpgradeScanSeconds = 120;
 constexpr double SignInScanSeconds = 600;
-/// The tasks' dot is looked into at most this often when nothing could be
-/// received last time.
+/// The tasks' dot is looked into at most this often when nothing could be received last time.
 constexpr double TaskLookSeconds = 20;
 constexpr double TaskWaySeconds = 60;
 constexpr double DotLookSeconds = 20;
-/// Serving alone, with nothing to buy, a player goes to earn more elsewhere
-/// after this.
-constexpr double RestaurantPatience = 100;
-/// Somewhere on the screen that holds no button of the restaurant's: a tap
-/// there dismisses a reward.
+/// Serving alone, with nothing to buy, a player goes to earn more elsewhere after this.
+constexpr double RestaurantPatience = 80;
+/// Somewhere on the screen that holds no button of the restaurant's: a tap there dismisses a reward.
 constexpr Vec2 OpenSpot{0, -560};
-/// A passer-by comes in after this many taps; a player tries one every so often
-/// while the attraction lasts.
+/// A passer-by comes in after five taps, and a player taps a couple more for those that miss; one is tried every
+/// few seconds while the attraction lasts.
 constexpr int PersuadeTaps = 7;
 constexpr double PersuadeSeconds = 4;
-/// Where a person is tapped, above the feet that their node stands on, in
-/// canvas units.
+/// Where a person is tapped, above the feet that their node stands on, in canvas units.
 constexpr Vec2 BodyAboveFeet{0, 60};
-/// The share of the screen's half-size within which a person is reachable,
-/// clear of the HUD at its edges.
+/// The share of the screen's half-size within which a person is reachable, clear of the HUD at its edges.
 constexpr float EdgeShare = 0.7f;
-/// A drag of the restaurant moves it at most this share of the screen's height,
-/// slowly enough not to glide on.
+/// A drag of the restaurant moves it at most this share of the screen's height, slowly enough not to glide on.
 constexpr float PanShare = 0.3f;
 constexpr double PanSeconds = 0.6;
-/// How far from the hand, in canvas units, the button that it points at may
-/// stand.
+/// How far from the hand, in canvas units, the button that it points at may stand.
 constexpr float HandReach = 120;
 /// The menu's three cooking devices.
 constexpr std::string_view MenuTabs[] = {"FoodList/TabHeader/btn0", "FoodList/TabHeader/btn1",
@@ -70,8 +63,7 @@ std::vector<std::string> persuasionShown(const Driver& game) {
     return bars;
 }
 
-/// The button that a tutorial's hand points at: the hand stands on the middle
-/// of its top edge.
+/// The button that a tutorial's hand points at: the hand stands on the middle of its top edge.
 NodeRef pointedAt(Driver& game, const NodeRef& hand) {
     const Vec2 tip(hand->worldPosition());
     NodeRef best;
@@ -96,8 +88,7 @@ struct ShopCell {
     int cost = 0;
 };
 
-/// The cells marked as within reach that are finer than the grade in use: the
-/// cheapest first.
+/// The cells marked as within reach that are finer than the grade in use: the cheapest first.
 std::vector<ShopCell> usefulShopCells(const Driver& game) {
     std::vector<ShopCell> cells;
     const NodeRef content = game.tryFind("BuildList/sv/Viewport/Content");
@@ -118,8 +109,7 @@ std::vector<ShopCell> usefulShopCells(const Driver& game) {
     return cells;
 }
 
-/// The grade item that the shop points out when a task leads there: it wiggles
-/// a moment after the list comes up.
+/// The grade item that the shop points out when a task leads there: it wiggles a moment after the list comes up.
 NodeRef pointedShopItem(const Driver& game) {
     const NodeRef content = game.tryFind("BuildList/sv/Viewport/Content");
     if (!content) return {};
@@ -139,8 +129,7 @@ SimBot::~SimBot() { Plan::leftRestaurant(); }
 void SimBot::bought() {
     Journal::purchase();
     Plan::progressed();
-    // What was refused may be within reach now: a purchase raises the
-    // restaurant's grade.
+    // What was refused may be within reach now: a purchase raises the restaurant's grade.
     Plan::forgetRefusals();
 }
 
@@ -162,8 +151,7 @@ bool SimBot::followHand(Driver& game) {
     if (!hand) return false;
     const NodeRef target = pointedAt(game, hand);
     if (!target) {
-        // A panel left open may stand over the way; otherwise it is lit a moment
-        // after the screen is shielded.
+        // A panel left open may stand over the way; otherwise it is lit a moment after the screen is shielded.
         if (!closeStray(game)) game.wait(IdlePause);
         return true;
     }
@@ -187,8 +175,7 @@ bool SimBot::tapThrough(Driver& game) {
 }
 
 void SimBot::awaitFollowUp(Driver& game) {
-    // A reward or a story's end often leads into a tutorial: a panel opened
-    // meanwhile would stand over its way.
+    // A reward or a story's end often leads into a tutorial: a panel opened meanwhile would stand over its way.
     game.waitUntil(
         [&] {
             return shown(game, "Dialogue/Click") || shown(game, "GetAward/Tap") || shown(game, "Canvas/Ui/ClickAnim2");
@@ -199,12 +186,10 @@ void SimBot::awaitFollowUp(Driver& game) {
 bool SimBot::closeStray(Driver& game) {
     // A refusal or a notice says its piece and is done with.
     if (tapIfShown(game, "Dialog/btnOK", TapPause)) return true;
-    // An offer that asks a yes or no is a video for something extra: the player
-    // goes without.
+    // An offer that asks a yes or no is a video for something extra: the player goes without.
     if (tapIfShown(game, "DialogOkCancel/btnCancel", TapPause)) return true;
     if (clearObstacle(game)) return true;
-    // A popup's reward that costs nothing, the takings of the time away, is taken
-    // before it is closed.
+    // A popup's reward that costs nothing, the takings of the time away, is taken before it is closed.
     for (const NodeRef& receive : game.findAll("btnReceive"))
         if (receive->path().find("/Task/") == std::string::npos && tapIfShown(game, receive, SettlePause)) return true;
     for (const NodeRef& close : game.findAll("btnClose"))
@@ -213,8 +198,7 @@ bool SimBot::closeStray(Driver& game) {
 }
 
 bool SimBot::clearObstacle(Driver& game) {
-    // Clutter that stands where something is to be built is cleared for coins
-    // when they suffice.
+    // Clutter that stands where something is to be built is cleared for coins when they suffice.
     const NodeRef offer = game.tryFind("Bubble/ObstacleRemove/btnOK");
     const std::optional<int> cost = amountAt(game, "Bubble/ObstacleRemove/Cost/Val");
     if (!offer || !cost || *cost > money(game)) return false;
@@ -225,8 +209,7 @@ bool SimBot::clearObstacle(Driver& game) {
 }
 
 bool SimBot::receiveTasks(Driver& game) {
-    // The dot says that something is to be received; now and then the main task
-    // is looked at for its way anyway.
+    // The dot says that something is to be received; now and then the main task is looked at for its way anyway.
     const bool dot = shown(game, "Border/Bottom/btnTask/Hint") && Plan::due(Plan::Chore::Tasks, TaskLookSeconds);
     if (!(dot || Plan::due(Plan::Chore::TaskWay, TaskWaySeconds)) ||
         !open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive"))
@@ -237,8 +220,7 @@ bool SimBot::receiveTasks(Driver& game) {
         Plan::taskReceived(true);
         return true;
     }
-    // The achievements' dot comes first: their rewards are there for the taking,
-    // the main task's way is not.
+    // The achievements' dot comes first: their rewards are there for the taking, the main task's way is not.
     if (shown(game, "Task/TabHeader/btn1/Hint") && receiveAchievement(game)) {
         Plan::dueNow(Plan::Chore::TaskWay);
         return true;
@@ -265,8 +247,7 @@ bool SimBot::receiveAchievement(Driver& game) {
 }
 
 bool SimBot::followTask(Driver& game) {
-    // The main task names something to get: the coins are kept for it, and its
-    // way leads to the panel that has it.
+    // The main task names something to get: the coins are kept for it, and its way leads to the panel that has it.
     const std::string asked = shownText(game.tryFind("Task/Main/Name"));
     if (!tapIfShown(game, "Task/Main/btnGoto", SettlePause)) return false;
     Plan::saveForTask();
@@ -298,8 +279,7 @@ void SimBot::buyInShop(Driver& game, bool forTask) {
             // What the task asks for is bought first.
             std::rotate(cells.begin(), asked, asked + 1);
         } else if (amountAt(game, std::string(pointed->path()) + "/Cost/Val").value_or(0) <= money(game)) {
-            // Not the coins but a finer restaurant or gems stand in the way: other
-            // purchases bring it nearer.
+            // Not the coins but a finer restaurant or gems stand in the way: other purchases bring it nearer.
             Plan::stopSaving();
         } else {
             // The coins are kept for it; serving and levels bring more.
@@ -317,18 +297,16 @@ void SimBot::buyInShop(Driver& game, bool forTask) {
             game.wait(SettlePause);
             tapIfShown(game, "BuildComfirm/BtnList/btnOK", SettlePause);
             game.waitUntil([&] { return !shown(game, "BuildComfirm"); }, PanelPatience);
-            // Takings may come in meanwhile, but a purchase takes more than a
-            // moment's takings.
+            // Takings may come in meanwhile, but a purchase takes more than a moment's takings.
             if (money(game) < before) bought();
             return;
         }
-        // Clutter in the way is offered for clearing, which the next look takes;
-        // anything else refused is left for the next cell.
+        // Clutter in the way is offered for clearing, which the next look takes; anything else refused is left
+        // for the next cell.
         if (!shown(game, "Bubble/ObstacleRemove/btnOK")) Plan::refuse(path);
         return;
     }
-    // Only grades below the ones in use are marked: nothing here is worth it
-    // until the coins change.
+    // Only grades below the ones in use are marked: nothing here is worth it until the coins change.
     Plan::shopSeen(money(game));
     tapIfShown(game, "BuildList/btnClose", TapPause);
 }
@@ -391,8 +369,7 @@ bool SimBot::improveStaff(Driver& game, bool hiresOnly) {
 void SimBot::improveCrew(Driver& game, bool hiresOnly, std::string_view asked) {
     const NodeRef viewport = game.tryFind("Employee/sv/Viewport");
     const std::vector<NodeRef> cells = game.findAll("Employee/sv/Viewport/Content/Item");
-    // A task that names someone is about that one alone: the coins are kept for
-    // them.
+    // A task that names someone is about that one alone: the coins are kept for them.
     const auto isAsked = [&](const NodeRef& cell) {
         const std::string name = shownText(cell->tryFind("Name"));
         return !asked.empty() && !name.empty() && asked.find(name) != std::string_view::npos;
@@ -401,8 +378,7 @@ void SimBot::improveCrew(Driver& game, bool hiresOnly, std::string_view asked) {
     bool anyWithinGrade = false;
     for (const NodeRef& cell : cells) {
         if (named && !isAsked(cell)) continue;
-        // One for hire shows a price, one on the staff a grade; one that a task
-        // brings shows neither.
+        // One for hire shows a price, one on the staff a grade; one that a task brings shows neither.
         const bool hire = marked(cell, "Hint") || (!hiresOnly && marked(cell, "Cost"));
         const bool upgrade = !hiresOnly && marked(cell, "Grade");
         if (!hire && !upgrade) continue;
@@ -410,8 +386,7 @@ void SimBot::improveCrew(Driver& game, bool hiresOnly, std::string_view asked) {
         const int coins = amountAt(game, "EmployeeDetail/Info2/Cost/CostMoney/Val").value_or(0);
         const int grade = amountAt(game, "Border/Top/StoreGrade/Text").value_or(0);
         const int needs = amountAt(game, "EmployeeDetail/Info2/ConditionStoreGrade/Val").value_or(0);
-        // What waits for a finer restaurant is worth no saving yet: the coins go to
-        // the shop meanwhile.
+        // What waits for a finer restaurant is worth no saving yet: the coins go to the shop meanwhile.
         if (named && needs > grade) Plan::stopSaving();
         anyWithinGrade = anyWithinGrade || needs <= grade;
         const int before = money(game);
@@ -420,8 +395,7 @@ void SimBot::improveCrew(Driver& game, bool hiresOnly, std::string_view asked) {
                 bought();
                 return;
             }
-            // Refused: the notice says why, and the next one on the staff is looked
-            // at.
+            // Refused: the notice says why, and the next one on the staff is looked at.
             tapIfShown(game, "Dialog/btnClose", TapPause);
         }
         tapIfShown(game, "EmployeeDetail/btnClose", TapPause);
@@ -440,8 +414,7 @@ bool SimBot::signIn(Driver& game) {
 bool SimBot::persuade(Driver& game) {
     const NodeRef power = game.tryFind("Bubble/CustomerAttract/Text");
     if (amountOf(power).value_or(0) <= 0 || !Plan::due(Plan::Chore::Persuade, PersuadeSeconds)) return false;
-    // The passers-by walk the pavement in front of the restaurant, the lowest
-    // people on the screen.
+    // The passers-by walk the pavement in front of the restaurant, the lowest people on the screen.
     NodeRef lowest;
     float lowestY = Screen::canvasSize().y;
     for (const NodeRef& person : game.findAll("Ground")) {
@@ -459,8 +432,7 @@ bool SimBot::persuade(Driver& game) {
         }
     }
     if (!lowest) {
-        // The view was moved off the street, to something bought or a bubble: it is
-        // dragged back to the door.
+        // The view was moved off the street, to something bought or a bubble: it is dragged back to the door.
         return panTowards(game, game.tryFind("Bubble/CustomerAttract/Frame"));
     }
     for (int step = 0; step < PersuadeTaps; ++step) {
@@ -470,8 +442,7 @@ bool SimBot::persuade(Driver& game) {
         const std::vector<std::string> before = persuasionShown(game);
         game.tap(*at + BodyAboveFeet);
         game.wait(TapPause);
-        // One whose kind does not come in yet says so, and no bar moves: another
-        // passer-by is tried instead.
+        // One whose kind does not come in yet says so, and no bar moves: another passer-by is tried instead.
         if (persuasionShown(game) == before) {
             unwilling.insert(lowest.ptr());
             break;
@@ -505,8 +476,7 @@ bool SimBot::panTowards(Driver& game, const NodeRef& node) {
 bool SimBot::tapInWorld(Driver& game, std::string_view bubble) {
     const NodeRef node = game.tryFind(bubble);
     if (!node) return false;
-    // Off the screen or under the HUD: the restaurant is dragged until it is in
-    // the middle.
+    // Off the screen or under the HUD: the restaurant is dragged until it is in the middle.
     if (!game.canTap(node)) panTowards(game, node);
     return tapIfShown(game, node, SettlePause);
 }
@@ -535,8 +505,7 @@ bool SimBot::leaveForCurrency(Driver& game) {
             return true;
         }
     }
-    // No stamina for a level, or no level to play: the restaurant alone for a
-    // while.
+    // No stamina for a level, or no level to play: the restaurant alone for a while.
     Plan::restLevels();
     return true;
 }
@@ -544,9 +513,8 @@ bool SimBot::leaveForCurrency(Driver& game) {
 void SimBot::act(Driver& game) {
     if (const std::optional<int> grade = amountAt(game, "Border/Top/StoreGrade/Text")) Journal::storeGrade(*grade);
     if (followHand(game) || tapThrough(game) || closeStray(game) || receiveTasks(game) || shop(game)) return;
-    // A dot may stand for something that waits on recipes or a finer restaurant:
-    // it is looked into now and then, not at every look, or the panel would be
-    // all the player ever opened.
+    // A dot may stand for something that waits on recipes or a finer restaurant: it is looked into now and then,
+    // not at every look, or the panel would be all the player ever opened.
     if (!Plan::saving() && shown(game, "Border/Bottom/btnMenu/Hint") &&
         Plan::due(Plan::Chore::NewDishes, DotLookSeconds) && improveMenu(game, true))
         return;
@@ -557,11 +525,11 @@ void SimBot::act(Driver& game) {
         const bool menu = improveMenu(game, false);
         if (improveStaff(game, false) || menu) return;
     }
-    // The takings of the time away open a popup of their own, which the next look
-    // takes and closes. A passer-by is talked round now and then even while the
-    // bubbles never stop, or none would ever come in.
-    if (signIn(game) || persuade(game) || serve(game) || tapIfShown(game, "Bubble/AutoIncome/Frame", TapPause) ||
-        leaveForCurrency(game))
+    // The takings of the time away open a popup of their own, which the next look takes and closes.
+    // A passer-by is talked round now and then even while the bubbles never stop, or none would ever come in; and
+    // a player who has long got nowhere leaves however busy the floor is.
+    if (signIn(game) || persuade(game) || leaveForCurrency(game) || serve(game) ||
+        tapIfShown(game, "Bubble/AutoIncome/Frame", TapPause))
         return;
     game.wait(IdlePause);
 }
