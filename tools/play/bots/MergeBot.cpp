@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
@@ -23,8 +22,6 @@ constexpr double SecondsAfterTap = 0.3;
 /// A goal's items fly for most of a second before the next goal comes in.
 constexpr double SecondsAfterGoal = 1.5;
 constexpr double SecondsWithNothingToDo = 1;
-/// The longest an advert takes, with its loading.
-constexpr double SecondsForAVideo = 10;
 /// How far from its cell's centre an item may stand and still be seen as resting there.
 constexpr float RestingSlack = 2;
 /// A visit to the board long enough to spend a good part of a day's stamina, in seconds of play.
@@ -166,13 +163,11 @@ bool MergeBot::mergePair(Driver& game, const std::vector<SeenItem>& items) {
 
 bool MergeBot::emit(Driver& game, const std::vector<SeenItem>& items) {
     if (static_cast<int>(items.size()) >= BoardCells) return false;
-    // Out of stamina, a tap would only bring up the offer of more.
+    // Out of stamina, a tap would only bring up the offer of more for a video.
     const NodeRef stamina = game.tryFind("Top/Muscle/Text");
-    if (stamina && stamina->get<Text>()->text() == "0" && !game.tryFind("MuscleAdd")) {
-        if (std::exchange(askedForStamina, true)) return false;
-        game.tap(game.find("Top/Muscle/ClickRegion"));
-        game.wait(SecondsAfterTap);
-        return true;
+    if (stamina && stamina->get<Text>()->text() == "0") {
+        outOfStamina = true;
+        return false;
     }
     std::vector<Vec2i> ready;
     for (const SeenItem& item : items)
@@ -198,16 +193,6 @@ bool MergeBot::sellOne(Driver& game, const std::vector<SeenItem>& items, bool to
     return false;
 }
 
-bool MergeBot::watchForStamina(Driver& game) {
-    const NodeRef offer = game.tryFind("MuscleAdd/Item/btn");
-    if (!offer || !offer->firstBelow<Button>()->interactable || !game.canTap(offer)) return false;
-    game.tap(offer);
-    // The video plays to its end, which pays.
-    game.waitUntil([&] { return !game.tryFind("AdStandIn/Card"); }, SecondsForAVideo);
-    game.wait(SecondsAfterGoal);
-    return true;
-}
-
 bool MergeBot::leave(Driver& game, bool nothingToDo) {
     // A player who came for recipes goes back to the restaurant; one who opened the board on purpose stays.
     if (!Plan::onTrip()) return false;
@@ -217,8 +202,8 @@ bool MergeBot::leave(Driver& game, bool nothingToDo) {
 }
 
 void MergeBot::act(Driver& game) {
-    if (watchForStamina(game)) return;
-    // A popup in the way is closed: the stamina offer once it is used up, a shortfall, an item's line.
+    // A popup in the way is closed: the stamina offer, whose video the player goes without, a shortfall, an item's
+    // line.
     for (const NodeRef& close : game.findAll("btnClose"))
         if (close->path().starts_with("Canvas/Ui") && game.canTap(close)) {
             game.tap(close);
@@ -234,8 +219,8 @@ void MergeBot::act(Driver& game) {
     if (free < RoomForTops && sellOne(game, items, true)) return;
     if (free < RoomToWork && sellOne(game, items, false)) return;
     if (emit(game, items)) return;
-    // Out of stamina with nothing left to merge: back to the restaurant, as the stamina's offer was had.
-    if (askedForStamina && leave(game, true)) return;
+    // Out of stamina with nothing left to merge: back to the restaurant.
+    if (outOfStamina && leave(game, true)) return;
     game.wait(SecondsWithNothingToDo);
 }
 

@@ -31,8 +31,6 @@ public:
     std::optional<Vec2> cellCenter(Vec2i cell) const override;
 
 private:
-    /// The stamina offer's video, while the day has some left.
-    bool watchForStamina(Driver& game);
     bool followTutorial(Driver& game);
     bool completeGoal(Driver& game);
     bool mergePair(Driver& game, const std::vector<SeenItem>& items);
@@ -47,7 +45,7 @@ private:
     std::set<std::string> topLevels;
     double arrived = Time::elapsed();
     double lastGoal = arrived;
-    bool askedForStamina = false;
+    bool outOfStamina = false;
 };
 
 } // namespace Play

@@ -214,7 +214,8 @@ bool SimBot::receiveTasks(Driver& game) {
     if (!(dot || Plan::due(Plan::Chore::TaskWay, TaskWaySeconds)) ||
         !open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive"))
         return false;
-    const int mainTask = amountAt(game, "Task/Main/TitleRibbon").value_or(0);
+    // The panel numbers the main tasks from 0: the one received is the count of those done.
+    const int mainTask = amountAt(game, "Task/Main/TitleRibbon").value_or(0) + 1;
     if (barFull(game.tryFind("Task/Main/Progress")) && tapIfShown(game, "Task/Main/btnReceive", TapPause)) {
         Journal::taskReceived(mainTask);
         Plan::taskReceived(true);
