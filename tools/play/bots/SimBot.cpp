@@ -315,13 +315,12 @@ void SimBot::buyInShop(Driver& game, bool forTask) {
 bool SimBot::openPage(Driver& game, const NodeRef& viewport, const NodeRef& cell, std::string_view page) {
     if (!scrollIntoView(game, viewport, cell)) return false;
     game.tap(cell);
-    const std::string buy = std::string(page) + "/btnOK";
-    if (game.waitUntil([&] { return shown(game, buy); }, PanelPatience)) {
-        game.wait(TapPause);
-        return true;
-    }
-    // One at the top grade has nothing to buy, and its page is closed again.
-    tapIfShown(game, std::string(page) + "/btnClose", TapPause);
+    // The page comes up with its close button; one at the top grade has nothing to buy, and is closed again.
+    const std::string close = std::string(page) + "/btnClose";
+    if (!game.waitUntil([&] { return shown(game, close); }, PanelPatience)) return false;
+    game.wait(TapPause);
+    if (shown(game, std::string(page) + "/btnOK")) return true;
+    tapIfShown(game, close, TapPause);
     return false;
 }
 
