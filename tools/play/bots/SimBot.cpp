@@ -33,7 +33,7 @@ constexpr double TaskLookSeconds = 20;
 constexpr double TaskWaySeconds = 60;
 constexpr double DotLookSeconds = 20;
 /// Serving alone, with nothing to buy, a player goes to earn more elsewhere after this.
-constexpr double RestaurantPatience = 80;
+constexpr double RestaurantPatience = 60;
 /// Somewhere on the screen that holds no button of the restaurant's: a tap there dismisses a reward.
 constexpr Vec2 OpenSpot{0, -560};
 /// A passer-by comes in after five taps, and a player taps a couple more for those that miss; one is tried every
