@@ -1,7 +1,6 @@
 #include "play/bots/Journal.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include <fmt/format.h>
@@ -65,33 +64,24 @@ void stopPlaying() {
 }
 
 void purchase() {
-    std::fprintf(stderr, "EV %.0f purchase\n", now());
     event();
     ++record().purchases;
 }
 
 void taskReceived(int mainTask) {
-    std::fprintf(stderr, "EV %.0f task %d\n", now(), mainTask);
     event();
     ++record().tasks;
     record().mainTask = std::max(record().mainTask, mainTask);
 }
 
 void goalCompleted() {
-    std::fprintf(stderr, "EV %.0f goal\n", now());
     event();
     ++record().goals;
 }
 
 void storeGrade(int grade) { record().storeGrade = std::max(record().storeGrade, grade); }
-void levelEntered() {
-    std::fprintf(stderr, "EV %.0f level\n", now());
-    ++record().levels;
-}
-void mergeVisited() {
-    std::fprintf(stderr, "EV %.0f merge\n", now());
-    ++record().mergeVisits;
-}
+void levelEntered() { ++record().levels; }
+void mergeVisited() { ++record().mergeVisits; }
 
 std::string summary() {
     quietUntil(now());
