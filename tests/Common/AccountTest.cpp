@@ -62,7 +62,7 @@ TEST_F(AccountTest, ANewPlayerStartsWithTheGiftsAndTheFirstSaveListsThemInOrder)
     for (pugi::xml_node item : root.child("Mt_BoosterCount").children()) EXPECT_STREQ(item.attribute("v").value(), "3");
 }
 
-TEST_F(AccountTest, ChangesSurviveARestartButTheStarsDoNot) {
+TEST_F(AccountTest, ChangesSurviveARestartStarsIncluded) {
     Account& account = Account::ins();
     account.money = 1234;
     account.money2 = 7;
@@ -70,6 +70,7 @@ TEST_F(AccountTest, ChangesSurviveARestartButTheStarsDoNot) {
     account.money4 = 40;
     account.progress.linear1.idx = 12;
     account.progress.linear1.passResults[11].star = 3;
+    account.progress.linear1.passResults[2].star = 1;
     account.muscle.current = 8;
     account.propCount.add(PropType::Hammer, -5);
     account.boosterCount.set("Rainbow", 0);
@@ -82,7 +83,9 @@ TEST_F(AccountTest, ChangesSurviveARestartButTheStarsDoNot) {
     EXPECT_EQ(back.money3, -2);
     EXPECT_EQ(back.money4, 40);
     EXPECT_EQ(back.progress.linear1.idx, 12);
-    EXPECT_TRUE(back.progress.linear1.passResults.empty());
+    ASSERT_EQ(back.progress.linear1.passResults.size(), 2u);
+    EXPECT_EQ(back.progress.linear1.passResults.at(2).star, 1);
+    EXPECT_EQ(back.progress.linear1.passResults.at(11).star, 3);
     EXPECT_EQ(back.muscle.current, 8);
     EXPECT_EQ(back.muscle.max, 5);
     // The loader does not clamp a count that a use left negative.
@@ -97,6 +100,7 @@ TEST_F(AccountTest, WhatTheFileLacksOrCannotSayKeepsTheNewAccountsValue) {
         <Money>12x</Money><Money2>4</Money2><Mt_ProgressIndex> 9 </Mt_ProgressIndex><Mt_MuscleCurrent/>
         <Mt_PropCount><Item k="Hammer" v="1"/><Item k="Sword" v="9"/><Item k="AttackH" v="many"/><Item v="4"/></Mt_PropCount>
         <Mt_BoosterCount><Item k="BombH" v="7"/></Mt_BoosterCount>
+        <Mt_PassResults><Item k="3" v="2"/><Item k="four" v="1"/><Item k="5"/></Mt_PassResults>
     </Root>)");
     const Account& account = reload();
     EXPECT_EQ(account.money, 500);
@@ -108,6 +112,8 @@ TEST_F(AccountTest, WhatTheFileLacksOrCannotSayKeepsTheNewAccountsValue) {
                 ElementsAre(Pair(PropType::Hammer, 1), Pair(PropType::AttackH, 3), Pair(PropType::AttackV, 3),
                             Pair(PropType::AttackPath, 3), Pair(PropType::Rearrange, 3), Pair(PropType::Rollback, 3)));
     EXPECT_THAT(account.boosterCount.data, ElementsAre(Pair("BombH", 7), Pair("BombArea", 3), Pair("Rainbow", 3)));
+    ASSERT_EQ(account.progress.linear1.passResults.size(), 1u);
+    EXPECT_EQ(account.progress.linear1.passResults.at(3).star, 2);
 }
 
 TEST_F(AccountTest, AFileThatCannotBeReadIsSetAsideAndNeverOverwritten) {

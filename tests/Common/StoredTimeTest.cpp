@@ -51,7 +51,7 @@ TEST_F(StoredTimeTest, StaminaComesBackAcrossARestartAndASkippedClock) {
     EXPECT_EQ(MuscleRecovery::ins().time, DateTime::now());
 }
 
-TEST_F(StoredTimeTest, ARunningCycleGrantsItsWholeCyclesUpToTheMaximum) {
+TEST_F(StoredTimeTest, ARunningCycleGrantsItsWholeCyclesUpToTheMaximumAndTakesNothingAboveIt) {
     struct Case {
         int current;
         double runningFor;
@@ -60,7 +60,7 @@ TEST_F(StoredTimeTest, ARunningCycleGrantsItsWholeCyclesUpToTheMaximum) {
         int cooldown;
     };
     for (const Case& c : {Case{3, 95 * 60, 5, State::Idle, 0}, Case{2, 61 * 60, 4, State::Running, 0},
-                          Case{4, 29 * 60, 4, State::Running, 60}, Case{7, 30 * 60, 5, State::Idle, 0}}) {
+                          Case{4, 29 * 60, 4, State::Running, 60}, Case{7, 30 * 60, 7, State::Idle, 0}}) {
         Account::ins().muscle.current = c.current;
         MuscleRecovery& recovery = MuscleRecovery::ins() = MuscleRecovery();
         recovery.state = State::Running;

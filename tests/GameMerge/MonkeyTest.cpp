@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "Common/account/Account.h"
+#include "Common/scene/Curtain.h"
 #include "Engine/scene/Scenes.h"
 #include "GameMerge/board/MapQuery.h"
 #include "GameMerge/config/CfgGoal.h"
@@ -41,6 +42,9 @@ void expectBoundBoard() {
 
 class MergeMonkeyTest : public GameTest {
 protected:
+    /// Half seconds, far more than a curtain takes to close and open again.
+    static constexpr int CurtainWaits = 20;
+
     /// Runs a command; while the board stayed up, the tokens it gained are exactly what its goals paid. (The
     /// restaurant spends them, so a visit there is not counted.)
     void play(const std::string& command) {
@@ -54,6 +58,10 @@ protected:
     }
 
     void backToTheBoard() {
+        // A scene change that the touches began goes through first: it would otherwise land after the board is back.
+        const GameMt::UiGameLoading2& curtain = GameMt::UiGameLoading::ins().impl2;
+        for (int wait = 0; wait < CurtainWaits && curtain.root && curtain.root->isActive(); ++wait)
+            game->run("wait 0.5");
         if (Engine::Scenes::activeName() != "GameMerge") game->run("wait 2");
         if (Engine::Scenes::activeName() != "GameMerge") Engine::Scenes::load("GameMerge");
         game->run("scene GameMerge\nwait 1.5");

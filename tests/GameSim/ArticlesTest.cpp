@@ -15,6 +15,7 @@
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/bubbles/Bars.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
 #include "GameSim/world/map/Isometric.h"
 #include "GameSim/world/map/OccupiedTile.h"
@@ -68,8 +69,8 @@ protected:
                    "Hall/Rug\t0\t0\t0\t1\tRug\n");
         writeTable("obstacle", "[Main]\nid\tArticleId\tCostMoney\nJunk\tHeap\t50\nMore\tHeap\t50\n");
         writeTable("food",
-                   "[Main]\nid\tMakingFacility\tMakingDuration\nR1\tRoaster\t10\n"
-                   "[Grade]\nid\tCost_Money\tCost_Money4\tPrice\tScoreFood\nR1\t0\t0\t10\t1\n");
+                   "[Main]\nid\tMakingFacility\tMakingDuration\n001\tRoaster\t10\n"
+                   "[Grade]\nid\tCost_Money\tCost_Money4\tPrice\tScoreFood\n001\t0\t0\t10\t1\n");
         ConfigLoader::loadTable();
 
         for (int x = 0; x < 6; ++x)
@@ -87,8 +88,8 @@ protected:
         world.root = Node::create("World");
         world.ground = Node::create("Ground", world.root);
         for (const char* name : {"Floor1", "Floor2", "Floor3"}) world.floor.push_back(Node::create(name, world.root));
-        Prefab::ins().food["R1"] = Node::create("Dish");
-        Prefab::ins().food["R1"]->setActive(false);
+        Prefab::ins().food["001"] = Node::create("Dish");
+        Prefab::ins().food["001"]->setActive(false);
 
         locate("Hall/Table", {cell(1, 1)});
         locate("Hall/Loose", {cell(4, 4) + Vec3(0, 10, 0)});
@@ -187,19 +188,18 @@ TEST_F(ArticlesTest, RemovingAFloorArticleFreesNoTileThatSomethingElseBlocks) {
 TEST_F(ArticlesTest, ReplacingADeviceHandsItsOrdersToTheNewOne) {
     ASSERT_TRUE(build("Kitchen/Oven", 0));
     const Ref<Article> oven = standing("Kitchen/Oven");
-    const NodeRef bar = Node::create("CookingBar");
-    oven->data.userData[std::string(ArticleUserData::MakeFoodProgressUi)] = bar;
-    MakeFood::exe("R1");
-    MakeFood::exe("R1");
+    MakeFood::exe("001");
+    MakeFood::exe("001");
     MakeFoodArticleSys::handle(oven);
     EXPECT_EQ(oven->data.makeFood->state, ComMakeFood::State::Working);
+    const NodeRef bar = MakeFoodProgressUi::get(*oven)->root;
 
     ASSERT_TRUE(build("Kitchen/Oven", 1));
     runFrames(1);
     EXPECT_FALSE(bar) << "the old bar goes with the old device";
     const Ref<Article> successor = standing("Kitchen/Oven");
     EXPECT_THAT(MakeFoodArticleMgr::data, ElementsAre(successor));
-    EXPECT_THAT(successor->data.makeFood->queue, ElementsAre("R1", "R1"));
+    EXPECT_THAT(successor->data.makeFood->queue, ElementsAre("001", "001"));
 }
 
 TEST_F(ArticlesTest, AReplacementWaitsForTheDinersAndTheDishes) {
@@ -223,9 +223,16 @@ TEST_F(ArticlesTest, ADishCooksInHalfItsTimeAndWaitsForAFreeSlot) {
     }
     const Ref<Article> oven = ArticleFactory::create("Oven");
     ArticlePlace::place(oven, cell(3, 3), PlaceLayer::Gound, AlignmentType::TileCenter);
-    for (int i = 0; i < 5; ++i) MakeFood::exe("R1");
+    for (int i = 0; i < 5; ++i) MakeFood::exe("001");
     MakeFoodArticleSys::update();
     MakeFoodArticleSys::start();
+    // The bar over the device is its timer, and counts the orders it holds.
+    const Ref<UiMakeFoodProgress> bar = MakeFoodProgressUi::get(*oven);
+    EXPECT_TRUE(bar->root->isActive());
+    EXPECT_EQ(bar->count->text(), "5");
+    MakeFood::exe("001");
+    EXPECT_EQ(bar->count->text(), "6");
+    oven->data.makeFood->queue.pop_back();
 
     runFor(4.9);
     EXPECT_EQ(FoodWorktopHelper::getFreeIdx(counters[0]), 0);
@@ -242,11 +249,14 @@ TEST_F(ArticlesTest, ADishCooksInHalfItsTimeAndWaitsForAFreeSlot) {
     // Every slot is taken: the fifth dish waits, done, and takes the first slot that frees.
     runFor(5);
     EXPECT_EQ(oven->data.makeFood->state, ComMakeFood::State::Completed);
+    EXPECT_TRUE(bar->root->isActive()) << "the finished dish stays on show";
+    EXPECT_EQ(bar->text->text(), Ox::StringTable::get("Ui#Game2_Cooked", {{"Food", FoodStringHelper::getName("001")}}));
     FoodWorktopHelper::get2(counters[1], 0)->clearAway();
     runFor(0.5);
     EXPECT_TRUE(counters[1]->data.foodWorktop->food[0]);
     EXPECT_TRUE(oven->data.makeFood->queue.empty());
     EXPECT_EQ(oven->data.makeFood->state, ComMakeFood::State::Nonworking);
+    EXPECT_FALSE(bar->root->isActive());
 }
 
 TEST_F(ArticlesTest, AnOrderGoesToTheLeastBusyDeviceOfItsKind) {
@@ -255,11 +265,11 @@ TEST_F(ArticlesTest, AnOrderGoesToTheLeastBusyDeviceOfItsKind) {
         ovens.push_back(ArticleFactory::create("Oven"));
         ArticlePlace::place(ovens.back(), at, PlaceLayer::Gound, AlignmentType::TileCenter);
     }
-    ovens[0]->data.makeFood->queue = {"R1", "R1"};
-    MakeFood::exe("R1");
+    ovens[0]->data.makeFood->queue = {"001", "001"};
+    MakeFood::exe("001");
     EXPECT_EQ(ovens[1]->data.makeFood->queue.size(), 1u);
     MakeFoodArticleMgr::data.clear();
-    MakeFood::exe("R1");
+    MakeFood::exe("001");
     EXPECT_EQ(ovens[0]->data.makeFood->queue.size(), 2u) << "with no device in the kitchen the order is dropped";
 }
 

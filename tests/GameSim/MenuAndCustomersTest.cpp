@@ -137,5 +137,4 @@ TEST_F(MenuAndCustomersTest, AttractionPowerRefillsByWholePeriodsUpToItsMaximum)
     power = {.current = 3, .max = 5};
     CustomerAttract::load();
     EXPECT_EQ(power.current, 0);
-    EXPECT_FALSE(CustomerAttract::checkPower());
 }

@@ -9,6 +9,7 @@
 #include "Engine/scene/Scenes.h"
 #include "GameMt/Ui/enter/UiEnterLevel.h"
 #include "Home/award/UiGetAward.h"
+#include "Home/shop/UiCoinExchangeMuscle.h"
 #include "Home/shop/spare/UiCoinExchangeCarriedAndProp.h"
 #include "Ox/text/StringTable.h"
 #include "support/GameTest.h"
@@ -206,4 +207,28 @@ TEST_F(MapPopupsTest, TheCoinShopBuysAPropOrABoosterByItsIdAndRefusesTooFewCoins
     EXPECT_TRUE(buy("Rainbow", 600));
     EXPECT_EQ(account().money, 200);
     run("until Dialog/btnOK\ngone Dialog/btnClose");
+}
+
+TEST_F(MapPopupsTest, TheStaminaShopRefillsForItsPriceAndSellsNothingToAFullStamina) {
+    enter();
+    const Ref<Home::UiCoinExchangeMuscle> shop = Home::UiCoinExchangeMuscle::create();
+    shop->root->setParent(Common::SceneLayers::popupLayer());
+    const auto buyAt = [&](int stamina) {
+        account().money = Home::UiCoinExchangeMuscle::Price + 100;
+        account().muscle.current = stamina;
+        shop->show();
+        game->wait(0.5);
+        shop->onClick_Buy();
+        run("until Dialog/btnOK\ntap Dialog/btnOK\ngone Dialog");
+    };
+    // Above the maximum after a video, or at it: the coins stay, and so does every point.
+    for (const int full : {account().muscle.max + 1, account().muscle.max}) {
+        buyAt(full);
+        EXPECT_EQ(account().money, Home::UiCoinExchangeMuscle::Price + 100) << full;
+        EXPECT_EQ(account().muscle.current, full);
+    }
+    buyAt(2);
+    EXPECT_EQ(account().money, 100);
+    EXPECT_EQ(account().muscle.current, account().muscle.max);
+    EXPECT_FALSE(shop->root->isActive()) << "a purchase closes the shop";
 }

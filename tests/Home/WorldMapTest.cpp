@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Common/account/Account.h"
@@ -14,6 +15,7 @@
 
 using namespace Engine;
 using namespace Home;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -216,6 +218,7 @@ TEST_F(WorldMapTest, BackFromALevelTheMapShowsItsResultWhereThePlayerLeftIt) {
     tapLevel(3);
     returnFrom(3, GameMt::GameRetType::Win, 2);
     EXPECT_EQ(stars[3].star, 2);
+    EXPECT_THAT(readData("user/account.xml"), HasSubstr(R"(<Item k="3" v="2" />)")) << "the stars outlive a restart";
     EXPECT_TRUE(node(3).presentaion.before->isActive());
     EXPECT_TRUE(node(4).presentaion.current->isActive());
     game->wait(2);

@@ -1,5 +1,7 @@
 #include "Common/account/Account.h"
 
+#include <map>
+
 #include "Common/account/XmlHelper.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Strings.h"
@@ -24,6 +26,24 @@ void readCounts(pugi::xml_node list, ObjectCount<Key>& counts, const auto& keyNa
             counts.data[*key] = *count;
         else
             Engine::Log::warning("<{}> holds the item k=\"{}\" v=\"{}\", which is left out", list.name(), name, value);
+    });
+}
+
+/// The stars of won levels, as a map element of level numbers to stars.
+std::map<int, int> starsOf(const std::map<int, GameProgress::PassResult>& passResults) {
+    std::map<int, int> stars;
+    for (const auto& [level, result] : passResults) stars[level] = result.star;
+    return stars;
+}
+
+/// Lays the stars of a map element over `passResults`; an item whose level or stars cannot be read is left out.
+void readStars(pugi::xml_node list, std::map<int, GameProgress::PassResult>& passResults) {
+    XmlHelper::read(list, [&](const std::string& level, const std::string& star) {
+        const std::optional<int> number = Engine::tryParseInt(level), stars = Engine::tryParseInt(star);
+        if (number && stars)
+            passResults[*number] = {*stars};
+        else
+            Engine::Log::warning("<{}> holds the item k=\"{}\" v=\"{}\", which is left out", list.name(), level, star);
     });
 }
 
@@ -55,6 +75,9 @@ void AccountPersist::save() {
         XmlHelper::create(root, "Mt_MuscleCurrent", account.muscle.current);
         XmlHelper::create(root, "Mt_PropCount", account.propCount.data);
         XmlHelper::create(root, "Mt_BoosterCount", account.boosterCount.data);
+        // Kept so that the map still shows what a player earned after a restart; a player without a win has none.
+        if (!account.progress.linear1.passResults.empty())
+            XmlHelper::create(root, "Mt_PassResults", starsOf(account.progress.linear1.passResults));
     });
 }
 
@@ -70,6 +93,7 @@ void AccountPersist::load() {
         readCounts(root.child("Mt_PropCount"), account.propCount, GameMt::propTypeNamed);
         readCounts(root.child("Mt_BoosterCount"), account.boosterCount,
                    [](const std::string& id) { return std::optional<std::string>(id); });
+        readStars(root.child("Mt_PassResults"), account.progress.linear1.passResults);
     });
 }
 

@@ -15,7 +15,7 @@ struct GameProgress {
     struct Linear {
         /// The next level to play, from 1; every won level adds one.
         int idx = 1;
-        /// The stars of won levels by level number. They are not saved.
+        /// The stars of won levels by level number.
         std::map<int, PassResult> passResults;
     };
 

@@ -37,8 +37,9 @@ void MuscleRecovery::exe() {
     cooldown = static_cast<int>(std::max<int64_t>(0, int64_t{cycle} - elapsed));
     if (elapsed < cycle) return;
 
-    // Stamina above its maximum is cut back here; the part of a cycle run beyond the whole ones is not carried over.
-    muscle.current = std::min(muscle.max, muscle.current + elapsed / cycle);
+    // Recovery fills up to the maximum and never takes away a point that a video gave above it; the part of a cycle
+    // run beyond the whole ones is not carried over.
+    muscle.current = std::max(muscle.current, std::min(muscle.max, muscle.current + elapsed / cycle));
     AccountPersist::save();
     if (muscle.current < muscle.max)
         time = Engine::DateTime::now();

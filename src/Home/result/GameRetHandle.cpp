@@ -97,6 +97,7 @@ void LevelProgressUpdate::star(int levelIdx) {
     const int star = GameMt::GameRet::ins().star;
     if (const auto held = results.find(levelIdx); held != results.end() && held->second.star > star) return;
     results[levelIdx] = {star};
+    Common::AccountPersist::save();
 }
 
 } // namespace Home

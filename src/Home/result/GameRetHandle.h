@@ -18,7 +18,7 @@ void apply();
 } // namespace GameRetHandle
 
 namespace LevelProgressUpdate {
-/// Notes the stars of a won level, unless it was once won with more.
+/// Notes the stars of a won level, unless it was once won with more, and saves them.
 void star(int levelIdx);
 /// Advances the progress past the level won: its stars noted, the account saved.
 void exe();

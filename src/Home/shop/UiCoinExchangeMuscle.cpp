@@ -44,6 +44,9 @@ void UiCoinExchangeMuscle::init(NodeRef node) {
 void UiCoinExchangeMuscle::onClick_Buy() {
     Common::Account& account = Common::Account::ins();
     if (account.money < Price) return ShopBoxes::moneyNotEnough(Common::SceneLayers::popupLayer());
+    // A refill of full stamina would take the coins for nothing, and cut back what stands above the maximum.
+    if (account.muscle.current >= account.muscle.max)
+        return ShopBoxes::done(Ox::StringTable::get("Ui#Home_MuscleAlreadyFull"));
     account.money -= Price;
     account.muscle.setCurrentAsMax();
     Common::AccountPersist::save();

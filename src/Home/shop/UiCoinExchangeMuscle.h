@@ -11,7 +11,7 @@ class UiCoinExchangeMuscle : public Engine::Component {
 public:
     static constexpr const char* TemplatePath = "Ui/CoinExchangeMuscle";
     static constexpr const char* NodeName = "CoinExchangeMuscle";
-    /// Coins for a full refill, taken also when stamina is full.
+    /// Coins for a full refill; a full stamina is not sold again.
     static constexpr int Price = 900;
     /// Stamina points for a watched video, above the maximum too.
     static constexpr int AdReward = 1;

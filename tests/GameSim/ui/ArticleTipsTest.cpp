@@ -6,6 +6,8 @@
 #include "GameMt/rules/Param.h"
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/management/customers/CustomerAttract.h"
+#include "GameSim/management/state/Player.h"
+#include "GameSim/management/tasks/CfgTask.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/hud/UiBorder.h"
 
@@ -116,4 +118,24 @@ TEST_F(TipsTest, TheCabinetOpensLevelsUpToTheLastOneOfferedAndNoFurther) {
     UiBtnGame::onClick();
     EXPECT_EQ(GameMt::Param::ins().id, "007");
     EXPECT_TRUE(GameMt::Param::ins().isAward);
+}
+
+TEST_F(TipsTest, TheCabinetWaitsForTheMainTaskThatOpensLevelsButTheHudButtonDoesNot) {
+    enter();
+    UiBubbleMatchThree::show(article("MatchThree"));
+    const std::vector<CfgTask> tasks = CfgTaskMain::data;
+    CfgTask opensLevels;
+    opensLevels.guide = "MT";
+    CfgTaskMain::data = {CfgTask{}, opensLevels};
+    Player::ins().task.main = 1;
+    GameMt::Param::ins().sceneId = "Home";
+
+    UiBubbleMatchThree::onClick();
+    EXPECT_FALSE(UiMain::ins().root->firstBelow<GameMt::UiEnterLevel>());
+    EXPECT_EQ(GameMt::Param::ins().sceneId, "Home");
+
+    UiBtnGame::onClick();
+    EXPECT_TRUE(UiMain::ins().root->firstBelow<GameMt::UiEnterLevel>());
+    EXPECT_EQ(GameMt::Param::ins().sceneId, "GameSim");
+    CfgTaskMain::data = tasks;
 }

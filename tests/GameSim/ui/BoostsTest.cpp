@@ -45,6 +45,15 @@ TEST_F(BoostsTest, ATopUpRaisesThePowerAtOnceAndCountsOnlyItsLabelUp) {
     EXPECT_THAT(UiTipCustomerAttract::ins->text->text(), HasSubstr("115"));
 }
 
+TEST_F(BoostsTest, WithNoPowerLeftPersuadingOffersMore) {
+    CustomerAttract::power = {.current = 1, .max = 30};
+    EXPECT_TRUE(CustomerAttract::checkPower());
+    game->run("wait 0.5\ngone CustomerAttractPowerAdd 0.1");
+    CustomerAttract::power.current = 0;
+    EXPECT_FALSE(CustomerAttract::checkPower());
+    game->run("until CustomerAttractPowerAdd/Item/btn");
+}
+
 TEST_F(BoostsTest, PublicityRestsForTwoMinutesFromItsVideo) {
     UiPublicity::createAndShow();
     game->run("until Publicity/List/ItemAd/btn\ntap Publicity/List/ItemAd/btn");

@@ -83,6 +83,7 @@ void recipesSought() { state().recipesWanted = false; }
 
 void tripTaken(bool toBoard) { state().lastTripToBoard = toBoard; }
 void leftRestaurant() { state().onTrip = true; }
+void leftMap() { state().onTrip = true; }
 
 bool onTrip() { return state().onTrip; }
 bool lastTripWasToBoard() { return state().lastTripToBoard; }
@@ -95,10 +96,13 @@ bool shopSeenAt(int coins) { return state().shopSeenCoins == coins; }
 
 void dueNow(Chore chore) { state().lastDone.at(static_cast<size_t>(chore)) = -1e9; }
 
+bool isDue(Chore chore, double everySeconds) {
+    return now() - state().lastDone.at(static_cast<size_t>(chore)) >= everySeconds;
+}
+
 bool due(Chore chore, double everySeconds) {
-    double& last = state().lastDone.at(static_cast<size_t>(chore));
-    if (now() - last < everySeconds) return false;
-    last = now();
+    if (!isDue(chore, everySeconds)) return false;
+    state().lastDone.at(static_cast<size_t>(chore)) = now();
     return true;
 }
 

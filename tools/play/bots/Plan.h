@@ -37,9 +37,10 @@ void recipesSought();
 /// Where the last trip out of the restaurant went: the merge board or a level.
 void tripTaken(bool toBoard);
 bool lastTripWasToBoard();
-/// Whether the player is out on a trip from the restaurant, and so has somewhere to go back to.
+/// Whether the player is out on a trip from the restaurant or the world map, and so has somewhere to go back to.
 bool onTrip();
 void leftRestaurant();
+void leftMap();
 
 /// No level could be entered: the player leaves them alone for a while.
 void restLevels();
@@ -51,6 +52,8 @@ bool shopSeenAt(int coins);
 
 /// Whether the chore is due, at most once in `everySeconds`; a due chore counts as done.
 bool due(Chore chore, double everySeconds);
+/// The same, leaving the chore to be done.
+bool isDue(Chore chore, double everySeconds);
 /// The chore is due at the next look, as something else was done in its place.
 void dueNow(Chore chore);
 

@@ -8,7 +8,9 @@
 #include "GameSim/management/articles/DiningTable.h"
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/ui/bubbles/ArticleTips.h"
+#include "GameSim/ui/bubbles/Bars.h"
 #include "GameSim/ui/bubbles/DeskBubbles.h"
+#include "GameSim/ui/bubbles/DiningBubbles.h"
 #include "GameSim/world/depth/OcclusionCtrl.h"
 #include "GameSim/world/map/DebugDraw.h"
 #include "GameSim/world/map/OccupiedTile.h"
@@ -105,8 +107,11 @@ void ArticlePlace::remove(const Ref<Article>& article) {
 
 void ArticlePlace::removeView(const Ref<Article>& article) {
     // The views that stand over it, such as a device's cooking bar, go with it.
-    for (const auto& [key, value] : article->data.userData)
+    for (const auto& [key, value] : article->data.userData) {
         if (const NodeRef* view = std::any_cast<NodeRef>(&value); view && *view) (*view)->destroy();
+        if (const auto* bar = std::any_cast<Ref<UiMakeFoodProgress>>(&value); bar && *bar) (*bar)->root->destroy();
+        if (const auto* take = std::any_cast<Ref<UiFoodTake>>(&value); take && *take) (*take)->root->destroy();
+    }
     OcclusionCtrl::remove(article->presentation.root);
     killTweens(article->presentation.root);
     article->presentation.root->destroy();

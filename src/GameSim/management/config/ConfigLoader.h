@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/core/Math.h"
+#include "Engine/scene/Node.h"
 
 namespace Ox {
 class Workbook;
@@ -69,5 +70,22 @@ void exe();
 namespace CfgAutoIncomeLoader {
 void exe();
 }
+
+// One loader a group of the scene's configuration nodes, each given the node `ConfigLoader::CfgNodePath`.
+namespace CfgLocLoader {
+/// The walk-graph vertices of the cashier desk and of the reminder spot; the walk map must stand.
+void exe(const NodeRef& cfg);
+} // namespace CfgLocLoader
+namespace CfgBornPointLoader {
+void exe(const NodeRef& cfg);
+}
+namespace CfgBuildLocLoader {
+/// Attaches each location to its row of build.xml, which must be loaded.
+void exe(const NodeRef& cfg);
+} // namespace CfgBuildLocLoader
+namespace CfgObstacleLocLoader {
+/// Places the rows of obstacle.xml, which must be loaded.
+void exe(const NodeRef& cfg);
+} // namespace CfgObstacleLocLoader
 
 } // namespace GameSim

@@ -24,15 +24,21 @@ std::vector<Vec3> childPositions(const NodeRef& parent, Vec3 origin) {
     return positions;
 }
 
-void loadFixedPoints(const NodeRef& points) {
+} // namespace
+
+void CfgLocLoader::exe(const NodeRef& cfg) {
+    const NodeRef points = childOf(cfg, "Loc");
     CfgLoc::cashierDesk = VertexFind::pos(childOf(points, "CashierDesk")->position());
     CfgLoc::task = VertexFind::pos(childOf(points, "Task")->position());
 }
 
-void loadBornPoints(const NodeRef& crowd) {
+void CfgBornPointLoader::exe(const NodeRef& cfg) {
+    const NodeRef crowd = childOf(cfg, "Crowd");
     for (const NodeRef& group : crowd->children())
         if (group->name.starts_with("Group")) CfgBornPoint::ins().groups.push_back(childPositions(group, Vec3(0)));
 }
+
+namespace {
 
 void loadBuildLocation(const std::string& classification, const NodeRef& node) {
     const std::string id = classification + "/" + node->name;
@@ -48,7 +54,10 @@ void loadBuildLocation(const std::string& classification, const NodeRef& node) {
     CfgBuildLoc::classification[classification].push_back(&loc);
 }
 
-void loadBuildLocations(const NodeRef& build) {
+} // namespace
+
+void CfgBuildLocLoader::exe(const NodeRef& cfg) {
+    const NodeRef build = childOf(cfg, "Build");
     build->setActive(false);
     for (const NodeRef& classification : build->children()) {
         CfgBuildLoc::classification[classification->name].clear();
@@ -56,7 +65,8 @@ void loadBuildLocations(const NodeRef& build) {
     }
 }
 
-void loadObstaclePositions(const NodeRef& obstacles) {
+void CfgObstacleLocLoader::exe(const NodeRef& cfg) {
+    const NodeRef obstacles = childOf(cfg, "Obstacle");
     for (const NodeRef& node : obstacles->children()) {
         const auto row = CfgObstacle::data.find(node->name);
         if (row == CfgObstacle::data.end())
@@ -71,8 +81,6 @@ void loadObstaclePositions(const NodeRef& obstacles) {
     }
 }
 
-} // namespace
-
 void ConfigLoader::load() {
     TileMapLoader2::exe();
     GraphGen2::exe();
@@ -84,10 +92,10 @@ void ConfigLoader::loadNode() {
     const NodeRef cfg = Scenes::find(CfgNodePath);
     if (!cfg) throw Ox::TableError(fmt::format("the scene has no node {}", CfgNodePath));
     cfg->setActive(false);
-    loadFixedPoints(childOf(cfg, "Loc"));
-    loadBornPoints(childOf(cfg, "Crowd"));
-    loadBuildLocations(childOf(cfg, "Build"));
-    loadObstaclePositions(childOf(cfg, "Obstacle"));
+    CfgLocLoader::exe(cfg);
+    CfgBornPointLoader::exe(cfg);
+    CfgBuildLocLoader::exe(cfg);
+    CfgObstacleLocLoader::exe(cfg);
 }
 
 } // namespace GameSim

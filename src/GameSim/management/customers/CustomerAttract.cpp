@@ -10,6 +10,7 @@
 #include "GameSim/management/customers/CustomerUnlock.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/ui/Sound.h"
+#include "GameSim/ui/boost/UiBoosts.h"
 #include "GameSim/ui/bubbles/ArticleTips.h"
 #include "GameSim/world/roles/Role.h"
 #include "GameSim/world/roles/RoleQueue.h"
@@ -100,7 +101,11 @@ void exe2(Role& role) {
     say(role, speak(role));
 }
 
-bool checkPower() { return power.current > 0; }
+bool checkPower() {
+    if (power.current > 0) return true;
+    UiCustomerAttractPowerAdd::createAndShow();
+    return false;
+}
 
 void come(Role& role) {
     RoleCmd_Queue::Inqueue(role);

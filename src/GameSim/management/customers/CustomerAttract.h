@@ -28,6 +28,7 @@ void init();
 bool exe(Role& role);
 /// One step of persuasion, with no questions asked.
 void exe2(Role& role);
+/// With no power left, offers more instead.
 bool checkPower();
 /// The persuaded passer-by joins the queue, for one power.
 void come(Role& role);

@@ -10,6 +10,7 @@
 #include "GameSim/management/building/Obstacles.h"
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/management/customers/CustomerAttract.h"
+#include "GameSim/management/progress/FuncEnabled.h"
 #include "GameSim/ui/Sound.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/UiTextTip.h"
@@ -51,7 +52,8 @@ void UiTipAutoIncome::showIncome(int n) const {
 }
 
 Ref<UiTipCustomerAttract> UiTipCustomerAttract::createAndShow(const Article& article) {
-    constexpr Vec2 OverBoard{0, 120};
+    // Left of the board, so that in the view the restaurant opens on it stays clear of the HUD's right-hand column.
+    constexpr Vec2 OverBoard{-110, 120};
     if (ins) return ins;
     create();
     BubbleLayer::add(ins->root);
@@ -183,6 +185,7 @@ void UiBubbleMatchThree::init(const NodeRef& node) {
 }
 
 void UiBubbleMatchThree::onClick() {
+    if (!FuncEnabledCheck::exe("MT")) return;
     LevelEntry::open(Common::Account::ins().progress.linear1.idx, LevelEntry::Award::None);
     ViewPersist::save();
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Common/account/Account.h"
+#include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/scene/SceneChange.h"
 #include "Common/services/Tracking.h"
 #include "Common/ui/Dialogs.h"
@@ -45,6 +46,7 @@ Ref<UiFoodDetail> UiFoodDetail::createAndShow() {
     detail->grade.init(node->find("Grade"));
     detail->property.init(node);
     detail->cost.init(node);
+    Common::ButtonClickSoundSetter::add(node);
     return detail;
 }
 
@@ -121,8 +123,10 @@ bool UiFoodDetailBtn::check() const {
     }
     case Refusal::Money: refuse(Ox::StringTable::get("MoneyNotEnough")); return false;
     case Refusal::Money4: {
-        // Its OK leads to the merge mode, where the tickets are earned, once that mode is there.
-        refuse(Ox::StringTable::get("Money4NotEnough"));
+        // The tickets are earned in the merge mode, so the OK goes there; the close button only closes.
+        const Ref<Common::UiDialog> dialog = refuse(Ox::StringTable::get("Money4NotEnough"));
+        dialog->btnOK->onClick.clear();
+        dialog->btnOK->onClick.add([] { Common::SceneChange::exe("GameMerge"); });
         return false;
     }
     default: return true;

@@ -7,6 +7,7 @@
 
 #include "GameSim/management/articles/Article.h"
 #include "GameSim/management/state/NumericalHelper.h"
+#include "GameSim/ui/bubbles/RoleTips.h"
 #include "GameSim/world/map/WalkMap.h"
 #include "GameSim/world/roles/Orientation.h"
 #include "GameSim/world/roles/RoleAnim.h"
@@ -63,8 +64,8 @@ std::vector<Ref<Vertex>> standCells(const Kind& kind, const Article& article) {
 
 float randomSeconds(float min, float max) { return Random::global().range(min, max); }
 
-void addCoins() {
-    // The floating coin tip belongs to the restaurant's bubble layer.
+void addCoins(const Role& role) {
+    UiTipMoneyGet::createAndShow(PurchaseCoins, role);
     NumericalHelper::moneyAdd(PurchaseCoins);
 }
 
@@ -202,7 +203,7 @@ void moveComplete(Role& role, Action onComplete) {
     say(role, "RoleSpeak#EnvFoodCabinet");
     const Ref<Role> user = &role;
     at(role, 1, [user] { RoleAnim::playTakeFood(*user); });
-    at(role, 1.5f, addCoins);
+    at(role, 1.5f, [user] { addCoins(*user); });
     at(role, 6, [user, onComplete] {
         RolePresentationCtrl::shoppingBagRightShow(*user);
         if (onComplete) onComplete();
@@ -222,7 +223,7 @@ void moveComplete(Role& role, Action onComplete) {
     RoleAnim::playRotation(role, Orien::UpRight, TurnSeconds);
     const Ref<Role> user = &role;
     at(role, 0.5f, [user] { RoleAnim::playOperateVendingMachine(*user); });
-    at(role, 1.5f, addCoins);
+    at(role, 1.5f, [user] { addCoins(*user); });
     at(role, 4, [user, onComplete] {
         RolePresentationCtrl::shoppingBagRightShow(*user);
         if (onComplete) onComplete();

@@ -52,6 +52,7 @@ namespace AnimHelper {
 
 void shake(const NodeRef& trans, float delay) {
     constexpr std::array TurnDegrees = {-15.0f, 15.0f, -10.0f, 10.0f, -5.0f, 5.0f, 0.0f};
+    // Each turn takes the same short time, whatever its angle, so that the whole rock is over in about two seconds.
     constexpr float TurnSeconds = 0.3f;
     Sequence rock = sequence(trans);
     for (const float degrees : TurnDegrees) rock = rock.then(rotateTo(trans, degrees, TurnSeconds));

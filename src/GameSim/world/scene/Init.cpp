@@ -90,7 +90,6 @@ void Init::exe() {
     ConfigLoader::load();
     PlayerPersist::load();
     createUi();
-    Test::exe();
     Sound::init();
     Common::BgMusic::ins().sim();
     Common::ScreenAdaptation::exe();
@@ -117,6 +116,7 @@ void Init::exe() {
     GameRetHandler_MatchThree::exe();
     MakeFoodArticleSys::start();
     EnvInteractionLocationSys::start();
+    Test::exe();
     WorldNode::ins().root->add<Ox::EventUpdate>(update);
     GuideLottery::exe();
 }

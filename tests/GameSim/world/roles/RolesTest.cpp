@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
+#include "Common/account/Account.h"
 #include "Common/config/StringTables.h"
 #include "Common/ui/UiSpeak.h"
 #include "Engine/Components.h"
@@ -265,6 +267,35 @@ TEST_F(RolesTest, TwoCustomersNeverShareTheAquariumsOneStandCell) {
     EXPECT_TRUE(EnvInteractionLocationSys::list().empty());
     runFor(8);
     EXPECT_EQ(done, "second first ");
+}
+
+TEST_F(RolesTest, ABuyerAtTheVendingMachinePaysTenCoinsShownOverThemAndLeavesWithABag) {
+    buildGraph({"####", "####", "####"});
+    const NodeRef machine = Node::create("Article#VendingMachine_001", WorldNode::ins().ground);
+    machine->setPosition(VertexFind::coord(2, 0)->pos);
+    const Ref<Article> article = machine->add<Article>();
+    article->data.id = "VendingMachine_001";
+    article->presentation.root = machine;
+    ArticleMgr::data.push_back(article);
+    Prefab::ins().root = Node::create("PrefabMain");
+    Node::create("Text", Node::create("Money", Prefab::ins().root))->add<Text>();
+
+    Role& buyer = place("Female_001", {1, 1});
+    bool left = false;
+    EnvInteraction::handleCom(buyer);
+    const int coins = Common::Account::ins().money;
+    EnvInteraction_VendingMachine::exe(buyer, [&] { left = true; });
+    runFor(2);
+    EXPECT_EQ(Common::Account::ins().money, coins + 10);
+    const auto tips = UiMain::ins().bubble->children();
+    EXPECT_TRUE(std::ranges::any_of(tips, [](const NodeRef& tip) {
+        const Ref<Text> text = tip->firstBelow<Text>();
+        return text && text->text() == "+10";
+    })) << "the coins show over the buyer";
+    EXPECT_FALSE(left);
+    runFor(3);
+    EXPECT_TRUE(left);
+    EXPECT_TRUE(buyer.data.userData.shoppingBag && buyer.data.userData.shoppingBag->isActive());
 }
 
 TEST_F(RolesTest, ASpeechStaysUntilHiddenOrUntilALaterOneRunsOut) {
