@@ -90,12 +90,19 @@ void DoubleRainbowCascade(benchmark::State& state) {
 }
 BENCHMARK(DoubleRainbowCascade)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+/// The CPU time of every thread of the process, the software renderer's among them.
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 /// The same cascade drawn, GL and all, on a small phone's screen, each frame read back, which waits for the renderer to
-/// finish it; the counter is the mean wall time of a drawn frame. Run with SDL_VIDEODRIVER=offscreen for the software
-/// renderer.
+/// finish it; the counters are the mean wall time of a drawn frame and the mean CPU time of all threads. Run with
+/// SDL_VIDEODRIVER=offscreen for the software renderer.
 void DoubleRainbowCascadeDrawn(benchmark::State& state) {
     const Vec2i screen = Screen::pixelSize();
-    double seconds = 0;
+    double seconds = 0, cpuSeconds = 0;
     long long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -105,14 +112,17 @@ void DoubleRainbowCascadeDrawn(benchmark::State& state) {
         game.drag(*bot.cellCenter(RainbowCells[0]), *bot.cellCenter(RainbowCells[1]));
         state.ResumeTiming();
         const auto begin = std::chrono::steady_clock::now();
+        const double cpuBegin = processCpuSeconds();
         for (auto count = std::llround(CascadeSeconds / Play::Driver::FrameSeconds); count > 0; --count, ++frames) {
             App::step(Play::Driver::FrameSeconds);
             benchmark::DoNotOptimize(Renderer::takeShot());
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        cpuSeconds += processCpuSeconds() - cpuBegin;
         Screen::setPixelSize(screen);
     }
     state.counters["frame_ms_mean"] = seconds * 1e3 / static_cast<double>(frames);
+    state.counters["frame_cpu_ms_mean"] = cpuSeconds * 1e3 / static_cast<double>(frames);
 }
 BENCHMARK(DoubleRainbowCascadeDrawn)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -5,6 +5,10 @@ include(GNUInstallDirs)
 # The game looks for its data in ../share/bistro from its own folder, so these two places are fixed, whatever the
 # prefix.
 install(TARGETS bistro RUNTIME DESTINATION bin)
+# The build keeps its debug information for the debugger and the profiler. The player has no use for it, and it is
+# most of the program's size, so the installed copy goes without it.
+install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/bistro\"
+    COMMAND_ERROR_IS_FATAL ANY)")
 install(DIRECTORY ${PROJECT_BINARY_DIR}/share/bistro/ DESTINATION share/bistro)
 
 install(FILES ${PROJECT_SOURCE_DIR}/tools/install/bistro.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -111,6 +111,6 @@ void CrowdedRestaurantDrawn(benchmark::State& state) {
     Screen::setPixelSize(screen);
     state.counters["people"] = static_cast<double>(GameSim::RoleMgr::ins().all.size());
 }
-BENCHMARK(CrowdedRestaurantDrawn)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(CrowdedRestaurantDrawn)->Unit(benchmark::kMillisecond)->Iterations(300)->MeasureProcessCPUTime();
 
 } // namespace

@@ -89,6 +89,6 @@ void MapFrameDrawn(benchmark::State& state) {
     state.counters["draw_calls_most"] = most.drawCalls;
     state.counters["triangles_most"] = most.triangles;
 }
-BENCHMARK(MapFrameDrawn)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(MapFrameDrawn)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace

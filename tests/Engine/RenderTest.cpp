@@ -178,6 +178,24 @@ TEST_F(RenderTest, AMeshAmongSpritesTakesItsTurnByDepth) {
     EXPECT_TRUE(isNear(at({0, 0}), Red));
 }
 
+TEST_F(RenderTest, CopiesOfOneMeshInTheWorldShareACallYetKeepTheirPlacesAndTints) {
+    ship("meshes/Test/Cube.mesh", cubeMesh());
+    build(R"(<node name="World"><camera pos="0,0,-1000"/>
+        <mesh name="Red" mesh="Test/Cube" pos="-250,0,0" tint="#ff0000"/><mesh name="Green" mesh="Test/Cube" tint="#00ff00"/>
+        <mesh name="Blue" mesh="Test/Cube" pos="250,0,0" tint="#0000ff"/></node>)");
+    const Vec3 front = glm::clamp(Lighting::shade(Vec3(1), {0, 0, -1}, 0), 0.0f, 1.0f);
+    for (const auto& [name, tint] : {std::pair{"Red", Red}, {"Green", Green}, {"Blue", Color(0, 0, 1, 1)}}) {
+        const Vec3 center = Scenes::find(std::string("World/") + name)->worldPosition() - Vec3(0, 0, 50);
+        EXPECT_LT(glm::distance(Vec3(at(Camera::main()->project(center).value())), front * Vec3(tint)), 0.03f) << name;
+    }
+    const int threeCopies = Renderer::buildDrawList().drawCalls;
+
+    Scenes::find("World/Red")->destroy();
+    Scenes::find("World/Blue")->destroy();
+    runFrames(1);
+    EXPECT_EQ(Renderer::buildDrawList().drawCalls, threeCopies);
+}
+
 TEST_F(RenderTest, ThePerspectiveCameraShowsAndFindsItsWorld) {
     build(R"(<node name="World"><camera name="Eye" pos="0,0,-1000"/>
         <node name="Sign" pos="200,0,0"><Collider box="300,200,10"/>

@@ -260,7 +260,15 @@ private:
                 if (const std::optional<int> idx = gradeListing(task.str, task.str2))
                     move = cheapest(Kind::Build, task.str, idx);
                 break;
-            case TaskType::FoodGet: move = cheapest(Kind::Food, task.str, std::nullopt); break;
+            case TaskType::FoodGet:
+                move = cheapest(Kind::Food, task.str, std::nullopt);
+                // A dish further down its device's list comes after the ones before it.
+                if (!move)
+                    for (const Purchase& p : list)
+                        if (p.kind == Kind::Food && p.idx == 0 &&
+                            CfgFood::data.at(p.id).makingFacility == CfgFood::data.at(task.str).makingFacility)
+                            move = p;
+                break;
             case TaskType::FoodTotal: move = cheapest(Kind::Food, "", 0); break;
             case TaskType::EmployeeGet: move = cheapest(Kind::Staff, task.str, std::nullopt); break;
             case TaskType::EmployeeTotal: move = cheapest(Kind::Staff, "", 0); break;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Engine/core/Markup.h"
+#include "Engine/core/Strings.h"
 #include "assets/Build.h"
 #include "assets/sprites/ContactSheet.h"
 #include "assets/sprites/TileImages.h"
@@ -16,6 +17,8 @@ constexpr const char* Usage = R"(usage: bistro-assets build CONTENT
            files show in the level editor; $BISTRO_ASSET_CACHE names a cache to share
        bistro-assets sheet PREFIX OUT.png [BACKGROUND]
            draws every built sprite whose name begins with PREFIX, with labels, on a colour such as '#335577'
+       bistro-assets lay FOLDER OUT.png [WIDTH] [BACKGROUND]
+           the same for every PNG below FOLDER, each scaled to WIDTH pixels wide, labelled with its file name
 )";
 
 Path buildFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path(); }
@@ -36,6 +39,12 @@ bool run(const std::vector<std::string>& args) {
         const auto background = Engine::tryParseColor(args.size() == 4 ? args[3] : "#cfc6b4");
         if (background) writeFile(args[2], contactSheet(shippedFolder(), args[1], *background).toPng());
         return background.has_value();
+    }
+    if ((args.size() >= 3 && args.size() <= 5) && args[0] == "lay") {
+        const auto width = args.size() >= 4 ? Engine::tryParseInt(args[3]) : std::optional<int>(0);
+        const auto background = Engine::tryParseColor(args.size() == 5 ? args[4] : "#cfc6b4");
+        if (width && background) writeFile(args[2], contactSheetOfFolder(args[1], *width, *background).toPng());
+        return width && background;
     }
     return false;
 }

@@ -38,6 +38,14 @@ struct Band {
 constexpr Band Bands[] = {{10, 0.90, 1.0}, {60, 0.50, 0.95}, {1'000, 0.25, 0.80}};
 /// The random bot is clearly worse when it wins at most this share of what the goal bot wins.
 constexpr double RandomShareOfGoalWins = 0.6;
+/// The first levels are meant to be won by anyone, so there the random bot is clearly worse when it earns at most
+/// this share of the goal bot's stars an attempt.
+constexpr int FirstTimeLevels = 3;
+constexpr double RandomShareOfGoalStars = 0.75;
+/// A level is hard when the goal bot's win rate lies in this lowest share of its band; more hard levels than this
+/// in a row, with no easier one between, are too many.
+constexpr double HardShareOfBand = 1.0 / 3;
+constexpr int MostHardInARow = 3;
 
 struct Bot {
     std::string_view name;
@@ -133,6 +141,10 @@ struct Tally {
 
     double winRate() const { return attempts ? static_cast<double>(wins) / attempts : 0; }
     double meanMovesLeft() const { return wins ? static_cast<double>(movesLeftOnWins) / wins : 0; }
+    /// Stars an attempt, a loss earning none.
+    double meanStars() const {
+        return attempts ? static_cast<double>(stars[1] + 2 * stars[2] + 3 * stars[3]) / attempts : 0;
+    }
 };
 
 Tally readTally(const std::filesystem::path& file) {
@@ -168,16 +180,36 @@ const Band* bandOf(const std::string& level) {
 }
 
 std::string cells(const Tally& tally) {
-    return fmt::format("{:>4.0f} % {:>3} {:>3} {:>3} {:>5.1f}", 100 * tally.winRate(), tally.stars[1], tally.stars[2],
-                       tally.stars[3], tally.meanMovesLeft());
+    return fmt::format("{:>4.0f} % {:>3} {:>3} {:>3} {:>5.1f} {:>5.2f}", 100 * tally.winRate(), tally.stars[1],
+                       tally.stars[2], tally.stars[3], tally.meanMovesLeft(), tally.meanStars());
 }
+
+/// Whether the random bot does about as well as the goal bot: by stars on the first levels, by wins elsewhere.
+bool randomClose(const std::string& level, const Tally& goal, const Tally& random) {
+    const std::optional<int> number = tryParseInt(level);
+    if (number && *number <= FirstTimeLevels) return random.meanStars() > RandomShareOfGoalStars * goal.meanStars();
+    return goal.wins > 0 && random.winRate() > RandomShareOfGoalWins * goal.winRate();
+}
+
+bool isHard(const Band& band, const Tally& goal) {
+    return goal.winRate() < band.lowest + HardShareOfBand * (band.highest - band.lowest);
+}
+
+/// Hard levels one after another, by the first and the last of them.
+struct HardRun {
+    std::string first, last;
+    int length = 0;
+};
 
 /// Prints the table; returns whether every attempt could be played.
 bool report(const std::vector<std::string>& levels,
             const std::map<std::pair<std::string, std::string_view>, Tally>& tallies) {
-    fmt::print("level moves |  goal: won   1*  2*  3*  left | random: won   1*  2*  3*  left | outside the aim\n");
+    fmt::print(
+        "level moves |  goal: won   1*  2*  3*  left stars | random: won   1*  2*  3*  left stars | outside the aim\n");
     bool played = true;
     int stars[4] = {};
+    int outside = 0, hardLevels = 0, randomCloseLevels = 0;
+    HardRun run, longest;
     for (const std::string& level : levels) {
         static const Tally none;
         const auto tallyOf = [&](std::string_view bot) {
@@ -194,15 +226,36 @@ bool report(const std::vector<std::string>& levels,
         if (const Band* band = bandOf(level)) {
             if (goal.winRate() < band->lowest) notes.push_back(fmt::format("under {:.0f} %", 100 * band->lowest));
             if (goal.winRate() > band->highest) notes.push_back(fmt::format("over {:.0f} %", 100 * band->highest));
+            if (isHard(*band, goal)) {
+                ++hardLevels;
+                if (run.length++ == 0) run.first = level;
+                run.last = level;
+                if (run.length > longest.length) longest = run;
+                if (run.length > MostHardInARow) notes.push_back(fmt::format("hard {} in a row", run.length));
+            } else {
+                run = {};
+            }
         }
-        if (random.winRate() > RandomShareOfGoalWins * goal.winRate() && goal.wins > 0)
+        if (randomClose(level, goal, random)) {
             notes.push_back("random bot close");
+            ++randomCloseLevels;
+        }
+        outside += !notes.empty();
         for (int star = 0; star < 4; ++star) stars[star] += goal.stars[star];
         played = played && goal.error.empty() && random.error.empty() && goal.stuck == 0 && random.stuck == 0;
         fmt::print("{}   {:>3} |        {} |         {} | {}\n", level, goal.movesGiven, cells(goal), cells(random),
                    fmt::join(notes, "; "));
     }
-    fmt::print("goal bot's wins with 0, 1, 2 and 3 stars: {} {} {} {}\n", stars[0], stars[1], stars[2], stars[3]);
+    const bool everyStar = stars[1] > 0 && stars[2] > 0 && stars[3] > 0;
+    fmt::print("goal bot's wins with 1, 2 and 3 stars: {} {} {}; {}\n", stars[1], stars[2], stars[3],
+               everyStar ? "all three occur" : "not all three occur");
+    fmt::print("random bot clearly worse (by stars on levels 1-{}, by wins after): on {} of {} levels\n",
+               FirstTimeLevels, levels.size() - randomCloseLevels, levels.size());
+    fmt::print("hard levels (goal bot in the lowest third of its band): {}; longest run {}{}; at most {} in a row {}\n",
+               hardLevels, longest.length,
+               longest.length ? fmt::format(" ({} to {})", longest.first, longest.last) : std::string(), MostHardInARow,
+               longest.length <= MostHardInARow ? "holds" : "fails");
+    fmt::print("levels outside the aim: {} of {}\n", outside, levels.size());
     return played;
 }
 

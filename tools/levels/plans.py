@@ -298,8 +298,8 @@ FIRST = 31
 
 #: Levels whose first combination left too much to luck: a bot moving at random did nearly as well.
 INSTEAD = {
-    46: ("line belt", "double boxes"), 52: ("two rooms", "locks"), 64: ("locks", "covers"),
-    119: ("two rooms", "double boxes"), 164: ("colour boxes", "double boxes"), 168: ("fallen", "double boxes"),
+    46: ("line belt", "double boxes"), 52: ("two rooms", "locks"), 64: ("double boxes", "covers"),
+    50: ("double boxes", "covers"), 86: ("double boxes", "locks"), 119: ("two rooms", "double boxes"), 147: ("fallen", "double boxes"), 164: ("colour boxes", "double boxes"), 168: ("fallen", "double boxes"),
     180: ("hit box", "locks"),
 }
 

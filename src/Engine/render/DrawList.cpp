@@ -97,6 +97,7 @@ void DrawList::reset() {
     frame.world.reset();
     frame.bones.clear();
     frame.worldMeshes.clear();
+    frame.worldMeshRuns.clear();
     frame.figures.clear();
     for (QuadBatches* quads : {&frame.sky, &frame.worldQuads, &frame.canvasQuads}) quads->clear();
 
@@ -122,12 +123,46 @@ void DrawList::drawWorld(const Camera& camera) {
     group.view = nullptr;
     inWorld = false;
 
-    std::ranges::stable_partition(frame.worldMeshes, [](const MeshDraw& draw) { return draw.tint.a >= 1; });
+    gatherWorldMeshes();
     std::ranges::stable_sort(unsortedWorldQuads, std::greater(), &WorldQuad::depth);
     for (const WorldQuad& item : unsortedWorldQuads) frame.worldQuads.add(item.quad, item.texture, 0);
     unsortedWorldQuads.clear();
 
     frame.canvasQuads.add(quadOver(canvasRect, {Vec2(0), Vec2(1)}, toPaint(White)), Texture::World, 1);
+}
+
+void DrawList::gatherWorldMeshes() {
+    std::vector<MeshDraw>& draws = frame.worldMeshes;
+    const auto translucent =
+        std::ranges::stable_partition(draws, [](const MeshDraw& draw) { return draw.tint.a >= 1; }).begin();
+
+    // The depth test alone decides what an opaque mesh hides, so their order is free: the draws of each kind gather
+    // where the first of them was.
+    firstOfKind.clear();
+    const auto kindOf = [this](const MeshDraw& draw) -> int& {
+        return firstOfKind.try_emplace(draw.mesh, std::array{-1, -1}).first->second[draw.mirrored];
+    };
+    for (auto draw = draws.begin(); draw != translucent; ++draw)
+        if (int& first = kindOf(*draw); first < 0) first = static_cast<int>(draw - draws.begin());
+    std::stable_sort(draws.begin(), translucent,
+                     [&](const MeshDraw& a, const MeshDraw& b) { return kindOf(a) < kindOf(b); });
+
+    // Translucent ones keep their order, which instances of one call keep too.
+    const auto cutRuns = [&](int from, int end) {
+        for (int first = from; first < end;) {
+            const MeshDraw& head = draws[first];
+            int next = first + 1;
+            if (head.mesh->boneBoxes.size() == 1)
+                while (next < end && next - first < static_cast<int>(MeshRun::MostDraws) &&
+                       draws[next].mesh == head.mesh && draws[next].mirrored == head.mirrored)
+                    ++next;
+            frame.worldMeshRuns.push_back({first, next - first});
+            first = next;
+        }
+    };
+    const int opaqueCount = static_cast<int>(translucent - draws.begin());
+    cutRuns(0, opaqueCount);
+    cutRuns(opaqueCount, static_cast<int>(draws.size()));
 }
 
 void DrawList::drawMat() {

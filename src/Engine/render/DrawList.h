@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/render/Frame.h"
@@ -88,6 +89,7 @@ private:
     void addViewQuad(const Quad& quad, Texture texture);
     void addFigure(MeshDraw draw, Vec3 min, Vec3 max);
     bool isInFrustum(Vec3 min, Vec3 max) const;
+    void gatherWorldMeshes();
 
     Frame frame;
     Group group;
@@ -103,6 +105,8 @@ private:
     /// The children still to be visited, of every node on the way down.
     std::vector<Node*> pending;
     std::vector<WorldQuad> unsortedWorldQuads;
+    /// Where each kind of opaque world mesh first came in this frame.
+    std::unordered_map<const MeshAsset*, std::array<int, 2>> firstOfKind;
 
     ShelfPacker figureCells{Vec2i(0)};
     float figureSamplesPerPixel = 0;

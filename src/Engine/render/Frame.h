@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "Engine/core/MeshData.h"
 #include "Engine/render/Quad.h"
 
 namespace Engine {
@@ -20,6 +21,15 @@ struct MeshDraw {
     int firstBone = 0;
     Color tint = White;
     bool mirrored = false;
+};
+
+/// Draws of the world that the GPU makes in one call: `count` of them from `first` on. Beyond one, they are copies of
+/// one rigid mesh turned one way, each with its own bone and tint, so that a forest of one tree costs a call or two.
+struct MeshRun {
+    static constexpr size_t MostDraws = MeshData::MaxBones;
+
+    int first = 0;
+    int count = 0;
 };
 
 struct Figure {
@@ -56,7 +66,10 @@ struct Frame {
     std::optional<WorldPass> world;
     /// In clip space, on the far plane.
     QuadBatches sky;
+    /// The opaque first, then the translucent in their order.
     std::vector<MeshDraw> worldMeshes;
+    /// Cover `worldMeshes` in order; none holds both opaque and translucent draws.
+    std::vector<MeshRun> worldMeshRuns;
     /// In view space.
     QuadBatches worldQuads;
 

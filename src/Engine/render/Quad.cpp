@@ -7,9 +7,10 @@ namespace Engine {
 namespace {
 
 // A software renderer samples every texture of a batch at every pixel, so there a large area is cheaper in a draw
-// call of its own. These are shares of the screen.
-constexpr float LargeQuad = 0.1f;
-constexpr float LargeBatch = 0.3f;
+// call of its own. These are shares of the screen: a tenth of the fullest restaurant's drawing for a few more calls,
+// where smaller ones would take it near a hundred.
+constexpr float LargeQuad = 0.03f;
+constexpr float LargeBatch = 0.05f;
 
 /// A quad gains at most one corner from each side of a rectangle.
 struct Polygon {

@@ -25,11 +25,12 @@ Stats buildDrawList() {
         stats.triangles += static_cast<int>(quads->quads().size()) * 2;
     }
     const auto count = [&](const MeshDraw& draw) {
-        ++stats.drawCalls;
         stats.triangles += static_cast<int>(draw.mesh->data.indices.size()) / 3;
     };
     for (const MeshDraw& draw : frame.worldMeshes) count(draw);
+    stats.drawCalls += static_cast<int>(frame.worldMeshRuns.size());
     for (const Figure& figure : frame.figures) count(figure.draw);
+    stats.drawCalls += static_cast<int>(frame.figures.size());
     return stats;
 }
 

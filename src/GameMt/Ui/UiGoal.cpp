@@ -18,6 +18,10 @@ namespace {
 /// The goal bar is this much larger than its row of entries.
 constexpr Engine::Vec2 goalPadding{50, 20};
 constexpr float promptSeconds = 4;
+constexpr float promptDismissSeconds = 0.25f;
+
+/// The goal prompt while it shows.
+Engine::NodeRef shownPrompt;
 
 /// The colourful box stands for all box goals, whatever colour the level lays.
 std::string iconKind(const std::string& key) { return key == "Box_011" ? "Box_011_Colorful" : key; }
@@ -124,6 +128,7 @@ void UiStep::refresh() {
 
 void UiGoalPrompt::createAndShow() {
     const Engine::NodeRef prompt = ResMgr::getGo("Game/Ui/GoalPrompt")->copy(UiMain::ins().root);
+    shownPrompt = prompt;
     Engine::after(prompt, promptSeconds, [prompt] { prompt->destroy(); });
     const Engine::NodeRef list = prompt->find("Items");
     for (const Engine::NodeRef& child : list->children()) child->setActive(false);
@@ -135,6 +140,16 @@ void UiGoalPrompt::createAndShow() {
         item.refreshIcon(kind);
         item.refreshCount();
     }
+}
+
+void UiGoalPrompt::dismiss() {
+    const Engine::NodeRef prompt = shownPrompt;
+    if (!prompt) return;
+    shownPrompt = {};
+    Engine::killTweens(prompt);
+    Engine::fadeTo(prompt, 0, promptDismissSeconds).onComplete([prompt] {
+        if (prompt) prompt->destroy();
+    });
 }
 
 } // namespace GameMt::Ui

@@ -64,6 +64,8 @@ public:
 namespace UiGoalPrompt {
 /// The level's goals over the board for a few seconds, with their present counts.
 void createAndShow();
+/// Fades the prompt away before its time, when a tutorial step needs the board seen; nothing when none shows.
+void dismiss();
 } // namespace UiGoalPrompt
 
 } // namespace GameMt::Ui

@@ -2,6 +2,7 @@
 
 #include "Common/account/Account.h"
 #include "Engine/scene/Scenes.h"
+#include "Engine/ui/Canvas.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/board/Map.h"
 #include "GameMt/rules/flow/Flow.h"
@@ -218,3 +219,23 @@ TEST_F(LevelEndsTest, AWinSlidesThePropBarDownAndKeepsTheHintsAway) {
     EXPECT_FALSE(HintCtrl::ins().t.isRunning());
     EXPECT_FALSE(HintCtrl::ins().t2.isRunning());
 }
+
+class ThePassPanel : public LevelEndsTest, public testing::WithParamInterface<Engine::Vec2i> {};
+
+TEST_P(ThePassPanel, SendsTheLevelsCountersWhollyOffTheScreen) {
+    setup.game.size = GetParam();
+    start({}, WinLevel);
+    game->run(TheMove);
+    game->run("until CongratsPass/Click 20\nwait 2");
+    const Engine::Rect screen = Engine::Rect::around({0, 0}, Engine::Screen::canvasSize());
+    const Ui::UiMain& ui = Ui::UiMain::ins();
+    for (const auto& [name, root] : {std::pair{"moves", ui.step.root}, std::pair{"stars", ui.starRating.root},
+                                     std::pair{"coins", ui.settle.coinAward.root}}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(root->worldRect().overlaps(screen));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, ThePassPanel,
+                         testing::Values(Engine::Vec2i(540, 960), Engine::Vec2i(450, 975), Engine::Vec2i(720, 960)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });

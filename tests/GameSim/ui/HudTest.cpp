@@ -47,19 +47,31 @@ TEST_F(TipsTest, TheShopsDotComesWithinAFewSecondsOfBeingAbleToBuy) {
 }
 
 TEST_F(TipsTest, TheMenuAndTheStaffStayShutUntilTheMainTaskThatOpensThem) {
+    // Enough to hire anyone, so that only the lock keeps the staff's dot off. This world has no dish to learn, so the
+    // menu's dot is watched in the first visit's script.
+    Common::Account::ins().money = 1'000'000;
+    Common::Account::ins().money2 = 1'000;
     enter();
     struct Case {
         const char* button;
         const char* feature;
         bool (*opened)();
+        NodeRef (*dot)();
     } cases[] = {
-        {"Bottom/btnMenu", "Menu", [] { return UiFoodList::ins && UiFoodList::ins->root->isShown(); }},
-        {"Bottom/btnEmployee", "Employee", [] { return static_cast<bool>(UiEmployee::ins); }},
+        {"Bottom/btnMenu", "Menu", [] { return UiFoodList::ins && UiFoodList::ins->root->isShown(); },
+         [] { return NodeRef(); }},
+        {"Bottom/btnEmployee", "Employee", [] { return static_cast<bool>(UiEmployee::ins); },
+         [] { return UiMain::ins().border.employeeHint.root; }},
     };
     for (const Case& c : cases) {
         const int opensAt = FuncEnabledCheck::taskIndex(c.feature);
         ASSERT_GE(opensAt, 0) << c.feature;
         Player::ins().task.main = opensAt;
+        game->wait(3.1);
+        const NodeRef dot = c.dot();
+        if (dot) {
+            EXPECT_FALSE(dot->isActive()) << c.feature;
+        }
         game->tap(game->find(c.button));
         game->wait(0.5);
         EXPECT_FALSE(c.opened()) << c.feature;
@@ -69,6 +81,10 @@ TEST_F(TipsTest, TheMenuAndTheStaffStayShutUntilTheMainTaskThatOpensThem) {
         game->wait(0.5);
 
         Player::ins().task.main = opensAt + 1;
+        game->wait(3.1);
+        if (dot) {
+            EXPECT_TRUE(dot->isActive()) << c.feature;
+        }
         game->tap(game->find(c.button));
         game->wait(0.5);
         EXPECT_TRUE(c.opened()) << c.feature;

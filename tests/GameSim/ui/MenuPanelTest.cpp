@@ -3,10 +3,12 @@
 #include "Common/account/Account.h"
 #include "Common/scene/SceneChange.h"
 #include "Common/ui/Dialogs.h"
+#include "Engine/audio/Audio.h"
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/menu/UiFoodDetail.h"
+#include "Ox/audio/Audio2.h"
 #include "Ox/data/DataPersist.h"
 #include "Ox/text/StringTable.h"
 
@@ -43,6 +45,11 @@ protected:
     Ref<UiFoodDetail> detail() const { return UiMain::ins().root->firstBelow<UiFoodDetail>(); }
     Ref<Common::UiDialog> dialog() const { return UiMain::ins().root->firstBelow<Common::UiDialog>(); }
     static bool shown(const NodeRef& node) { return node->isShown(); }
+    static bool clickSounding() {
+        for (const Ref<AudioSource>& source : Ox::Audio2::ManagerNode::RootSound->allBelow<AudioSource>())
+            if (source->isPlaying() && source->clip->name() == "Common/Audio/Sound/btn_click") return true;
+        return false;
+    }
 };
 
 TEST_F(MenuPanelTest, DevelopingPaysBothPricesSavesAndFreesTheNextDishOfTheDevice) {
@@ -155,6 +162,17 @@ TEST_F(MenuPanelTest, TheDetailShowsTheGradesPricesAndScoresOfEachState) {
     EXPECT_FALSE(last->property.price2->node()->parent()->isActive());
     EXPECT_EQ(last->property.score->text(), std::to_string(top.scoreFood));
     EXPECT_TRUE(last->grade.max->isActive());
+}
+
+TEST_F(MenuPanelTest, TheDetailsButtonsClickAsEveryPanelsDo) {
+    enter();
+    openMenu();
+    openDish(FirstOvenDish);
+    // The list's own click has died away by then.
+    game->wait(2);
+    ASSERT_FALSE(clickSounding());
+    game->tap(game->find("FoodDetail/btnClose"));
+    EXPECT_TRUE(clickSounding());
 }
 
 TEST_F(MenuPanelTest, ALockedDishSaysSoAndOpensNothing) {

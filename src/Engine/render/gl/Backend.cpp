@@ -84,11 +84,15 @@ void Backend::drawWorld(const Frame& frame) {
 
     // Meshes of full tint hide what lies behind them: they go first and unblended, which gives the very same pixels
     // for less work, and the sky after them fills only what they left, behind the translucent ones.
-    const auto isOpaque = [](const MeshDraw& draw) { return draw.tint.a >= 1; };
+    const std::span<const MeshDraw> draws = frame.worldMeshes;
+    const auto drawRuns = [&](MeshPainter& painter, bool opaque) {
+        for (const MeshRun& run : frame.worldMeshRuns)
+            if ((draws[run.first].tint.a >= 1) == opaque)
+                painter.draw(draws.subspan(run.first, run.count), frame.bones, pass.projection);
+    };
     MeshPainter& painter = beginMeshes(pass.atmosphere);
     glDisable(GL_BLEND);
-    for (const MeshDraw& draw : frame.worldMeshes)
-        if (isOpaque(draw)) painter.draw(draw, frame.bones, pass.projection);
+    drawRuns(painter, true);
     glEnable(GL_BLEND);
 
     glDisable(GL_CULL_FACE);
@@ -97,8 +101,7 @@ void Backend::drawWorld(const Frame& frame) {
     glDepthMask(GL_TRUE);
     painter.begin(pass.atmosphere);
     glEnable(GL_CULL_FACE);
-    for (const MeshDraw& draw : frame.worldMeshes)
-        if (!isOpaque(draw)) painter.draw(draw, frame.bones, pass.projection);
+    drawRuns(painter, false);
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -109,12 +112,19 @@ void Backend::drawWorld(const Frame& frame) {
 
 void Backend::drawFigures(const Frame& frame) {
     sized(figures, frame.figureSheetSize, Target::Depth::Plain).begin();
+    // The sheet keeps the size of the busiest frame so far, but a frame reads only its own cells and the gaps beside
+    // them, which lie together in the sheet's corner: the rest is not worth clearing.
+    Vec2i used(0);
+    for (const Figure& figure : frame.figures) used = glm::max(used, figure.cellCorner + figure.cellSize + 1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, used.x, used.y);
     clear(Color(0), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     MeshPainter& painter = beginMeshes({});
     glDisable(GL_BLEND);
     for (const Figure& figure : frame.figures) {
         glViewport(figure.cellCorner.x, figure.cellCorner.y, figure.cellSize.x, figure.cellSize.y);
-        painter.draw(figure.draw, frame.bones, figure.projection);
+        painter.draw({&figure.draw, 1}, frame.bones, figure.projection);
     }
     glEnable(GL_BLEND);
 }

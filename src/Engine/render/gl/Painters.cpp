@@ -74,7 +74,7 @@ MeshPainter::MeshPainter()
     : program(Shaders::meshVertex(), Shaders::meshFragment()),
       bonesUniform(program.uniform("bones")),
       projectionUniform(program.uniform("projection")),
-      tintUniform(program.uniform("tint")) {}
+      tintsUniform(program.uniform("tints")) {}
 
 void MeshPainter::begin(const Atmosphere& atmosphere) const {
     program.use();
@@ -82,16 +82,24 @@ void MeshPainter::begin(const Atmosphere& atmosphere) const {
     glUniform3fv(program.uniform("fogColor"), 1, &atmosphere.fogColor[0]);
 }
 
-void MeshPainter::draw(const MeshDraw& draw, std::span<const Mat4> frameBones, const Mat4& projection) {
-    const size_t boneCount = draw.mesh->boneBoxes.size();
+void MeshPainter::draw(std::span<const MeshDraw> draws, std::span<const Mat4> frameBones, const Mat4& projection) {
+    // One draw has all the bones of its mesh; copies of a rigid mesh have one bone each, which their instance picks.
+    const MeshDraw& head = draws.front();
     std::array<glm::mat3x4, MeshData::MaxBones> rows;
-    for (size_t i = 0; i < boneCount; ++i) rows[i] = glm::mat3x4(glm::transpose(frameBones[draw.firstBone + i]));
-    glUniformMatrix3x4fv(bonesUniform, static_cast<GLsizei>(boneCount), GL_FALSE, &rows[0][0][0]);
+    std::array<Color, MeshRun::MostDraws> tints;
+    const auto boneCount = static_cast<int>(draws.size() > 1 ? draws.size() : head.mesh->boneBoxes.size());
+    for (int i = 0; i < boneCount; ++i) {
+        const int bone = draws.size() > 1 ? draws[i].firstBone : head.firstBone + i;
+        rows[i] = glm::mat3x4(glm::transpose(frameBones[bone]));
+    }
+    for (size_t i = 0; i < draws.size(); ++i) tints[i] = draws[i].tint;
+    glUniformMatrix3x4fv(bonesUniform, boneCount, GL_FALSE, &rows[0][0][0]);
     glUniformMatrix4fv(projectionUniform, 1, GL_FALSE, &projection[0][0]);
-    glUniform4fv(tintUniform, 1, &draw.tint[0]);
-    glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
-    bind(*draw.mesh);
-    drawTriangles(0, draw.mesh->data.indices.size());
+    glUniform4fv(tintsUniform, static_cast<GLsizei>(draws.size()), &tints[0][0]);
+    glFrontFace(head.mirrored ? GL_CCW : GL_CW);
+    bind(*head.mesh);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(head.mesh->data.indices.size()), GL_UNSIGNED_INT,
+                            nullptr, static_cast<GLsizei>(draws.size()));
 }
 
 void MeshPainter::bind(const MeshAsset& mesh) {

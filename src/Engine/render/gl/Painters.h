@@ -32,13 +32,14 @@ public:
     MeshPainter();
     /// Readies the program for a run of `draw` calls.
     void begin(const Atmosphere& atmosphere) const;
-    void draw(const MeshDraw& draw, std::span<const Mat4> frameBones, const Mat4& projection);
+    /// Draws of one rigid mesh turned one way, at most `MeshRun::MostDraws`, or any one draw.
+    void draw(std::span<const MeshDraw> draws, std::span<const Mat4> frameBones, const Mat4& projection);
 
 private:
     void bind(const MeshAsset& mesh);
 
     Program program;
-    GLint bonesUniform, projectionUniform, tintUniform;
+    GLint bonesUniform, projectionUniform, tintsUniform;
     std::unordered_map<const MeshAsset*, Geometry> uploaded;
 };
 

@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "Engine/core/Lighting.h"
 #include "Engine/core/MeshData.h"
+#include "Engine/render/Frame.h"
 
 namespace Engine::Gl::Shaders {
 namespace {
@@ -20,6 +23,18 @@ std::string constant(const char* name, float value) { return fmt::format("const 
 
 std::string constant(const char* name, Vec3 v) {
     return fmt::format("const vec3 {} = vec3({:f}, {:f}, {:f});\n", name, v.x, v.y, v.z);
+}
+
+/// `pow` costs a software renderer a logarithm and an exponential at every pixel, where a power of two is a few
+/// squarings.
+std::string raisedToShininess() {
+    using Lighting::Shininess;
+    const int squarings = static_cast<int>(std::lround(std::log2(Shininess)));
+    if (squarings < 1 || std::exp2(static_cast<float>(squarings)) != Shininess)
+        return "float shineOf(float x) { return pow(x, Shininess); }\n";
+    std::string body;
+    for (int i = 0; i < squarings; ++i) body += " x *= x;";
+    return "float shineOf(float x) {" + body + " return x; }\n";
 }
 
 } // namespace
@@ -61,7 +76,10 @@ void main() { pixel = paint * ()" +
 }
 
 std::string meshVertex() {
-    return Prelude + fmt::format("uniform mat3x4 bones[{}];\n", MeshData::MaxBones) + R"(
+    // Each copy of a rigid mesh drawn in one call has a bone and a tint of its own.
+    return Prelude +
+           fmt::format("uniform mat3x4 bones[{}];\nuniform vec4 tints[{}];\n", MeshData::MaxBones, MeshRun::MostDraws) +
+           R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 restNormal;
 layout(location = 2) in vec4 colorAndGloss;
@@ -69,9 +87,11 @@ layout(location = 3) in float boneIndex;
 uniform mat4 projection;
 out vec4 normalAndDepth;
 out vec4 surface;
+flat out vec4 tint;
 
 void main() {
-    mat3x4 rows = bones[int(boneIndex)];
+    mat3x4 rows = bones[int(boneIndex) + gl_InstanceID];
+    tint = tints[gl_InstanceID];
     vec3 seen = vec4(position, 1.0) * rows;
     gl_Position = projection * vec4(seen, 1.0);
 
@@ -87,9 +107,9 @@ std::string meshFragment() {
     using namespace Lighting;
     return Prelude + FogAmount + constant("ToLight", ToLight) + constant("Halfway", Halfway) + constant("Sun", Sun) +
            constant("Sky", Sky) + constant("Ground", Ground) + constant("Rim", Rim) + constant("Wrap", Wrap) +
-           constant("Shininess", Shininess) + constant("Highlight", Highlight) + R"(
-uniform vec4 tint;
+           constant("Shininess", Shininess) + constant("Highlight", Highlight) + raisedToShininess() + R"(
 uniform vec3 fogColor;
+flat in vec4 tint;
 in vec4 normalAndDepth;
 in vec4 surface;
 out vec4 pixel;
@@ -99,7 +119,7 @@ void main() {
     float sun = max((dot(normal, ToLight) + Wrap) / (1.0 + Wrap), 0.0);
     vec3 ambient = mix(Ground, Sky, normal.y * 0.5 + 0.5);
     float edge = 1.0 - abs(normal.z);
-    float shine = pow(max(dot(normal, Halfway), 0.0), Shininess);
+    float shine = shineOf(max(dot(normal, Halfway), 0.0));
     vec3 lit = surface.rgb * (ambient + Sun * sun) + Rim * (edge * edge * edge) + Highlight * surface.a * shine;
     pixel = vec4(mix(lit * tint.rgb, fogColor, fogAt(normalAndDepth.w)), 1.0) * tint.a;
 })";

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/tween/Tween.h"
+#include "GameMt/Ui/UiGoal.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/flow/Flow.h"
 #include "GameMt/rules/goal/Player.h"
@@ -71,6 +72,8 @@ void Guide::stepBegin() {
     item = found == data->end() ? nullptr : &found->second;
     itemStep = key;
     if (!item) return;
+    // The goals have been seen by now, and their prompt would stand over the step's cells and words.
+    Ui::UiGoalPrompt::dismiss();
 
     root->alpha = 0;
     Engine::fadeTo(root, 1.0f, FadeInSeconds);

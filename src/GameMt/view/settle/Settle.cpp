@@ -36,7 +36,8 @@ constexpr float PropBarAwaySeconds = 2;
 /// Off the top left corner, where the button stands.
 constexpr Engine::Vec3 SettingsAway{-200, 200, 0};
 constexpr float HudAwaySeconds = 1;
-constexpr Engine::Vec3 StepAway{-200, 200, 0}, StarBarAway{-200, 200, 0}, GoalAway{0, 200, 0}, CoinAwardAway{200, 0, 0};
+// Far enough to take each counter wholly off the screen, past the edge that its layout anchors it to.
+constexpr Engine::Vec3 StepAway{-200, 200, 0}, StarBarAway{-200, 300, 0}, GoalAway{0, 200, 0}, CoinAwardAway{300, 0, 0};
 constexpr float BoardFadeSeconds = 1;
 constexpr float Money2DropFrom = 200;
 constexpr float Money2DropSeconds = 1;

@@ -16,7 +16,7 @@
 namespace GameSim {
 namespace {
 
-/// The view pans to a taught article in this long, and its path starts as long after.
+/// The view pans to a taught article in this long.
 constexpr float LookSeconds = 1;
 
 void done(const char* id) {
@@ -34,12 +34,13 @@ void clickPath(std::vector<std::string> paths, Action next = {}) {
     ClickUiFlow::ins().exe(std::move(paths), std::move(next));
 }
 
-/// Pans to the placed article of that scene name and, a moment later, leads the taps from its bubble.
+/// Pans to the placed article of that scene name and leads the taps from its bubble. The path starts with the pan,
+/// so that no panel can be opened over the bubble while the view moves: the path lights the bubble once it rests.
 void lookAndClick(const std::string& articleName, std::vector<std::string> paths, const char* id) {
     for (const Ref<Article>& article : ArticleMgr::data) {
         if (!article || article->presentation.root->name != articleName) continue;
         Look::exeWithDuration(article->presentation.root->position(), LookSeconds);
-        sequence().wait(LookSeconds).call([paths = std::move(paths), id] { clickPath(paths, [id] { done(id); }); });
+        clickPath(std::move(paths), [id] { done(id); });
         return;
     }
     Log::warning("引导找不到物件 {}", articleName);

@@ -52,7 +52,8 @@ void UiTipAutoIncome::showIncome(int n) const {
 }
 
 Ref<UiTipCustomerAttract> UiTipCustomerAttract::createAndShow(const Article& article) {
-    constexpr Vec2 OverBoard{0, 120};
+    // Left of the board, so that in the view the restaurant opens on it stays clear of the HUD's right-hand column.
+    constexpr Vec2 OverBoard{-110, 120};
     if (ins) return ins;
     create();
     BubbleLayer::add(ins->root);

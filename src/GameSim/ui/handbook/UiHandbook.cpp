@@ -148,8 +148,10 @@ void UiCustomerDetail::refreshCondition() const {
         text->setText(Ox::StringTable::get("Ui#Game2_ConditionNone"));
         return;
     }
+    // One line a part, so that no separator is left dangling after the last.
     std::string t;
     const auto part = [&t](std::string_view key, const std::string& what) {
+        if (!t.empty()) t += '\n';
         t += Ox::StringTable::get(key, {{"0", what}});
     };
     if (!rule->foodId.empty()) part("Ui#Game2_ConditionFood", FoodStringHelper::getName(rule->foodId));

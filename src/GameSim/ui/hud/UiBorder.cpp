@@ -77,7 +77,9 @@ void UiBtnHint::startAutoRefresh() const {
 
 bool UiBuildBtnHint::test() const { return BuildConditionTest::test(); }
 
+// A feature still shut by its main task offers nothing: its button answers only with the task that opens it.
 bool UiFoodBtnHint::test() const {
+    if (!FuncEnabledCheck::test("Menu")) return false;
     for (const std::string& id : FoodOrder::exe()) {
         const FoodState::Ret state = FoodState::get(id);
         if (state.type == FoodState::Ret::Type::Empty && FoodConditionTest::testBase(state)) return true;
@@ -86,6 +88,7 @@ bool UiFoodBtnHint::test() const {
 }
 
 bool UiEmployeeBtnHint::test() const {
+    if (!FuncEnabledCheck::test("Employee")) return false;
     for (const CfgEmployee::Item& item : CfgEmployee::data) {
         if (item.roleId.empty() || item.method != CfgEmployee::Item::Method::Hired) continue;
         const RoleGradeState state = RoleGradeState::get(item.roleId);
@@ -144,9 +147,9 @@ void UiBorder::init(const NodeRef& trans) {
         {"btnPublicity",
          [](const NodeRef& node) { Ox::firstButton(node)->onClick.add([] { UiPublicity::createAndShow(); }); }},
         {"btnLottery", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openLottery); }},
+        {"btnGift", [](const NodeRef& node) { node->add<Home::UiGift>()->init(node); }},
         {"btnSettings", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openSettings); }},
         {"btnHelp", [](const NodeRef& node) { Ox::firstButton(node)->onClick.add(openHelp); }},
-        {"btnGift", [](const NodeRef& node) { node->add<Home::UiGift>()->init(node); }},
         {"btnMatchThree", [this](const NodeRef& node) { btnGame.init(node); }},
         {"StoreGrade", [this](const NodeRef& node) { storeGrade.init(node); }},
         {"Money", [this](const NodeRef& node) { money.init(node); }},

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Common/account/Account.h"
+#include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/scene/SceneChange.h"
 #include "Common/services/Tracking.h"
 #include "Common/ui/Dialogs.h"
@@ -45,6 +46,7 @@ Ref<UiFoodDetail> UiFoodDetail::createAndShow() {
     detail->grade.init(node->find("Grade"));
     detail->property.init(node);
     detail->cost.init(node);
+    Common::ButtonClickSoundSetter::add(node);
     return detail;
 }
 

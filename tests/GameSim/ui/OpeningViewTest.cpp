@@ -1,0 +1,47 @@
+// The restaurant as it opens, in the window shapes of a phone, a tall phone and a tablet: what stands over the world
+// stays clear of the HUD.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "Engine/scene/Scenes.h"
+#include "support/GameTest.h"
+
+using namespace Engine;
+
+namespace glm {
+inline void PrintTo(const ivec2& size, std::ostream* out) { *out << size.x << " x " << size.y; }
+} // namespace glm
+
+namespace {
+
+class OpeningViewTest : public GameTest, public testing::WithParamInterface<Vec2i> {
+protected:
+    /// A new player's first visit, as its script plays it, whose stories leave the view where the restaurant opens.
+    /// Its shots are left out: they are for the eye.
+    void firstVisit() {
+        setup.game.size = GetParam();
+        std::ifstream file("tests/play/first-visit.play");
+        ASSERT_TRUE(file) << "run from the source folder";
+        std::string script;
+        for (std::string line; std::getline(file, line);)
+            if (!line.starts_with("shot ")) script += line + "\n";
+        start().run(script, "first-visit.play");
+    }
+};
+
+} // namespace
+
+TEST_P(OpeningViewTest, TheDisplayBoardsPowerStandsClearOfTheRightHandColumn) {
+    firstVisit();
+    const Rect power = game->find("CustomerAttract/Frame")->worldRect();
+    for (const char* column : {"Border/Right", "Border/Right2"}) {
+        SCOPED_TRACE(column);
+        EXPECT_FALSE(power.overlaps(game->find(column)->worldRect()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, OpeningViewTest,
+                         testing::Values(Vec2i(540, 960), Vec2i(450, 975), Vec2i(720, 960)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
