@@ -37,6 +37,8 @@ RESTAURANT_COUNTS = {"ReceivingCustomer", "AttractCustomer", "DisposeRubbish", "
                      "AttractCustomerTotal", "DisposeRubbishTotal"}
 # What a new game starts with (the restaurant's new-game state).
 STARTING_COINS = 10000
+# What the gems and merge coins that can be earned must stand above everything that costs them: room to spare.
+ROOM = 1.2
 
 
 def read_tsv(path):
@@ -400,8 +402,10 @@ def costs(t):
     for grades in t.food_grades.values():
         for g in grades:
             c.update(money=g["money"], money4=g["money4"])
-    for grades in t.staff.values():
-        for g in grades:
+    # Staff that a main task hands over are never hired: their first grade is not for sale.
+    awarded = {k[5:] for r in t.tasks for k in awards(r["Award"]) if k.startswith("Role:")}
+    for role, grades in t.staff.items():
+        for g in grades[1 if role in awarded else 0:]:
             c.update(money=g["money"], money2=g["money2"])
     return c
 
@@ -441,12 +445,12 @@ def main():
     need, can = costs(t), earnable(t)
     for kind, name in (("money2", "gems"), ("money4", "merge coins")):
         print(f"{name}: everything costs {need[kind]}, {can[kind]} can be earned "
-              f"({can[kind] - need[kind]:+d}); this road spent {p.spent[kind]}")
+              f"({can[kind] - need[kind]:+d}, x{can[kind] / max(1, need[kind]):.2f}); this road spent {p.spent[kind]}")
     print(f"coins: everything costs {need['money']}, this road earned {p.earned['money']}")
     if args.verbose:
         for when, what in sorted(p.events + p.visits):
             print(f"{when / 60:8.1f} min  {what}")
-    return 0 if finished and all(can[k] > need[k] for k in ("money2", "money4")) else 1
+    return 0 if finished and all(can[k] >= ROOM * need[k] for k in ("money2", "money4")) else 1
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #include "play/bots/MergeBot.h"
 
 #include <algorithm>
-#include <utility>
+#include <map>
 
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
@@ -22,13 +22,25 @@ constexpr double SecondsAfterTap = 0.3;
 /// A goal's items fly for most of a second before the next goal comes in.
 constexpr double SecondsAfterGoal = 1.5;
 constexpr double SecondsWithNothingToDo = 1;
-/// The longest an advert takes, with its loading.
-constexpr double SecondsForAVideo = 10;
 /// How far from its cell's centre an item may stand and still be seen as resting there.
 constexpr float RestingSlack = 2;
 /// A visit to the board long enough to spend a good part of a day's stamina, in seconds of play.
 constexpr double LongestVisit = 300;
+/// A player who has met no goal for this long goes back to the restaurant, where the recipes are spent.
+constexpr double GoallessVisit = 60;
 constexpr int BoardCells = GameMerge::MapInfo::mapWidth * GameMerge::MapInfo::mapHeight;
+/// A goal asks for one or two of a kind: more of it than this is kept only while the board has room.
+constexpr int KeptForGoals = 3;
+/// With fewer free cells than this, an emitter has nowhere to put what it makes, and something is sold.
+constexpr int RoomToWork = 2;
+constexpr int RoomForTops = 10;
+
+/// Beyond a few of each kind, what a goal asks for is no longer held back: the board would fill with it.
+void releaseSurplus(std::vector<SeenItem>& items) {
+    std::map<std::string, int> kept;
+    for (SeenItem& item : items)
+        if (item.wanted && !item.webbed && ++kept[item.look] > KeptForGoals) item.wanted = false;
+}
 
 /// The board cell under a point of canvas world space, or none.
 std::optional<Vec2i> cellAt(Vec2 world) {
@@ -123,6 +135,7 @@ bool MergeBot::completeGoal(Driver& game) {
             game.tap(button);
             game.wait(SecondsAfterGoal);
             Journal::goalCompleted();
+            lastGoal = Time::elapsed();
             return true;
         }
     return false;
@@ -150,13 +163,11 @@ bool MergeBot::mergePair(Driver& game, const std::vector<SeenItem>& items) {
 
 bool MergeBot::emit(Driver& game, const std::vector<SeenItem>& items) {
     if (static_cast<int>(items.size()) >= BoardCells) return false;
-    // Out of stamina, a tap would only bring up the offer of more.
+    // Out of stamina, a tap would only bring up the offer of more for a video.
     const NodeRef stamina = game.tryFind("Top/Muscle/Text");
-    if (stamina && stamina->get<Text>()->text() == "0" && !game.tryFind("MuscleAdd")) {
-        if (std::exchange(askedForStamina, true)) return false;
-        game.tap(game.find("Top/Muscle/ClickRegion"));
-        game.wait(SecondsAfterTap);
-        return true;
+    if (stamina && stamina->get<Text>()->text() == "0") {
+        outOfStamina = true;
+        return false;
     }
     std::vector<Vec2i> ready;
     for (const SeenItem& item : items)
@@ -166,9 +177,9 @@ bool MergeBot::emit(Driver& game, const std::vector<SeenItem>& items) {
     return true;
 }
 
-bool MergeBot::sellOne(Driver& game, const std::vector<SeenItem>& items) {
+bool MergeBot::sellOne(Driver& game, const std::vector<SeenItem>& items, bool topsOnly) {
     for (const SeenItem& item : items) {
-        if (item.webbed || item.wanted || item.readyEmitter) continue;
+        if (item.webbed || item.wanted || item.readyEmitter || (topsOnly && !topLevels.contains(item.look))) continue;
         game.tap(*cellCenter(item.cell));
         game.wait(SecondsAfterTap);
         const NodeRef sell = game.tryFind("EntityDetail/BtnList/btnSell");
@@ -182,26 +193,17 @@ bool MergeBot::sellOne(Driver& game, const std::vector<SeenItem>& items) {
     return false;
 }
 
-bool MergeBot::watchForStamina(Driver& game) {
-    const NodeRef offer = game.tryFind("MuscleAdd/Item/btn");
-    if (!offer || !offer->firstBelow<Button>()->interactable || !game.canTap(offer)) return false;
-    game.tap(offer);
-    // The video plays to its end, which pays.
-    game.waitUntil([&] { return !game.tryFind("AdStandIn/Card"); }, SecondsForAVideo);
-    game.wait(SecondsAfterGoal);
-    return true;
-}
-
 bool MergeBot::leave(Driver& game, bool nothingToDo) {
     // A player who came for recipes goes back to the restaurant; one who opened the board on purpose stays.
     if (!Plan::onTrip()) return false;
-    if (!nothingToDo && Time::elapsed() - arrived < LongestVisit) return false;
+    const double now = Time::elapsed();
+    if (!nothingToDo && now - arrived < LongestVisit && now - lastGoal < GoallessVisit) return false;
     return tapIfShown(game, "Bottom/btnExit", SecondsAfterTap);
 }
 
 void MergeBot::act(Driver& game) {
-    if (watchForStamina(game)) return;
-    // A popup in the way is closed: the stamina offer once it is used up, a shortfall, an item's line.
+    // A popup in the way is closed: the stamina offer, whose video the player goes without, a shortfall, an item's
+    // line.
     for (const NodeRef& close : game.findAll("btnClose"))
         if (close->path().starts_with("Canvas/Ui") && game.canTap(close)) {
             game.tap(close);
@@ -209,11 +211,16 @@ void MergeBot::act(Driver& game) {
             return;
         }
     if (followTutorial(game) || completeGoal(game)) return;
-    const std::vector<SeenItem> items = seeMergeBoard();
-    if (mergePair(game, items) || leave(game, false) || emit(game, items)) return;
-    if (static_cast<int>(items.size()) >= BoardCells && sellOne(game, items)) return;
-    // Out of stamina with nothing left to merge: back to the restaurant, as the stamina's offer was had.
-    if (askedForStamina && leave(game, true)) return;
+    std::vector<SeenItem> items = seeMergeBoard();
+    releaseSurplus(items);
+    if (mergePair(game, items) || leave(game, false)) return;
+    // What is at the top of its line only takes room, unless a goal asks for it: it goes while the board fills.
+    const int free = BoardCells - static_cast<int>(items.size());
+    if (free < RoomForTops && sellOne(game, items, true)) return;
+    if (free < RoomToWork && sellOne(game, items, false)) return;
+    if (emit(game, items)) return;
+    // Out of stamina with nothing left to merge: back to the restaurant.
+    if (outOfStamina && leave(game, true)) return;
     game.wait(SecondsWithNothingToDo);
 }
 

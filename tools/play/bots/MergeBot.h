@@ -31,13 +31,12 @@ public:
     std::optional<Vec2> cellCenter(Vec2i cell) const override;
 
 private:
-    /// The stamina offer's video, while the day has some left.
-    bool watchForStamina(Driver& game);
     bool followTutorial(Driver& game);
     bool completeGoal(Driver& game);
     bool mergePair(Driver& game, const std::vector<SeenItem>& items);
     bool emit(Driver& game, const std::vector<SeenItem>& items);
-    bool sellOne(Driver& game, const std::vector<SeenItem>& items);
+    /// `topsOnly`: only what is known to be at the top of its line.
+    bool sellOne(Driver& game, const std::vector<SeenItem>& items, bool topsOnly);
     void tapTwice(Driver& game, Vec2i cell);
     /// Back to the restaurant, when the player came from there, once there is nothing to do here or after a long visit.
     bool leave(Driver& game, bool nothingToDo);
@@ -45,7 +44,8 @@ private:
     /// Pictures whose pairs sprang back: the top of their line. A player does not try them again.
     std::set<std::string> topLevels;
     double arrived = Time::elapsed();
-    bool askedForStamina = false;
+    double lastGoal = arrived;
+    bool outOfStamina = false;
 };
 
 } // namespace Play

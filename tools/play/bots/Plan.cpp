@@ -1,6 +1,7 @@
 #include "play/bots/Plan.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +11,8 @@
 namespace Play::Plan {
 namespace {
 
+/// A panel that would not open is tried again after this, task or no task.
+constexpr double ShutSeconds = 300;
 /// Long enough for stamina to come back for a level.
 constexpr double LevelRestSeconds = 600;
 
@@ -21,8 +24,13 @@ struct State {
     bool onTrip = false;
     double levelsRestUntil = -1;
     std::optional<int> shopSeenCoins;
-    std::set<std::string, std::less<>> shutPanels;
-    std::array<double, static_cast<size_t>(Chore::Count)> lastDone{-1e9, -1e9, -1e9, -1e9, -1e9};
+    std::map<std::string, double, std::less<>> shutPanels;
+    std::set<std::string, std::less<>> refused;
+    std::array<double, static_cast<size_t>(Chore::Count)> lastDone = [] {
+        std::array<double, static_cast<size_t>(Chore::Count)> never{};
+        never.fill(-1e9);
+        return never;
+    }();
 };
 
 State& state() {
@@ -35,20 +43,33 @@ double now() { return Engine::Time::elapsed(); }
 } // namespace
 
 void progressed() { state().lastProgress = now(); }
-void taskReceived() {
+void taskReceived(bool main) {
     progressed();
     // Receiving one often finishes another.
-    state().lastDone.at(static_cast<size_t>(Chore::Tasks)) = -1e9;
+    dueNow(Chore::Tasks);
     state().shutPanels.clear();
+    state().refused.clear();
+    if (!main) return;
     state().saving = false;
+    // The next main task's way is looked at at once, before the coins go elsewhere.
+    dueNow(Chore::TaskWay);
+    // A task that shows no way, such as staff to train, is met by what the look over the upgrades finds.
+    dueNow(Chore::Upgrades);
 }
 
 void saveForTask() { state().saving = true; }
 void stopSaving() { state().saving = false; }
 bool saving() { return state().saving; }
 
-void shut(std::string_view panel) { state().shutPanels.emplace(panel); }
-bool isShut(std::string_view panel) { return state().shutPanels.contains(panel); }
+void shut(std::string_view panel) { state().shutPanels.insert_or_assign(std::string(panel), now() + ShutSeconds); }
+bool isShut(std::string_view panel) {
+    const auto found = state().shutPanels.find(panel);
+    return found != state().shutPanels.end() && now() < found->second;
+}
+
+void refuse(std::string_view what) { state().refused.emplace(what); }
+bool wasRefused(std::string_view what) { return state().refused.contains(what); }
+void forgetRefusals() { state().refused.clear(); }
 
 double quietFor() { return now() - state().lastProgress; }
 void cameBack() {
@@ -72,6 +93,8 @@ bool levelsResting() { return now() < state().levelsRestUntil; }
 
 void shopSeen(int coins) { state().shopSeenCoins = coins; }
 bool shopSeenAt(int coins) { return state().shopSeenCoins == coins; }
+
+void dueNow(Chore chore) { state().lastDone.at(static_cast<size_t>(chore)) = -1e9; }
 
 bool isDue(Chore chore, double everySeconds) {
     return now() - state().lastDone.at(static_cast<size_t>(chore)) >= everySeconds;

@@ -6,19 +6,24 @@
 
 namespace Play::Plan {
 
-enum class Chore { SignIn, Upgrades, Tasks, TaskWay, Persuade, Count };
+enum class Chore { SignIn, Upgrades, Tasks, TaskWay, Persuade, NewDishes, Hires, Count };
 
 /// Something bought or a task received: the player is getting on.
 void progressed();
-/// A task received, which may open the panels that were shut.
-void taskReceived();
+/// A task received, which may open the panels that were shut; only the main one ends the saving for it.
+void taskReceived(bool main);
 /// The main task asks for something that costs: nothing else is bought with coins until it is received.
 void saveForTask();
 void stopSaving();
 bool saving();
-/// A panel that the game keeps shut until a later task: it is not tried again before the next task is received.
+/// A panel that the game keeps shut until a later task: it is not tried again before the next task is received, or
+/// for a while, since what stood in its way may have been something else.
 void shut(std::string_view panel);
 bool isShut(std::string_view panel);
+/// Something that a tap on it was refused: it is passed over until the next purchase or task.
+void refuse(std::string_view what);
+bool wasRefused(std::string_view what);
+void forgetRefusals();
 /// Seconds of play since the player last got on, or since it came back to the restaurant.
 double quietFor();
 void cameBack();
@@ -49,5 +54,7 @@ bool shopSeenAt(int coins);
 bool due(Chore chore, double everySeconds);
 /// The same, leaving the chore to be done.
 bool isDue(Chore chore, double everySeconds);
+/// The chore is due at the next look, as something else was done in its place.
+void dueNow(Chore chore);
 
 } // namespace Play::Plan

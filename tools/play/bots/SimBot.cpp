@@ -26,18 +26,20 @@ constexpr double SettlePause = 0.6;
 /// A reward, a story or a tutorial that follows a tap comes within this.
 constexpr double FollowUpPatience = 3;
 /// Upgrades are looked over now and then, when the coins have grown.
-constexpr double UpgradeScanSeconds = 240;
+constexpr double UpgradeScanSeconds = 120;
 constexpr double SignInScanSeconds = 600;
 /// The tasks' dot is looked into at most this often when nothing could be received last time.
 constexpr double TaskLookSeconds = 20;
 constexpr double TaskWaySeconds = 60;
+constexpr double DotLookSeconds = 20;
 /// Serving alone, with nothing to buy, a player goes to earn more elsewhere after this.
-constexpr double RestaurantPatience = 180;
+constexpr double RestaurantPatience = 60;
 /// Somewhere on the screen that holds no button of the restaurant's: a tap there dismisses a reward.
 constexpr Vec2 OpenSpot{0, -560};
-/// A passer-by comes in after this many taps; a player tries one every so often while the attraction lasts.
-constexpr int PersuadeTaps = 5;
-constexpr double PersuadeSeconds = 8;
+/// A passer-by comes in after five taps, and a player taps a couple more for those that miss; one is tried every
+/// few seconds while the attraction lasts.
+constexpr int PersuadeTaps = 7;
+constexpr double PersuadeSeconds = 4;
 /// Where a person is tapped, above the feet that their node stands on, in canvas units.
 constexpr Vec2 BodyAboveFeet{0, 60};
 /// The share of the screen's half-size within which a person is reachable, clear of the HUD at its edges.
@@ -52,6 +54,14 @@ constexpr std::string_view MenuTabs[] = {"FoodList/TabHeader/btn0", "FoodList/Ta
                                          "FoodList/TabHeader/btn2"};
 
 bool shown(const Driver& game, std::string_view tail) { return static_cast<bool>(game.tryFind(tail)); }
+
+/// The bars over the passers-by being talked round, as they read.
+std::vector<std::string> persuasionShown(const Driver& game) {
+    std::vector<std::string> bars;
+    for (const NodeRef& bar : game.findAll("Bubble/CustomerAttractProgress/Text"))
+        if (bar->isShown()) bars.push_back(shownText(bar));
+    return bars;
+}
 
 /// The button that a tutorial's hand points at: the hand stands on the middle of its top edge.
 NodeRef pointedAt(Driver& game, const NodeRef& hand) {
@@ -99,6 +109,18 @@ std::vector<ShopCell> usefulShopCells(const Driver& game) {
     return cells;
 }
 
+/// The grade item that the shop points out when a task leads there: it wiggles a moment after the list comes up.
+NodeRef pointedShopItem(const Driver& game) {
+    const NodeRef content = game.tryFind("BuildList/sv/Viewport/Content");
+    if (!content) return {};
+    for (const NodeRef& row : content->children()) {
+        if (!row->isShown() || !row->name.starts_with("List_")) continue;
+        for (const NodeRef& item : row->children())
+            if (item->isShown() && item->rotation().z != 0) return item;
+    }
+    return {};
+}
+
 } // namespace
 
 SimBot::SimBot() { Plan::cameBack(); }
@@ -107,6 +129,8 @@ SimBot::~SimBot() { Plan::leftRestaurant(); }
 void SimBot::bought() {
     Journal::purchase();
     Plan::progressed();
+    // What was refused may be within reach now: a purchase raises the restaurant's grade.
+    Plan::forgetRefusals();
 }
 
 int SimBot::money(const Driver& game) const { return amountAt(game, "Border/Top/Money/Text").value_or(0); }
@@ -162,6 +186,9 @@ void SimBot::awaitFollowUp(Driver& game) {
 bool SimBot::closeStray(Driver& game) {
     // A refusal or a notice says its piece and is done with.
     if (tapIfShown(game, "Dialog/btnOK", TapPause)) return true;
+    // An offer that asks a yes or no is a video for something extra: the player goes without.
+    if (tapIfShown(game, "DialogOkCancel/btnCancel", TapPause)) return true;
+    if (clearObstacle(game)) return true;
     // A popup's reward that costs nothing, the takings of the time away, is taken before it is closed.
     for (const NodeRef& receive : game.findAll("btnReceive"))
         if (receive->path().find("/Task/") == std::string::npos && tapIfShown(game, receive, SettlePause)) return true;
@@ -170,47 +197,68 @@ bool SimBot::closeStray(Driver& game) {
     return false;
 }
 
+bool SimBot::clearObstacle(Driver& game) {
+    // Clutter that stands where something is to be built is cleared for coins when they suffice.
+    const NodeRef offer = game.tryFind("Bubble/ObstacleRemove/btnOK");
+    const std::optional<int> cost = amountAt(game, "Bubble/ObstacleRemove/Cost/Val");
+    if (!offer || !cost || *cost > money(game)) return false;
+    const int before = money(game);
+    if (!tapIfShown(game, offer, SettlePause)) return false;
+    if (money(game) < before) bought();
+    return true;
+}
+
 bool SimBot::receiveTasks(Driver& game) {
     // The dot says that something is to be received; now and then the main task is looked at for its way anyway.
     const bool dot = shown(game, "Border/Bottom/btnTask/Hint") && Plan::due(Plan::Chore::Tasks, TaskLookSeconds);
     if (!(dot || Plan::due(Plan::Chore::TaskWay, TaskWaySeconds)) ||
         !open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive"))
         return false;
-    const int mainTask = amountAt(game, "Task/Main/TitleRibbon").value_or(0);
+    // The panel numbers the main tasks from 0: the one received is the count of those done.
+    const int mainTask = amountAt(game, "Task/Main/TitleRibbon").value_or(0) + 1;
     if (barFull(game.tryFind("Task/Main/Progress")) && tapIfShown(game, "Task/Main/btnReceive", TapPause)) {
         Journal::taskReceived(mainTask);
-        Plan::taskReceived();
+        Plan::taskReceived(true);
         return true;
     }
-    if (followTask(game)) return true;
-    if (tapIfShown(game, "Task/TabHeader/btn1", SettlePause)) {
-        const NodeRef viewport = game.tryFind("Task/sv/Viewport");
-        for (const NodeRef& item : game.findAll("Task/sv/Viewport/Content/Item")) {
-            const NodeRef receive = item->tryFind("btnReceive");
-            if (!barFull(item->tryFind("Progress")) || dimmed(receive) || !scrollIntoView(game, viewport, receive))
-                continue;
-            game.tap(receive);
-            game.wait(TapPause);
-            Journal::taskReceived(0);
-            Plan::taskReceived();
-            return true;
-        }
+    // The achievements' dot comes first: their rewards are there for the taking, the main task's way is not.
+    if (shown(game, "Task/TabHeader/btn1/Hint") && receiveAchievement(game)) {
+        Plan::dueNow(Plan::Chore::TaskWay);
+        return true;
     }
+    if (tapIfShown(game, "Task/TabHeader/btn0", SettlePause) && followTask(game)) return true;
     tapIfShown(game, "Task/btnClose", TapPause);
     return true;
 }
 
+bool SimBot::receiveAchievement(Driver& game) {
+    if (!tapIfShown(game, "Task/TabHeader/btn1", SettlePause)) return false;
+    const NodeRef viewport = game.tryFind("Task/sv/Viewport");
+    for (const NodeRef& item : game.findAll("Task/sv/Viewport/Content/Item")) {
+        const NodeRef receive = item->tryFind("btnReceive");
+        if (!barFull(item->tryFind("Progress")) || dimmed(receive) || !scrollIntoView(game, viewport, receive))
+            continue;
+        game.tap(receive);
+        game.wait(TapPause);
+        Journal::taskReceived(0);
+        Plan::taskReceived(false);
+        return true;
+    }
+    return false;
+}
+
 bool SimBot::followTask(Driver& game) {
     // The main task names something to get: the coins are kept for it, and its way leads to the panel that has it.
+    const std::string asked = shownText(game.tryFind("Task/Main/Name"));
     if (!tapIfShown(game, "Task/Main/btnGoto", SettlePause)) return false;
     Plan::saveForTask();
     game.wait(SettlePause);
     if (shown(game, "BuildList")) {
-        buyInShop(game);
+        buyInShop(game, true);
     } else if (shown(game, "FoodList")) {
         improveDishes(game, true);
     } else if (shown(game, "Employee/sv")) {
-        improveCrew(game, false);
+        improveCrew(game, false, asked);
     }
     return true;
 }
@@ -219,22 +267,44 @@ bool SimBot::shop(Driver& game) {
     if (Plan::saving() || !shown(game, "Border/Bottom/btnArticle/Hint") || Plan::shopSeenAt(money(game)) ||
         !open(game, "Border/Bottom/btnArticle", "BuildList"))
         return false;
-    buyInShop(game);
+    buyInShop(game, false);
     return true;
 }
 
-void SimBot::buyInShop(Driver& game) {
+void SimBot::buyInShop(Driver& game, bool forTask) {
+    std::vector<ShopCell> cells = usefulShopCells(game);
+    if (const NodeRef pointed = forTask ? pointedShopItem(game) : NodeRef{}) {
+        const NodeRef click = pointed->tryFind("Click");
+        const auto asked = std::ranges::find(cells, click, &ShopCell::click);
+        if (asked != cells.end()) {
+            // What the task asks for is bought first.
+            std::rotate(cells.begin(), asked, asked + 1);
+        } else if (amountAt(game, std::string(pointed->path()) + "/Cost/Val").value_or(0) <= money(game)) {
+            // Not the coins but a finer restaurant or gems stand in the way: other purchases bring it nearer.
+            Plan::stopSaving();
+        } else {
+            // The coins are kept for it; serving and levels bring more.
+            tapIfShown(game, "BuildList/btnClose", TapPause);
+            return;
+        }
+    }
     const NodeRef viewport = game.tryFind("BuildList/sv/Viewport");
-    for (const ShopCell& cell : usefulShopCells(game)) {
-        if (!scrollIntoView(game, viewport, cell.click)) continue;
+    for (const ShopCell& cell : cells) {
+        const std::string path = cell.click->path();
+        if (Plan::wasRefused(path) || !scrollIntoView(game, viewport, cell.click)) continue;
         const int before = money(game);
         game.tap(cell.click);
-        if (!game.waitUntil([&] { return shown(game, "BuildComfirm/BtnList/btnOK"); }, PanelPatience)) break;
-        game.wait(SettlePause);
-        tapIfShown(game, "BuildComfirm/BtnList/btnOK", SettlePause);
-        game.waitUntil([&] { return !shown(game, "BuildComfirm"); }, PanelPatience);
-        // Takings may come in meanwhile, but a purchase takes more than a moment's takings.
-        if (money(game) < before) bought();
+        if (game.waitUntil([&] { return shown(game, "BuildComfirm/BtnList/btnOK"); }, PanelPatience)) {
+            game.wait(SettlePause);
+            tapIfShown(game, "BuildComfirm/BtnList/btnOK", SettlePause);
+            game.waitUntil([&] { return !shown(game, "BuildComfirm"); }, PanelPatience);
+            // Takings may come in meanwhile, but a purchase takes more than a moment's takings.
+            if (money(game) < before) bought();
+            return;
+        }
+        // Clutter in the way is offered for clearing, which the next look takes; anything else refused is left
+        // for the next cell.
+        if (!shown(game, "Bubble/ObstacleRemove/btnOK")) Plan::refuse(path);
         return;
     }
     // Only grades below the ones in use are marked: nothing here is worth it until the coins change.
@@ -245,13 +315,12 @@ void SimBot::buyInShop(Driver& game) {
 bool SimBot::openPage(Driver& game, const NodeRef& viewport, const NodeRef& cell, std::string_view page) {
     if (!scrollIntoView(game, viewport, cell)) return false;
     game.tap(cell);
-    const std::string buy = std::string(page) + "/btnOK";
-    if (game.waitUntil([&] { return shown(game, buy); }, PanelPatience)) {
-        game.wait(TapPause);
-        return true;
-    }
-    // One at the top grade has nothing to buy, and its page is closed again.
-    tapIfShown(game, std::string(page) + "/btnClose", TapPause);
+    // The page comes up with its close button; one at the top grade has nothing to buy, and is closed again.
+    const std::string close = std::string(page) + "/btnClose";
+    if (!game.waitUntil([&] { return shown(game, close); }, PanelPatience)) return false;
+    game.wait(TapPause);
+    if (shown(game, std::string(page) + "/btnOK")) return true;
+    tapIfShown(game, close, TapPause);
     return false;
 }
 
@@ -297,9 +366,18 @@ bool SimBot::improveStaff(Driver& game, bool hiresOnly) {
     return true;
 }
 
-void SimBot::improveCrew(Driver& game, bool hiresOnly) {
+void SimBot::improveCrew(Driver& game, bool hiresOnly, std::string_view asked) {
     const NodeRef viewport = game.tryFind("Employee/sv/Viewport");
-    for (const NodeRef& cell : game.findAll("Employee/sv/Viewport/Content/Item")) {
+    const std::vector<NodeRef> cells = game.findAll("Employee/sv/Viewport/Content/Item");
+    // A task that names someone is about that one alone: the coins are kept for them.
+    const auto isAsked = [&](const NodeRef& cell) {
+        const std::string name = shownText(cell->tryFind("Name"));
+        return !asked.empty() && !name.empty() && asked.find(name) != std::string_view::npos;
+    };
+    const bool named = std::ranges::any_of(cells, isAsked);
+    bool anyWithinGrade = false;
+    for (const NodeRef& cell : cells) {
+        if (named && !isAsked(cell)) continue;
         // One for hire shows a price, one on the staff a grade; one that a task brings shows neither.
         const bool hire = marked(cell, "Hint") || (!hiresOnly && marked(cell, "Cost"));
         const bool upgrade = !hiresOnly && marked(cell, "Grade");
@@ -308,15 +386,21 @@ void SimBot::improveCrew(Driver& game, bool hiresOnly) {
         const int coins = amountAt(game, "EmployeeDetail/Info2/Cost/CostMoney/Val").value_or(0);
         const int grade = amountAt(game, "Border/Top/StoreGrade/Text").value_or(0);
         const int needs = amountAt(game, "EmployeeDetail/Info2/ConditionStoreGrade/Val").value_or(0);
-        // A hire that waits for a finer restaurant is worth no saving yet: the coins go to the shop meanwhile.
-        if (hire && needs > grade) Plan::stopSaving();
+        // What waits for a finer restaurant is worth no saving yet: the coins go to the shop meanwhile.
+        if (named && needs > grade) Plan::stopSaving();
+        anyWithinGrade = anyWithinGrade || needs <= grade;
         const int before = money(game);
         if (coins <= money(game) && needs <= grade && tapIfShown(game, "EmployeeDetail/btnOK", SettlePause)) {
-            if (money(game) < before) bought();
-            return;
+            if (money(game) < before) {
+                bought();
+                return;
+            }
+            // Refused: the notice says why, and the next one on the staff is looked at.
+            tapIfShown(game, "Dialog/btnClose", TapPause);
         }
         tapIfShown(game, "EmployeeDetail/btnClose", TapPause);
     }
+    if (!anyWithinGrade) Plan::stopSaving();
     tapIfShown(game, "Employee/btnClose", TapPause);
 }
 
@@ -335,7 +419,9 @@ bool SimBot::persuade(Driver& game) {
     float lowestY = Screen::canvasSize().y;
     for (const NodeRef& person : game.findAll("Ground")) {
         for (const NodeRef& role : person->children()) {
-            if (!role->isShown() || role->name.starts_with("Article#") || role->name == "Boss") continue;
+            if (!role->isShown() || role->name.starts_with("Article#") || role->name == "Boss" ||
+                unwilling.contains(role.ptr()))
+                continue;
             const std::optional<Vec2> at = Driver::shownAt(role);
             const Vec2 half = Screen::canvasSize() * 0.5f;
             if (!at || std::abs(at->x) > half.x * EdgeShare || std::abs(at->y) > half.y * EdgeShare) continue;
@@ -345,13 +431,22 @@ bool SimBot::persuade(Driver& game) {
             }
         }
     }
-    if (!lowest) return false;
+    if (!lowest) {
+        // The view was moved off the street, to something bought or a bubble: it is dragged back to the door.
+        return panTowards(game, game.tryFind("Bubble/CustomerAttract/Frame"));
+    }
     for (int step = 0; step < PersuadeTaps; ++step) {
         // They may walk off the street between two taps.
         const std::optional<Vec2> at = lowest ? Driver::shownAt(lowest) : std::nullopt;
         if (!at) break;
+        const std::vector<std::string> before = persuasionShown(game);
         game.tap(*at + BodyAboveFeet);
         game.wait(TapPause);
+        // One whose kind does not come in yet says so, and no bar moves: another passer-by is tried instead.
+        if (persuasionShown(game) == before) {
+            unwilling.insert(lowest.ptr());
+            break;
+        }
     }
     return true;
 }
@@ -368,17 +463,21 @@ bool SimBot::serve(Driver& game) {
     return false;
 }
 
+bool SimBot::panTowards(Driver& game, const NodeRef& node) {
+    if (!node) return false;
+    const Vec2 from{0, 0};
+    const Vec2 offset = from - node->worldRect().center();
+    const float reach = Screen::canvasSize().y * PanShare;
+    game.drag(from, from + glm::clamp(offset, Vec2(-reach), Vec2(reach)), PanSeconds);
+    game.wait(SettlePause);
+    return true;
+}
+
 bool SimBot::tapInWorld(Driver& game, std::string_view bubble) {
     const NodeRef node = game.tryFind(bubble);
     if (!node) return false;
-    if (!game.canTap(node)) {
-        // Off the screen or under the HUD: the restaurant is dragged until it is in the middle.
-        const Vec2 from{0, 0};
-        const Vec2 offset = from - node->worldRect().center();
-        const float reach = Screen::canvasSize().y * PanShare;
-        game.drag(from, from + glm::clamp(offset, Vec2(-reach), Vec2(reach)), PanSeconds);
-        game.wait(SettlePause);
-    }
+    // Off the screen or under the HUD: the restaurant is dragged until it is in the middle.
+    if (!game.canTap(node)) panTowards(game, node);
     return tapIfShown(game, node, SettlePause);
 }
 
@@ -414,15 +513,23 @@ bool SimBot::leaveForCurrency(Driver& game) {
 void SimBot::act(Driver& game) {
     if (const std::optional<int> grade = amountAt(game, "Border/Top/StoreGrade/Text")) Journal::storeGrade(*grade);
     if (followHand(game) || tapThrough(game) || closeStray(game) || receiveTasks(game) || shop(game)) return;
-    if (shown(game, "Border/Bottom/btnMenu/Hint") && improveMenu(game, true)) return;
-    if (shown(game, "Border/Bottom/btnEmployee/Hint") && improveStaff(game, true)) return;
+    // A dot may stand for something that waits on recipes or a finer restaurant: it is looked into now and then,
+    // not at every look, or the panel would be all the player ever opened.
+    if (!Plan::saving() && shown(game, "Border/Bottom/btnMenu/Hint") &&
+        Plan::due(Plan::Chore::NewDishes, DotLookSeconds) && improveMenu(game, true))
+        return;
+    if (!Plan::saving() && shown(game, "Border/Bottom/btnEmployee/Hint") &&
+        Plan::due(Plan::Chore::Hires, DotLookSeconds) && improveStaff(game, true))
+        return;
     if (!Plan::saving() && Plan::due(Plan::Chore::Upgrades, UpgradeScanSeconds)) {
         const bool menu = improveMenu(game, false);
         if (improveStaff(game, false) || menu) return;
     }
     // The takings of the time away open a popup of their own, which the next look takes and closes.
-    if (signIn(game) || serve(game) || tapIfShown(game, "Bubble/AutoIncome/Frame", TapPause) || persuade(game) ||
-        leaveForCurrency(game))
+    // A passer-by is talked round now and then even while the bubbles never stop, or none would ever come in; and
+    // a player who has long got nowhere leaves however busy the floor is.
+    if (signIn(game) || persuade(game) || leaveForCurrency(game) || serve(game) ||
+        tapIfShown(game, "Bubble/AutoIncome/Frame", TapPause))
         return;
     game.wait(IdlePause);
 }

@@ -3,6 +3,8 @@
 // sign-in, serves by hand, and leaves for a level or the merge board when what it wants costs what they pay.
 #pragma once
 
+#include <set>
+
 #include "play/Bot.h"
 
 namespace Play {
@@ -22,7 +24,10 @@ private:
     bool tapThrough(Driver& game);
     void awaitFollowUp(Driver& game);
     bool closeStray(Driver& game);
+    bool clearObstacle(Driver& game);
     bool receiveTasks(Driver& game);
+    /// Receives one achievement whose bar is full; returns whether there was one.
+    bool receiveAchievement(Driver& game);
     /// Goes the way that the main task shows, when it shows one.
     bool followTask(Driver& game);
     bool shop(Driver& game);
@@ -31,20 +36,27 @@ private:
     /// Opens the page of a cell of a list; returns whether it offers something to buy, and otherwise closes it.
     bool openPage(Driver& game, const NodeRef& viewport, const NodeRef& cell, std::string_view page);
     /// What is done in each panel once it is open; each closes its panel.
-    void buyInShop(Driver& game);
+    /// `forTask`: the task's way led here, and what the shop points out comes first.
+    void buyInShop(Driver& game, bool forTask);
     void improveDishes(Driver& game, bool newDishesOnly);
-    void improveCrew(Driver& game, bool hiresOnly);
+    /// `asked`: the main task's words, which may name the one to hire or upgrade.
+    void improveCrew(Driver& game, bool hiresOnly, std::string_view asked = {});
     bool signIn(Driver& game);
     /// Taps a passer-by until they come in, while the attraction shown over the door lasts.
     bool persuade(Driver& game);
     bool leaveForCurrency(Driver& game);
     /// Taps a bubble over the restaurant, dragging the restaurant into view first when it is off the screen.
     bool tapInWorld(Driver& game, std::string_view bubble);
+    /// Drags the restaurant a step towards bringing `node` to the middle of the screen; returns whether there was one.
+    static bool panTowards(Driver& game, const NodeRef& node);
 
     /// Opens a panel from its button on the HUD; returns whether `shown` came up.
     bool open(Driver& game, std::string_view button, std::string_view shown);
     int money(const Driver& game) const;
     static void bought();
+
+    /// Passers-by who would not come in: their kind is not yet among the customers.
+    std::set<const Node*> unwilling;
 };
 
 } // namespace Play

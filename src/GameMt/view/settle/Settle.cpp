@@ -44,7 +44,6 @@ constexpr float Money2DropSeconds = 1;
 constexpr float Money2FlyDelaySeconds = 1;
 /// Units a second.
 constexpr float Money2FlySpeed = 700;
-constexpr int Money2Paid = 1;
 constexpr const char* CoinTemplate = "General/Coin";
 constexpr const char* CoinPrefix = "Coin";
 
@@ -267,17 +266,17 @@ void SettleStep3::exe1() {
     counter.root->setPosition(place + Engine::Vec3(0, Money2DropFrom, 0));
     Engine::moveTo(counter.root, place, Money2DropSeconds);
 
-    Common::Account::ins().money2 += Money2Paid;
+    Common::Account::ins().money2 += Settle::Money2Paid;
     Common::AccountPersist::save();
     Ui::UiCongratsPass& pass = layer().congratsPass;
-    pass.awardMoney2.val->setText(Money2Paid);
+    pass.awardMoney2.val->setText(Settle::Money2Paid);
 
     const Engine::NodeRef hud = Ui::UiMain::ins().root;
     const Engine::NodeRef from = pass.awardMoney2.icon->node();
     const Engine::NodeRef target = counter.icon->node();
     Engine::after(hud, Money2FlyDelaySeconds, [hud, from, target] {
         if (!hud || !from || !target) return;
-        for (int i = 0; i < Money2Paid; ++i)
+        for (int i = 0; i < Settle::Money2Paid; ++i)
             Common::MoneyFly::money2(hud, Engine::Vec2(hud->toLocal(from->worldPosition())), target, Money2FlySpeed,
                                      [] { layer().money2.refresh(); });
     });

@@ -14,6 +14,8 @@ namespace Settle {
 inline constexpr int BannerCoins = 50;
 /// Points for each move left.
 inline constexpr int ScorePerStep = 200;
+/// The second currency that a won level pays.
+inline constexpr int Money2Paid = 1;
 
 /// The moves left when the level was won.
 inline int stepLeft = 0;
