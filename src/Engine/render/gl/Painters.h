@@ -19,12 +19,14 @@ public:
 
 private:
     void growIndices(size_t quadCount);
-    const Program& programFor(int textureCount);
+    /// `atlasSlot` is `textureCount` when the batch shows no atlas page.
+    const Program& programFor(int textureCount, int atlasSlot);
 
     TextureLookup textureName;
     Geometry geometry;
     size_t indexedQuads = 0;
-    std::array<std::optional<Program>, QuadBatches::MaxTextures + 1> programs;
+    static constexpr size_t Counts = QuadBatches::MaxTextures + 1;
+    std::array<std::array<std::optional<Program>, Counts>, Counts> programs;
 };
 
 class MeshPainter {

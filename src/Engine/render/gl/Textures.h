@@ -16,15 +16,18 @@ public:
 
     /// Begins decoding the page on another thread, unless that has been done.
     void request(int page);
-    /// Waits for the page if need be.
-    GLuint get(int page);
+    /// Makes the page a layer of `texture`, waiting for it if need be.
+    void load(int page);
+    /// The array of every page that has been loaded.
+    GLuint texture();
 
 private:
     struct Page {
         std::future<std::vector<Atlas::Level>> decoding;
-        std::unique_ptr<Texture2D> texture;
+        bool loaded = false;
     };
     std::vector<Page> pages;
+    std::optional<TextureArray> layers;
 };
 
 class GlyphTexture {
