@@ -98,7 +98,7 @@ void Backend::drawWorld(const Frame& frame) {
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    quads.draw(frame.sky, Mat4(1));
+    quads.draw(frame.sky, Mat4(1), atlas.layerOfPage());
     glDepthMask(GL_TRUE);
     painter.begin(pass.atmosphere);
     glEnable(GL_CULL_FACE);
@@ -106,7 +106,7 @@ void Backend::drawWorld(const Frame& frame) {
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    quads.draw(frame.worldQuads, pass.projection, pass.atmosphere.fogRange);
+    quads.draw(frame.worldQuads, pass.projection, atlas.layerOfPage(), pass.atmosphere.fogRange);
     glDepthMask(GL_TRUE);
     world->end();
 }
@@ -132,7 +132,7 @@ void Backend::drawFigures(const Frame& frame) {
 
 void Backend::drawCanvases(const Frame& frame) {
     clear(Backdrop, GL_COLOR_BUFFER_BIT);
-    quads.draw(frame.canvasQuads, flatProjection(frame.windowRect));
+    quads.draw(frame.canvasQuads, flatProjection(frame.windowRect), atlas.layerOfPage());
 }
 
 MeshPainter& Backend::beginMeshes(const Atmosphere& atmosphere) {

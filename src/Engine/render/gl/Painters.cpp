@@ -34,7 +34,8 @@ QuadPainter::QuadPainter(TextureLookup lookup) : textureName(std::move(lookup)) 
     Geometry::attribute<Corner>(4, 1, GL_UNSIGNED_BYTE, false, offsetof(Corner, page));
 }
 
-void QuadPainter::draw(const QuadBatches& quads, const Mat4& projection, Vec2 fogRange) {
+void QuadPainter::draw(const QuadBatches& quads, const Mat4& projection, std::span<const float> layerOfPage,
+                       Vec2 fogRange) {
     glBindVertexArray(geometry.array);
     glBindBuffer(GL_ARRAY_BUFFER, geometry.vertices);
     Geometry::fill(GL_ARRAY_BUFFER, quads.quads(), GL_STREAM_DRAW);
@@ -47,6 +48,7 @@ void QuadPainter::draw(const QuadBatches& quads, const Mat4& projection, Vec2 fo
         program.use();
         glUniformMatrix4fv(program.uniform("projection"), 1, GL_FALSE, &projection[0][0]);
         setFog(program, fogRange);
+        glUniform1fv(program.uniform("layerOfPage"), static_cast<GLsizei>(layerOfPage.size()), layerOfPage.data());
         for (int slot = 0; slot < batch.textureCount; ++slot) {
             glActiveTexture(GL_TEXTURE0 + slot);
             glBindTexture(slot == atlasSlot ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D, textureName(textures[slot]));

@@ -15,7 +15,9 @@ public:
     using TextureLookup = std::function<GLuint(Texture)>;
 
     explicit QuadPainter(TextureLookup lookup);
-    void draw(const QuadBatches& quads, const Mat4& projection, Vec2 fogRange = Vec2(0));
+    /// `layerOfPage` tells where each atlas page lies in `Texture::Atlas`.
+    void draw(const QuadBatches& quads, const Mat4& projection, std::span<const float> layerOfPage,
+              Vec2 fogRange = Vec2(0));
 
 private:
     void growIndices(size_t quadCount);

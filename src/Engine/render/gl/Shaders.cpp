@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/core/Lighting.h"
 #include "Engine/core/MeshData.h"
+#include "Engine/render/Atlas.h"
 #include "Engine/render/Frame.h"
 
 namespace Engine::Gl::Shaders {
@@ -40,7 +42,7 @@ std::string raisedToShininess() {
 } // namespace
 
 std::string quadVertex() {
-    return Prelude + FogAmount + R"(
+    return Prelude + FogAmount + fmt::format("uniform float layerOfPage[{}];\n", std::max(Atlas::pageCount(), 1)) + R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerPaint;
@@ -57,7 +59,7 @@ void main() {
     uv = cornerUv;
     paint = cornerPaint * (1.0 - fogAt(position.z));
     slot = cornerSlot;
-    page = cornerPage;
+    page = layerOfPage[int(cornerPage)];
 })";
 }
 

@@ -38,19 +38,38 @@ void AtlasTextures::load(int page) {
     if (entry.loaded) return;
     request(page);
     const std::vector<Atlas::Level> levels = entry.decoding.get();
-    glBindTexture(GL_TEXTURE_2D_ARRAY, texture());
+    if (layerCount == capacity) makeRoom();
+    const int layer = layerCount++;
+    glBindTexture(GL_TEXTURE_2D_ARRAY, *layers);
     for (int i = 0; i < std::min<int>(std::ssize(levels), Atlas::MipLevels); ++i) {
         const Vec2i size = levels[i].size, layerSize = glm::max(Atlas::layerSize() >> i, Vec2i(1));
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, i, 0, 0, page, size.x, size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, i, 0, 0, layer, size.x, size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                         levels[i].pixels.get());
-        clearBeside(size, layerSize, i, page);
+        clearBeside(size, layerSize, i, layer);
     }
+    layerOf[page] = static_cast<float>(layer);
     entry.loaded = true;
 }
 
-GLuint AtlasTextures::texture() {
-    if (!layers) layers.emplace(Atlas::layerSize(), std::max(Atlas::pageCount(), 1), GL_RGBA8, Atlas::MipLevels);
-    return *layers;
+void AtlasTextures::makeRoom() {
+    // Room for every page whose sprites the game has looked up keeps the copies few, and a software renderer, which
+    // holds every layer of the storage in memory, no larger than it must be.
+    int wanted = 0;
+    for (int page = 0; page < Atlas::pageCount(); ++page) wanted += Atlas::isWanted(page) && !pages[page].loaded;
+    capacity = std::max(capacity + 1, layerCount + wanted);
+    auto larger = std::make_unique<TextureArray>(Atlas::layerSize(), capacity, GL_RGBA8, Atlas::MipLevels);
+    if (layers) {
+        const Framebuffer reading;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+        for (int layer = 0; layer < layerCount; ++layer)
+            for (int level = 0; level < Atlas::MipLevels; ++level) {
+                const Vec2i size = glm::max(Atlas::layerSize() >> level, Vec2i(1));
+                glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, *layers, level, layer);
+                glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, 0, 0, size.x, size.y);
+            }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    }
+    layers = std::move(larger);
 }
 
 GLuint GlyphTexture::get() {
