@@ -8,8 +8,11 @@
 #include "Engine/anim/Particles.h"
 #include "Engine/core/Lighting.h"
 #include "Engine/core/MeshData.h"
+#include "Engine/render/Atlas.h"
 #include "Engine/render/Camera.h"
+#include "Engine/render/Quad.h"
 #include "Engine/render/Renderer.h"
+#include "Engine/render/Sprite.h"
 #include "Engine/scene/NodeBuilder.h"
 #include "Engine/ui/Canvas.h"
 #include "support/GameTest.h"
@@ -96,6 +99,63 @@ TEST_F(RenderTest, ANineSlicedImageKeepsItsBordersAsTheyAre) {
         seen.insert({int(native.r * 255), int(native.g * 255), int(native.b * 255)});
     }
     EXPECT_GT(seen.size(), 2u) << "the border is not all one colour, so a stretched one would show";
+}
+
+TEST_F(RenderTest, PagesOfTheAtlasShareOneTextureInABatchAndEachQuadKeepsItsOwn) {
+    QuadBatches quads;
+    Quad quad{};
+    for (Texture texture : {Texture(2), Texture(0), Texture::Glyphs, Texture(2), Texture::None})
+        quads.add(quad, texture, 0);
+    ASSERT_EQ(quads.batches().size(), 1u);
+    const QuadBatches::Batch& batch = quads.batches()[0];
+    EXPECT_THAT(std::span(batch.textures).first(batch.textureCount),
+                testing::ElementsAre(Texture::Atlas, Texture::Glyphs));
+    std::vector<std::pair<int, int>> slotAndPage;
+    for (const Quad& added : quads.quads()) slotAndPage.emplace_back(added[3].slot, added[3].page);
+    EXPECT_THAT(slotAndPage, testing::ElementsAre(std::pair(0, 2), std::pair(0, 0), std::pair(1, 0), std::pair(0, 2),
+                                                  std::pair(QuadBatches::MaxTextures, 0)));
+    EXPECT_THAT(quads.pages(), testing::UnorderedElementsAre(Texture(0), Texture(2)));
+}
+
+TEST_F(RenderTest, ASpriteOnAPageSmallerThanTheOthersShowsItsOwnPixels) {
+    // One page as high as the atlas's largest and one far lower: both must be read where their sprites lie.
+    for (const char* name : {"Common/Avatar/Cat_001", "Game/Board/Border1"}) {
+        SCOPED_TRACE(name);
+        const Sprite* sprite = Sprites::get(name);
+        ASSERT_NE(sprite, nullptr);
+        const std::vector<Atlas::Level> levels = Atlas::decode(sprite->atlas);
+        const Atlas::Level& page = levels[0];
+        const Vec2 layer(Atlas::layerSize());
+        const Vec2 topLeft = Vec2(sprite->uv.min.x, sprite->uv.max.y) * layer;
+        const Vec2 texels = Vec2(sprite->uv.max.x, sprite->uv.min.y) * layer - topLeft;
+
+        // Magnified, so that the sharpest level is drawn.
+        const Vec2 size = texels * 2.0f;
+        build(fmt::format(R"(<canvas><image stretch="0" color="#000000"/><image sprite="{}" size="{},{}"/></canvas>)",
+                          name, size.x, size.y));
+        const auto texel = [&](Vec2i at) {
+            const uint8_t* p = &page.pixels[(static_cast<size_t>(at.y) * page.size.x + at.x) * 4];
+            return Color(p[0], p[1], p[2], p[3]) / 255.0f;
+        };
+        int compared = 0;
+        for (float u = 0.1f; u < 0.95f; u += 0.1f)
+            for (float v = 0.1f; v < 0.95f; v += 0.1f) {
+                const Vec2i spot(topLeft + texels * Vec2(u, v));
+                // Only where the picture is opaque and even, so that filtering cannot move the colour.
+                bool even = true;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const Color near = texel(spot + Vec2i(dx, dy));
+                        even = even && near.a == 1 && glm::distance(Vec3(near), Vec3(texel(spot))) < 0.01f;
+                    }
+                if (!even) continue;
+                const Vec2 fraction = (Vec2(spot) + 0.5f - topLeft) / texels;
+                const Vec2 world = size * Vec2(fraction.x - 0.5f, 0.5f - fraction.y);
+                EXPECT_LT(glm::distance(Vec3(at(world)), Vec3(texel(spot))), 0.05f) << u << ", " << v;
+                ++compared;
+            }
+        EXPECT_GT(compared, 3);
+    }
 }
 
 TEST_F(RenderTest, GroupAlphaAndClipsHoldForAWholeSubtree) {

@@ -52,11 +52,18 @@ Polygon cutAt(const Polygon& polygon, int axis, float edge, float side) {
 void QuadBatches::clear() {
     allQuads.clear();
     allBatches.clear();
+    pagesShown.clear();
 }
 
 void QuadBatches::add(const Quad& quad, Texture texture, float coverage) {
-    const uint8_t slot = slotFor(texture, coverage);
-    for (Corner& corner : allQuads.emplace_back(quad)) corner.slot = slot;
+    const uint8_t page = isAtlasPage(texture) ? static_cast<uint8_t>(texture) : 0;
+    if (isAtlasPage(texture) && std::ranges::find(pagesShown, texture) == pagesShown.end())
+        pagesShown.push_back(texture);
+    const uint8_t slot = slotFor(isAtlasPage(texture) ? Texture::Atlas : texture, coverage);
+    for (Corner& corner : allQuads.emplace_back(quad)) {
+        corner.slot = slot;
+        corner.page = page;
+    }
     ++allBatches.back().quadCount;
     allBatches.back().coverage += coverage;
 }

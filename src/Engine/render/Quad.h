@@ -10,8 +10,11 @@
 
 namespace Engine {
 
-/// What a quad samples. The values from zero up are the pages of the sprite atlas.
-enum class Texture : int16_t { None = -1, Glyphs = -2, Figures = -3, World = -4 };
+/// What a quad samples. The values from zero up are the pages of the sprite atlas, which the GPU holds as the layers
+/// of one texture, `Atlas`: a batch samples it once whichever of its pages each quad shows.
+enum class Texture : int16_t { None = -1, Glyphs = -2, Figures = -3, World = -4, Atlas = -5 };
+
+inline bool isAtlasPage(Texture texture) { return static_cast<int>(texture) >= 0; }
 
 /// Red, green, blue and alpha, premultiplied: with no alpha it adds light instead of covering.
 using Paint = std::array<uint8_t, 4>;
@@ -22,6 +25,8 @@ struct Corner {
     Paint paint;
     /// Which of its batch's textures the quad samples; one past them for none.
     uint8_t slot = 0;
+    /// The layer of `Texture::Atlas`, when that is what the slot holds.
+    uint8_t page = 0;
 };
 
 /// The corners in order round the edge.
@@ -55,12 +60,15 @@ public:
 
     std::span<const Quad> quads() const { return allQuads; }
     std::span<const Batch> batches() const { return allBatches; }
+    /// Every atlas page that some quad shows, each once.
+    std::span<const Texture> pages() const { return pagesShown; }
 
 private:
     uint8_t slotFor(Texture texture, float coverage);
 
     std::vector<Quad> allQuads;
     std::vector<Batch> allBatches;
+    std::vector<Texture> pagesShown;
 };
 
 } // namespace Engine

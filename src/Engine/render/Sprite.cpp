@@ -13,8 +13,6 @@
 namespace Engine {
 namespace {
 
-/// Beyond these, the padding between sprites would no longer keep neighbours apart.
-constexpr size_t MipLevels = 4;
 constexpr int Channels = 4;
 
 Vec4 numbersIn(pugi::xml_attribute attribute, Vec4 fallback) {
@@ -23,13 +21,13 @@ Vec4 numbersIn(pugi::xml_attribute attribute, Vec4 fallback) {
     return fallback;
 }
 
-Sprite readSprite(pugi::xml_node entry, int page) {
-    const auto pair = [](pugi::xml_node node, const char* x, const char* y) {
-        return Vec2(node.attribute(x).as_int(), node.attribute(y).as_int());
-    };
-    const Vec2 pageSize = pair(entry.parent(), "width", "height");
-    const Vec2 topLeft = pair(entry, "x", "y") / pageSize;
-    const Vec2 bottomRight = topLeft + pair(entry, "w", "h") / pageSize;
+Vec2i pairIn(pugi::xml_node node, const char* x, const char* y) {
+    return {node.attribute(x).as_int(), node.attribute(y).as_int()};
+}
+
+Sprite readSprite(pugi::xml_node entry, int page, Vec2 layerSize) {
+    const Vec2 topLeft = Vec2(pairIn(entry, "x", "y")) / layerSize;
+    const Vec2 bottomRight = topLeft + Vec2(pairIn(entry, "w", "h")) / layerSize;
     const Vec4 border = numbersIn(entry.attribute("border"), Vec4(0));
     return {.name = entry.attribute("name").value(),
             .size = Vec2(numbersIn(entry.attribute("size"), Vec4(0))),
@@ -44,9 +42,14 @@ struct Catalog {
         const std::filesystem::path file = Files::shippedFolder() / "sprites.xml";
         pugi::xml_document document;
         if (!document.load_file(file.c_str())) Log::error("Cannot read {}", file.string());
+        // Whole multiples of the smallest mipmap keep every level of a page aligned with its layer.
+        constexpr int Alignment = 1 << (Atlas::MipLevels - 1);
+        for (pugi::xml_node atlas : document.child("sprites").children("atlas"))
+            layerSize = glm::max(layerSize, (pairIn(atlas, "width", "height") + Alignment - 1) / Alignment * Alignment);
         for (pugi::xml_node atlas : document.child("sprites").children("atlas")) {
             for (pugi::xml_node entry : atlas.children("sprite"))
-                sprites.emplace(entry.attribute("name").value(), readSprite(entry, static_cast<int>(files.size())));
+                sprites.emplace(entry.attribute("name").value(),
+                                readSprite(entry, static_cast<int>(files.size()), Vec2(layerSize)));
             files.push_back(Files::shippedFolder() / atlas.attribute("file").value());
         }
         wanted.resize(files.size());
@@ -55,6 +58,7 @@ struct Catalog {
     std::map<std::string, Sprite, std::less<>> sprites;
     std::vector<std::filesystem::path> files;
     std::vector<bool> wanted;
+    Vec2i layerSize{1};
 };
 
 Catalog& catalog() {
@@ -114,12 +118,14 @@ const Sprite* Sprites::namedIn(const Element& element, std::string_view path) {
 
 int Atlas::pageCount() { return static_cast<int>(catalog().files.size()); }
 
+Vec2i Atlas::layerSize() { return catalog().layerSize; }
+
 bool Atlas::isWanted(int page) { return catalog().wanted[page]; }
 
 std::vector<Atlas::Level> Atlas::decode(int page) {
     std::vector<Level> levels;
     levels.push_back(readPremultiplied(catalog().files[page]));
-    while (levels.size() < MipLevels && std::min(levels.back().size.x, levels.back().size.y) > 1)
+    while (std::ssize(levels) < Atlas::MipLevels && std::min(levels.back().size.x, levels.back().size.y) > 1)
         levels.push_back(halved(levels.back()));
     return levels;
 }

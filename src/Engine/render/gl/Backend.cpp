@@ -63,10 +63,11 @@ std::vector<uint8_t> Backend::drawToMemory(const Frame& frame) {
 
 void Backend::drawOffscreenPasses(const Frame& frame) {
     // All the pages of this frame decode side by side before the first is waited for.
-    for (const QuadBatches* list : {&frame.worldQuads, &frame.canvasQuads})
-        for (const QuadBatches::Batch& batch : list->batches())
-            for (Texture texture : std::span(batch.textures).first(batch.textureCount))
-                if (static_cast<int>(texture) >= 0) atlas.request(static_cast<int>(texture));
+    const std::array<const QuadBatches*, 2> lists{&frame.worldQuads, &frame.canvasQuads};
+    for (const QuadBatches* list : lists)
+        for (Texture page : list->pages()) atlas.request(static_cast<int>(page));
+    for (const QuadBatches* list : lists)
+        for (Texture page : list->pages()) atlas.load(static_cast<int>(page));
 
     if (frame.world)
         drawWorld(frame);
@@ -97,7 +98,7 @@ void Backend::drawWorld(const Frame& frame) {
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    quads.draw(frame.sky, Mat4(1));
+    quads.draw(frame.sky, Mat4(1), atlas.layerOfPage());
     glDepthMask(GL_TRUE);
     painter.begin(pass.atmosphere);
     glEnable(GL_CULL_FACE);
@@ -105,7 +106,7 @@ void Backend::drawWorld(const Frame& frame) {
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    quads.draw(frame.worldQuads, pass.projection, pass.atmosphere.fogRange);
+    quads.draw(frame.worldQuads, pass.projection, atlas.layerOfPage(), pass.atmosphere.fogRange);
     glDepthMask(GL_TRUE);
     world->end();
 }
@@ -131,7 +132,7 @@ void Backend::drawFigures(const Frame& frame) {
 
 void Backend::drawCanvases(const Frame& frame) {
     clear(Backdrop, GL_COLOR_BUFFER_BIT);
-    quads.draw(frame.canvasQuads, flatProjection(frame.windowRect));
+    quads.draw(frame.canvasQuads, flatProjection(frame.windowRect), atlas.layerOfPage());
 }
 
 MeshPainter& Backend::beginMeshes(const Atmosphere& atmosphere) {
@@ -147,7 +148,7 @@ GLuint Backend::textureName(Texture texture) {
     case Texture::Glyphs: return glyphs.get();
     case Texture::Figures: return figures->texture;
     case Texture::World: return world->texture;
-    default: return atlas.get(static_cast<int>(texture));
+    default: return atlas.texture();
     }
 }
 

@@ -39,6 +39,14 @@ Texture2D::Texture2D(Vec2i size, GLenum format, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+TextureArray::TextureArray(Vec2i size, int layers, GLenum format, int levels) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, *this);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, format, size.x, size.y, layers);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 Program::Program(const std::string& vertexSource, const std::string& fragmentSource) : name(glCreateProgram()) {
     attachShader(name, GL_VERTEX_SHADER, vertexSource);
     attachShader(name, GL_FRAGMENT_SHADER, fragmentSource);

@@ -34,6 +34,12 @@ public:
     Texture2D(Vec2i size, GLenum format, int levels = 1);
 };
 
+/// Layers of one size, filtered and clamped like `Texture2D`, and left bound.
+class TextureArray : public Name<glGenTextures, glDeleteTextures> {
+public:
+    TextureArray(Vec2i size, int layers, GLenum format, int levels);
+};
+
 class Program {
 public:
     /// Throws with the compiler's message.

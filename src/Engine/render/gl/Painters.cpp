@@ -4,6 +4,7 @@
 #include <glm/mat3x4.hpp>
 #include <glm/matrix.hpp>
 
+#include <algorithm>
 #include <bit>
 
 #include "Engine/render/MeshAsset.h"
@@ -30,22 +31,27 @@ QuadPainter::QuadPainter(TextureLookup lookup) : textureName(std::move(lookup)) 
     Geometry::attribute<Corner>(1, 2, GL_FLOAT, false, offsetof(Corner, uv));
     Geometry::attribute<Corner>(2, 4, GL_UNSIGNED_BYTE, true, offsetof(Corner, paint));
     Geometry::attribute<Corner>(3, 1, GL_UNSIGNED_BYTE, false, offsetof(Corner, slot));
+    Geometry::attribute<Corner>(4, 1, GL_UNSIGNED_BYTE, false, offsetof(Corner, page));
 }
 
-void QuadPainter::draw(const QuadBatches& quads, const Mat4& projection, Vec2 fogRange) {
+void QuadPainter::draw(const QuadBatches& quads, const Mat4& projection, std::span<const float> layerOfPage,
+                       Vec2 fogRange) {
     glBindVertexArray(geometry.array);
     glBindBuffer(GL_ARRAY_BUFFER, geometry.vertices);
     Geometry::fill(GL_ARRAY_BUFFER, quads.quads(), GL_STREAM_DRAW);
     growIndices(quads.quads().size());
 
     for (const QuadBatches::Batch& batch : quads.batches()) {
-        const Program& program = programFor(batch.textureCount);
+        const auto textures = std::span(batch.textures).first(batch.textureCount);
+        const auto atlasSlot = static_cast<int>(std::ranges::find(textures, Texture::Atlas) - textures.begin());
+        const Program& program = programFor(batch.textureCount, atlasSlot);
         program.use();
         glUniformMatrix4fv(program.uniform("projection"), 1, GL_FALSE, &projection[0][0]);
         setFog(program, fogRange);
+        glUniform1fv(program.uniform("layerOfPage"), static_cast<GLsizei>(layerOfPage.size()), layerOfPage.data());
         for (int slot = 0; slot < batch.textureCount; ++slot) {
             glActiveTexture(GL_TEXTURE0 + slot);
-            glBindTexture(GL_TEXTURE_2D, textureName(batch.textures[slot]));
+            glBindTexture(slot == atlasSlot ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D, textureName(textures[slot]));
         }
         drawTriangles(batch.firstQuad * QuadIndices.size(), batch.quadCount * QuadIndices.size());
     }
@@ -60,10 +66,10 @@ void QuadPainter::growIndices(size_t quadCount) {
     Geometry::fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
 }
 
-const Program& QuadPainter::programFor(int textureCount) {
-    std::optional<Program>& program = programs[textureCount];
+const Program& QuadPainter::programFor(int textureCount, int atlasSlot) {
+    std::optional<Program>& program = programs[textureCount][atlasSlot];
     if (!program) {
-        program.emplace(Shaders::quadVertex(), Shaders::quadFragment(textureCount)).use();
+        program.emplace(Shaders::quadVertex(), Shaders::quadFragment(textureCount, atlasSlot)).use();
         for (int slot = 0; slot < textureCount; ++slot)
             glUniform1i(program->uniform(fmt::format("texture{}", slot).c_str()), slot);
     }

@@ -15,16 +15,20 @@ public:
     using TextureLookup = std::function<GLuint(Texture)>;
 
     explicit QuadPainter(TextureLookup lookup);
-    void draw(const QuadBatches& quads, const Mat4& projection, Vec2 fogRange = Vec2(0));
+    /// `layerOfPage` tells where each atlas page lies in `Texture::Atlas`.
+    void draw(const QuadBatches& quads, const Mat4& projection, std::span<const float> layerOfPage,
+              Vec2 fogRange = Vec2(0));
 
 private:
     void growIndices(size_t quadCount);
-    const Program& programFor(int textureCount);
+    /// `atlasSlot` is `textureCount` when the batch shows no atlas page.
+    const Program& programFor(int textureCount, int atlasSlot);
 
     TextureLookup textureName;
     Geometry geometry;
     size_t indexedQuads = 0;
-    std::array<std::optional<Program>, QuadBatches::MaxTextures + 1> programs;
+    static constexpr size_t Counts = QuadBatches::MaxTextures + 1;
+    std::array<std::array<std::optional<Program>, Counts>, Counts> programs;
 };
 
 class MeshPainter {

@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/core/Lighting.h"
 #include "Engine/core/MeshData.h"
+#include "Engine/render/Atlas.h"
 #include "Engine/render/Frame.h"
 
 namespace Engine::Gl::Shaders {
@@ -40,35 +42,41 @@ std::string raisedToShininess() {
 } // namespace
 
 std::string quadVertex() {
-    return Prelude + FogAmount + R"(
+    return Prelude + FogAmount + fmt::format("uniform float layerOfPage[{}];\n", std::max(Atlas::pageCount(), 1)) + R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerPaint;
 layout(location = 3) in float cornerSlot;
+layout(location = 4) in float cornerPage;
 uniform mat4 projection;
 out vec2 uv;
 out vec4 paint;
 flat out float slot;
+flat out float page;
 
 void main() {
     gl_Position = projection * vec4(position, 1.0);
     uv = cornerUv;
     paint = cornerPaint * (1.0 - fogAt(position.z));
     slot = cornerSlot;
+    page = layerOfPage[int(cornerPage)];
 })";
 }
 
-std::string quadFragment(int textureCount) {
+std::string quadFragment(int textureCount, int atlasSlot) {
     // The bias keeps the sharper mipmap a little longer.
     std::string samplers, choice;
     for (int i = 0; i < textureCount; ++i) {
-        samplers += fmt::format("uniform sampler2D texture{};\n", i);
-        choice += fmt::format("slot == {0}.0 ? texture(texture{0}, uv, -0.35) : ", i);
+        const bool isAtlas = i == atlasSlot;
+        samplers += fmt::format("uniform {} texture{};\n", isAtlas ? "highp sampler2DArray" : "sampler2D", i);
+        choice +=
+            fmt::format("slot == {0}.0 ? texture(texture{0}, {1}, -0.35) : ", i, isAtlas ? "vec3(uv, page)" : "uv");
     }
     return Prelude + samplers + R"(
 in vec2 uv;
 in vec4 paint;
 flat in float slot;
+flat in float page;
 out vec4 pixel;
 
 void main() { pixel = paint * ()" +

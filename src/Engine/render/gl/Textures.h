@@ -1,9 +1,12 @@
 // The GPU's copies of the atlas pages and of the glyph sheet, made when they are first drawn.
 #pragma once
 
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "Engine/render/Atlas.h"
 #include "Engine/render/gl/Objects.h"
@@ -12,19 +15,30 @@ namespace Engine::Gl {
 
 class AtlasTextures {
 public:
-    AtlasTextures() : pages(Atlas::pageCount()) {}
+    AtlasTextures() : pages(Atlas::pageCount()), layerOf(std::max(Atlas::pageCount(), 1), 0.0f) {}
 
     /// Begins decoding the page on another thread, unless that has been done.
     void request(int page);
-    /// Waits for the page if need be.
-    GLuint get(int page);
+    /// Makes the page a layer of `texture`, waiting for it if need be.
+    void load(int page);
+    /// The array of every page that has been loaded.
+    GLuint texture() const { return layers ? GLuint(*layers) : 0; }
+    /// The layer of each page in `texture`, by page.
+    std::span<const float> layerOfPage() const { return layerOf; }
 
 private:
     struct Page {
         std::future<std::vector<Atlas::Level>> decoding;
-        std::unique_ptr<Texture2D> texture;
+        bool loaded = false;
     };
+    void makeRoom();
+
     std::vector<Page> pages;
+    /// The pages take layers as they are first drawn, so that the texture holds no more of them than a game shows.
+    std::vector<float> layerOf;
+    int layerCount = 0;
+    int capacity = 0;
+    std::unique_ptr<TextureArray> layers;
 };
 
 class GlyphTexture {
