@@ -10,6 +10,8 @@ public:
     static Sound& ins();
     void clickLevelNode();
     void clickTransfer();
+    /// The last level of a section is won and the way on to the next one opens.
+    void sectionUnlock();
     /// As the shared award popup shows.
     void getAward();
     /// The wheel's spin, which the shared wheel also plays; none while sound is off.

@@ -5,6 +5,7 @@
 #include "GameMerge/scene/EntityPrefab.h"
 #include "GameMerge/shop/EntityQueue.h"
 #include "GameMerge/shop/UiShop.h"
+#include "GameMerge/ui/Sound.h"
 #include "GameMerge/ui/UiMain.h"
 #include "Ox/data/DataPersist.h"
 #include "Ox/text/StringTable.h"
@@ -147,4 +148,34 @@ TEST_F(MergeShopTest, ADeliveredItemCountsForTheGoalsAtOnce) {
     ASSERT_EQ(goal->cfgGoalItem.id, "0") << "it asks for one 201_002";
     EXPECT_TRUE(goal->btnComplete->node()->isActive());
     EXPECT_EQ(goal->entities.front().txt->text(), "1/1");
+}
+
+TEST_F(MergeShopTest, ABuyAndAnUnpackingAreHeardButNotADeliveryThatFindsNoRoom) {
+    enterEmpty();
+    std::vector<std::string> heard;
+    const Ox::Audio2::ClipRequest shipped = Sound::sound().Request;
+    Sound::sound().Request = [&](const std::string& path) {
+        heard.push_back(path);
+        return shipped(path);
+    };
+    Common::Account::ins().money3 = 20;
+    Engine::Ref<UiShop> shop = openShop(*game);
+    heard.clear();
+    game->tap(shop->shopNormal.shopList.items.at(0).btn->node());
+    EXPECT_THAT(heard, ElementsAre("GameMerge/Audio/Sound/buy"));
+    game->tap(game->find("Shop/btnClose"));
+    game->wait(0.5);
+
+    heard.clear();
+    game->tap(game->find("Bottom/EntityQueue"));
+    game->wait(1);
+    EXPECT_THAT(heard, ElementsAre("GameMerge/Audio/Sound/unpack"));
+
+    EntityQueue::enqueue("201_001");
+    fillBoard();
+    heard.clear();
+    game->tap(game->find("Bottom/EntityQueue"));
+    game->frame();
+    EXPECT_TRUE(heard.empty());
+    Sound::sound().Request = shipped;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/account/Account.h"
+#include "Common/audio/Sound.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Scenes.h"
 #include "GameMt/rules/Param.h"
@@ -264,4 +265,32 @@ TEST_F(WorldMapTest, EveryLevelNodeCanBeBroughtIntoViewAndTapped) {
         }
     }
     EXPECT_EQ(levels, sections().back().range2);
+}
+
+TEST_F(WorldMapTest, WinningTheLastLevelOfASectionIsHeardOpeningTheWayOn) {
+    std::vector<std::string> heard;
+    Common::Sound::ins().sound.Request = [&](const std::string& path) {
+        heard.push_back(path);
+        return Common::clipAt(path);
+    };
+    const auto opened = [&] { return std::ranges::count(heard, "audio/sound/WordMap/section_unlock"); };
+    enter();
+    const int last = sections().at(0).range2;
+    for (const int won : {last - 1, last}) {
+        show(0, won, won);
+        if (popupShown()) closePopup();
+        game->wait(0.5);
+        tapLevel(won);
+        closePopup();
+        returnFrom(won, GameMt::GameRetType::Win, 1);
+        game->wait(3);
+        // A dialogue that the win brings on holds the rest back until it is tapped through.
+        for (int tap = 0; tap < 30 && game->tryFind("Dialogue"); ++tap) {
+            game->tap(game->find("Dialogue"));
+            game->wait(0.5);
+        }
+        game->wait(2);
+        EXPECT_EQ(opened(), won == last ? 1 : 0) << "level " << won;
+    }
+    Common::Sound::ins().sound.Request = Common::clipAt;
 }

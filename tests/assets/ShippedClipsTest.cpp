@@ -195,16 +195,18 @@ TEST_F(ShippedClipsGameTest, EveryClipTheGamePlaysIsShipped) {
     level.hammerMove(), level.hammerHit(), level.propAttackH(), level.propAttackV(), level.attackPath();
     level.carriedAppear(), level.carriedLanding(), level.settleStepTransition();
     level.coinFly(), level.coinFlyHit(), level.completeGoal(), level.btnClick();
+    level.shuffle(), level.undo(), level.portal(), level.conveyor();
 
     using namespace GameSim::Sound;
     place(), clickClientCall(), clickFoodTake(), foodReady(), customerPay(), roleUpgrade(), foodGet(), foodUpgrade();
     clickGameWorld(), convinceRole(), obstacleRemove(), clickWorker(), autoincomeGet(), clickRubbish(), getAward();
-    customerUnlock(), buildFail(), addPower();
+    customerUnlock(), buildFail(), addPower(), storeGradeUp();
 
     GameMerge::Sound::merge(), GameMerge::Sound::emit(), GameMerge::Sound::meetGoal(), GameMerge::Sound::sell();
+    GameMerge::Sound::buy(), GameMerge::Sound::unpack();
 
     Home::Sound& map = Home::Sound::ins();
-    map.clickLevelNode(), map.clickTransfer(), map.getAward(), map.lotteryRotate();
+    map.clickLevelNode(), map.clickTransfer(), map.getAward(), map.lotteryRotate(), map.sectionUnlock();
 
     ASSERT_FALSE(asked.empty());
     for (const std::string& path : asked) EXPECT_TRUE(fs::exists(soundFolder() / (path + ".ogg"))) << path;

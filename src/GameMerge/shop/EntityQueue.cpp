@@ -11,6 +11,7 @@
 #include "GameMerge/save/EntityQueuePersist.h"
 #include "GameMerge/save/MapPersist.h"
 #include "GameMerge/scene/WorldNode.h"
+#include "GameMerge/ui/Sound.h"
 #include "GameMerge/ui/UiMain.h"
 
 namespace GameMerge {
@@ -72,6 +73,7 @@ void EntityQueue::dequeue() {
     }
     const std::string id = data.front();
     data.pop_front();
+    Sound::unpack();
     entityFlyToMap(id);
     updateUi();
     MapPersist::save();

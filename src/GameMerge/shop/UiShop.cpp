@@ -13,6 +13,7 @@
 #include "GameMerge/shop/EntityQueue.h"
 #include "GameMerge/shop/MoneyHelper.h"
 #include "GameMerge/ui/Panels.h"
+#include "GameMerge/ui/Sound.h"
 #include "GameMerge/ui/UiMain.h"
 #include "Ox/data/DataPersist.h"
 #include "Ox/frame/FrameHooks.h"
@@ -80,6 +81,7 @@ void UiShopList::onClick_Buy(const UiShopItem& item) {
     track("ItemBtnBuyClick_Id_" + item.idEntity);
     if (!MoneyHelper::money3Sub(item.cfg.cost)) return;
     UiMain::ins().money3.refresh();
+    Sound::buy();
     EntityQueue::enqueue(item.idEntity);
 }
 

@@ -31,5 +31,7 @@ void merge() { play("GameMerge/Audio/Sound/合成"); }
 void emit() { play("GameMerge/Audio/Sound/发射器发射"); }
 void meetGoal() { play("GameMerge/Audio/Sound/满足研发条件"); }
 void sell() { play("Game2/Audio/Sound/就餐流程_客户付款"); }
+void buy() { play("GameMerge/Audio/Sound/buy"); }
+void unpack() { play("GameMerge/Audio/Sound/unpack"); }
 
 } // namespace GameMerge::Sound

@@ -1,4 +1,4 @@
-// The merge board's four sound effects, one call for each moment they mark.
+// The merge board's sound effects, one call for each moment they mark.
 #pragma once
 
 #include "Ox/audio/Audio2.h"
@@ -18,5 +18,9 @@ void emit();
 void meetGoal();
 /// An item was sold: the restaurant's payment.
 void sell();
+/// An item was bought from the shop.
+void buy();
+/// A delivered item flies out of its parcel onto the board.
+void unpack();
 
 } // namespace GameMerge::Sound

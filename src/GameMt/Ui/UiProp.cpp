@@ -10,6 +10,7 @@
 #include "GameMt/rules/snapshot/Record.h"
 #include "GameMt/view/BoardViews.h"
 #include "GameMt/view/FlowViews.h"
+#include "GameMt/view/Sound.h"
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/prop/AttackHorizontal.h"
 #include "GameMt/view/prop/AttackPath.h"
@@ -99,6 +100,7 @@ void UiPropButtonUse::onClick() {
         // With no arrangement found the board stays as it was, and no flow comes to unlock it.
         if (!Rearrange::exe()) lockBoard(false);
     } else if (type == PropType::Rollback) {
+        if (Rollback::canRecover()) Sound::ins().undo();
         Rollback::recover();
     }
     take(type);

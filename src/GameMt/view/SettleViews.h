@@ -40,6 +40,8 @@ struct SettleViews {
     std::function<void(const std::vector<Entity*>& moving)> landing;
     /// The loop has ended: every piece still in motion lands.
     std::function<void()> landAll;
+    /// The first pieces of a fall loop came out of portals.
+    std::function<void()> portalPass;
     /// The belt's pieces glide to their new cells.
     std::function<void(const Conveyor& belt)> conveyor;
     /// A collected piece flies to its goal, which counts it and judges the level; the flight gives the piece back to

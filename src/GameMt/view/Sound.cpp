@@ -16,6 +16,8 @@ constexpr float MatchPitchStep = 0.1f;
 /// ...up to this many matches; a longer cascade settles back to `LongCascadePitch`.
 constexpr int MatchPitchSteps = 6;
 constexpr float LongCascadePitch = 1.3f;
+/// Relative to the levelled clips: the feeders fire with most cascades and stay in the background.
+constexpr float FeederVolume = 0.35f;
 
 std::string clip(const char* path) { return std::string(Folder) + path; }
 
@@ -74,7 +76,7 @@ void Sound::bomb2() { play(clip("bomb2")); }
 void Sound::bombRect_bombRect() { once(clip("entity/Combine/Misc/方炸+方炸-合成时")); }
 void Sound::bombRect_bombV() { once(clip("entity/Combine/Misc/方炸+横竖炸-合成时")); }
 void Sound::bombRect_bombH() { once(clip("entity/Combine/Misc/方炸+横竖炸-合成时")); }
-void Sound::gun() { once(clip("gun")); }
+void Sound::gun() { play(clip("gun")); }
 Ox::Audio2::SourceRef Sound::gunFly() { return once(clip("entity/Combine/Gun/gun_fly")); }
 void Sound::gunHit() { once(clip("entity/Combine/Gun/gun_hit")); }
 void Sound::rainbow() { once(clip("entity/Combine/Rainbow/rainbow")); }
@@ -87,6 +89,18 @@ void Sound::hammerHit() { once(clip("prop/hammer/2")); }
 void Sound::propAttackH() { once(clip("prop/attack_h/dart")); }
 void Sound::propAttackV() { once(clip("prop/attack_v/arrow")); }
 void Sound::attackPath() { once(clip("prop/attackPath/1")); }
+void Sound::shuffle() { once(clip("prop/shuffle/1")); }
+void Sound::undo() { once(clip("prop/undo/1")); }
+
+void Sound::portal() {
+    if (const Ox::Audio2::SourceRef source = once(clip("entity/Feed/portal"))) source->volume = FeederVolume;
+}
+
+void Sound::conveyor() {
+    if (!limit.check(clip("entity/Feed/conveyor"))) return;
+    if (const Ox::Audio2::SourceRef source = once(clip("entity/Feed/conveyor"))) source->volume = FeederVolume;
+}
+
 void Sound::carriedAppear() { once(clip("carried/餐盘")); }
 void Sound::carriedLanding() { once(clip("carried/携带物落地")); }
 void Sound::settleStepTransition() { once(clip("carried/携带物落地")); }

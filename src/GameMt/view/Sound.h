@@ -45,6 +45,7 @@ public:
     void bombRect_bombRect();
     void bombRect_bombV();
     void bombRect_bombH();
+    /// A flyer lifts off. Guarded: the cells around it are struck in the same moment.
     void gun();
     /// The caller stops it when the flyer lands; none while sound is off.
     Ox::Audio2::SourceRef gunFly();
@@ -59,6 +60,14 @@ public:
     void propAttackH();
     void propAttackV();
     void attackPath();
+    /// The board reshuffles, by the prop or because no move was left.
+    void shuffle();
+    /// The undo prop takes the last move back.
+    void undo();
+    /// Pieces came out of portals in a fall loop: once for the loop, softly.
+    void portal();
+    /// The belts moved on: guarded, so that all belts of one shift are heard once, softly.
+    void conveyor();
     void carriedAppear();
     void carriedLanding();
     void settleStepTransition();

@@ -49,5 +49,6 @@ void getAward() { play("获得奖励", AwardVolume); }
 void customerUnlock() { play("customer_unlock"); }
 void buildFail() { play("Invalid"); }
 void addPower() { getAward(); }
+void storeGradeUp() { play("store_grade_up"); }
 
 } // namespace GameSim::Sound

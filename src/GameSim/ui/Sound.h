@@ -28,5 +28,7 @@ void getAward();
 void customerUnlock();
 void buildFail();
 void addPower();
+/// The bistro has just earned a higher grade.
+void storeGradeUp();
 
 } // namespace GameSim::Sound

@@ -5,6 +5,7 @@
 #include "Common/dialogue/Dialogue.h"
 #include "GameMt/rules/Param.h"
 #include "Home/LevelIdxToId.h"
+#include "Home/Sound.h"
 #include "Home/path/PathMove.h"
 #include "Home/section/LevelNode.h"
 #include "Home/section/Section.h"
@@ -64,7 +65,10 @@ void GameRetHandle::win() {
     if (!won) return current();
     // The level won was the last of its section: the way on is the portal, and the camera stays where it was.
     const LevelNode* next = LevelNodeMgr::ins().find(progress());
-    if (!next) return;
+    if (!next) {
+        if (SectionInit::getNextSectionData()) Sound::ins().sectionUnlock();
+        return;
+    }
     PathMoveCtrl::move(placeOf(*won), placeOf(*next)).onComplete(offerCurrent);
 }
 

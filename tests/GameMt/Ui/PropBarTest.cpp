@@ -8,6 +8,8 @@
 #include "GameMt/rules/board/MapNode.h"
 #include "GameMt/rules/flow/Flow.h"
 #include "GameMt/rules/goal/Player.h"
+#include "GameMt/rules/snapshot/Record.h"
+#include "GameMt/view/Sound.h"
 #include "GameMt/view/Speak.h"
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/level/Init.h"
@@ -200,4 +202,29 @@ TEST_F(PropBarTest, TheRowHasTwoPlacesAndMakesRoomForTheLauncherOnlyOnce) {
     EXPECT_FLOAT_EQ(shiftTo("btnRight"), -100);
     EXPECT_FLOAT_EQ(shiftTo("btnRight"), -100);
     EXPECT_FLOAT_EQ(shiftTo("btnLeft"), 0);
+}
+
+TEST_F(PropBarTest, TheReshuffleAndTheUndoAreHeardAndAnUndoWithNothingToTakeBackIsNot) {
+    std::vector<std::string> heard;
+    const Ox::Audio2::ClipRequest shipped = Sound::ins().sound.Request;
+    Sound::ins().sound.Request = [&](const std::string& path) {
+        heard.push_back(path);
+        return shipped(path);
+    };
+    const auto times = [&](const char* clip) { return std::ranges::count(heard, clip); };
+    arm(PropType::Rearrange);
+    game->tap(bar().buttonUse.root);
+    settle();
+    EXPECT_EQ(times("Game/audio/sound/prop/shuffle/1"), 1);
+
+    arm(PropType::Rollback);
+    EXPECT_EQ(times("Game/audio/sound/prop/undo/1"), 0) << "no move made yet";
+    bar().end();
+    // A second snapshot stands for a move made since the start.
+    Rollback::save();
+    arm(PropType::Rollback);
+    game->tap(bar().buttonUse.root);
+    settle();
+    EXPECT_EQ(times("Game/audio/sound/prop/undo/1"), 1);
+    Sound::ins().sound.Request = shipped;
 }

@@ -30,9 +30,12 @@
 #include "GameMt/view/HitViews.h"
 #include "GameMt/view/PieceViews.h"
 #include "GameMt/view/Prefab.h"
+#include "GameMt/view/ResMgr.h"
 #include "GameMt/view/SettleViews.h"
+#include "GameMt/view/Sound.h"
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/board/BoardReactions.h"
+#include "GameMt/view/level/LevelSounds.h"
 #include "GameMt/view/move/SwapPresentation.h"
 #include "GameMt/view/piece/EntityAnim.h"
 #include "GameMt/view/touch/UiTouch.h"
@@ -547,4 +550,43 @@ TEST_F(PieceViewsTest, InputComesBackOnlyOnceEveryPieceHasComeToRest) {
         runFor(0.6);
         EXPECT_FALSE(touchOn()) << what;
     }
+}
+
+TEST_F(PieceViewsTest, BeltsAndPortalsAreHeardOnceForEachShiftAndEachFallNotForEachPiece) {
+    std::vector<std::string> heard;
+    Sound::ins().sound.Request = [&](const std::string& path) {
+        heard.push_back(path);
+        return Engine::AudioClipRef();
+    };
+    Sound::ins().limit.data.clear();
+    LevelSounds::bind();
+    const auto times = [&](const char* clip) { return std::ranges::count(heard, clip); };
+
+    // Two belts moving on in the same step.
+    layDrawn("123\n456");
+    Conveyor belts[2];
+    for (int y = 0; y < 2; ++y) {
+        belts[y].type = Conveyor::Type::Loop;
+        for (int x = 0; x < 3; ++x) belts[y].elems.push_back({&at(x, y), {}});
+    }
+    for (Conveyor& belt : belts) ConveyorSys::handle(belt);
+    runFor(0.3);
+    EXPECT_EQ(times("Game/audio/sound/entity/Feed/conveyor"), 1);
+    ConveyorSys::handle(belts[0]);
+    EXPECT_EQ(times("Game/audio/sound/entity/Feed/conveyor"), 2) << "the next shift";
+
+    // A column of pieces streams through a portal, one piece a step.
+    fresh();
+    layDrawn("1..\n2..\n3..\n...");
+    PortalMgr::ins().data.clear();
+    PortalMgr::ins().data.emplace_back(std::make_unique<Portal>(Portal{&at(0, 0), &at(2, 2)}));
+    Fall::ins().exe();
+    runFor(1.5);
+    int passed = 0;
+    for (int y = 0; y < 4; ++y) passed += piece(2, y) ? 1 : 0;
+    ASSERT_GE(passed, 2);
+    EXPECT_EQ(times("Game/audio/sound/entity/Feed/portal"), 1);
+    PortalMgr::ins().data.clear();
+    LevelSounds::unbind();
+    Sound::ins().sound.Request = [](const std::string& path) { return ResMgr::getAudioClip(path); };
 }

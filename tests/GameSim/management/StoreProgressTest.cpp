@@ -13,6 +13,7 @@
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/management/tasks/CfgTask.h"
+#include "GameSim/ui/Sound.h"
 #include "support/GameTest.h"
 
 using namespace Engine;
@@ -159,4 +160,34 @@ TEST_F(FeatureGateTest, AFeatureOpensOnceItsMainTaskIsPassed) {
         EXPECT_EQ(FuncEnabledCheck::test("Lottery"), main >= 3) << main;
         EXPECT_TRUE(FuncEnabledCheck::test("MT")) << "no task names it";
     }
+}
+
+TEST_F(StoreGradeUpdateTest, AGradeEarnedIsHeardButNotTheOneTheRestaurantOpensWithNorALoss) {
+    std::vector<std::string> heard;
+    const Ox::Audio2::ClipRequest shipped = Sound::player().Request;
+    Sound::player().Request = [&](const std::string& path) {
+        heard.push_back(path);
+        return Engine::AudioClipRef();
+    };
+    const auto allScoresNeed = [](int score) {
+        for (size_t i = 1; i < CfgStoreGrade::data.size(); ++i)
+            CfgStoreGrade::data[i].scoreArticle = CfgStoreGrade::data[i].scoreFood =
+                CfgStoreGrade::data[i].scoreEmployee = score * static_cast<int>(i);
+    };
+    fiveRows();
+    StoreGradeUpdater::grade = -1;
+    allScoresNeed(0);
+    ASSERT_TRUE(StoreGradeUpdater::update());
+    EXPECT_TRUE(heard.empty()) << "the grade the restaurant opens with is no news";
+
+    CfgStoreGrade::data.resize(3);
+    ASSERT_TRUE(StoreGradeUpdater::update());
+    EXPECT_EQ(StoreGradeUpdater::grade, 2);
+    EXPECT_TRUE(heard.empty()) << "a grade lost";
+
+    fiveRows();
+    allScoresNeed(0);
+    ASSERT_TRUE(StoreGradeUpdater::update());
+    EXPECT_EQ(heard, std::vector<std::string>{"Game2/Audio/Sound/store_grade_up"});
+    Sound::player().Request = shipped;
 }

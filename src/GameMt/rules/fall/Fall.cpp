@@ -18,6 +18,7 @@ Fall& Fall::ins() {
 void Fall::exe() {
     if (SettleViews::ins().fallReset) SettleViews::ins().fallReset();
     isFell = false;
+    isPorted = false;
     exe2();
 }
 
@@ -28,6 +29,11 @@ void Fall::exe2() {
     if (views.fallStep) views.fallStep(moves);
     if (views.emit) views.emit(spawned);
     const std::vector<Entity*>& ported = PortalSys::update();
+    // A stream of pieces through the portals is one passage to the ear, not one per step.
+    if (!ported.empty() && !isPorted) {
+        isPorted = true;
+        if (views.portalPass) views.portalPass();
+    }
     if (views.landing) {
         std::vector<Entity*> moving(ported);
         for (const FallStepRetItem& move : moves) moving.push_back(move.e);

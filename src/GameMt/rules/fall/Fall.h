@@ -22,6 +22,8 @@ public:
     std::function<void(bool fell)> onComplete;
     /// Some step of the running or last loop moved, spawned or carried a piece.
     bool isFell = false;
+    /// Some step of the running loop carried a piece through a portal.
+    bool isPorted = false;
 };
 
 } // namespace GameMt

@@ -1,5 +1,5 @@
-// Ties the rules' sound events that no view shows (matches, collected pieces, landings) to the level's sounds for
-// the length of a level.
+// Ties the rules' sound events that no view shows (matches, collected pieces, landings, portal passages) to the
+// level's sounds for the length of a level.
 #pragma once
 
 namespace GameMt::LevelSounds {

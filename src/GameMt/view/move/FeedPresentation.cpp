@@ -5,6 +5,7 @@
 #include "GameMt/rules/board/Feeders.h"
 #include "GameMt/rules/board/Map.h"
 #include "GameMt/rules/board/MapNode.h"
+#include "GameMt/view/Sound.h"
 #include "GameMt/view/move/TilePlace.h"
 
 namespace GameMt {
@@ -58,6 +59,7 @@ Engine::Tween slideThrough(const Engine::NodeRef& view, const Engine::NodeRef& w
 } // namespace
 
 void ConveyorPresentationCtrl::exe(const Conveyor& conveyor) {
+    Sound::ins().conveyor();
     if (conveyor.type == Conveyor::Type::Oneway) oneway(conveyor);
     if (conveyor.type == Conveyor::Type::Loop) loop(conveyor);
 }
@@ -85,6 +87,7 @@ void ConveyorPresentationCtrl::onewayMask(const Conveyor& conveyor) {
 }
 
 void RearrangePresentation::exe(const Engine::Action& cb) {
+    Sound::ins().shuffle();
     playAnim([cb] { move(cb); });
 }
 

@@ -213,6 +213,8 @@ void bindFlyers() {
         if (const Engine::NodeRef light = GunPresentation::floorLight()) light->setPosition(cell.presentation.localPos);
     };
     views.takeoff = [](Cell& cell, int i) {
+        // Struck around the flyer's cell all at once: the guard lets one lift-off through.
+        Sound::ins().gun();
         if (cell.presentation.root) GunPresentation::takeoff(cell, i);
     };
     views.move = [](Entity& flyer, Entity& target, const Engine::Action& arrived) {

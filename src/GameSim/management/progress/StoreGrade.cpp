@@ -11,6 +11,7 @@
 #include "GameSim/management/config/CfgStore.h"
 #include "GameSim/management/customers/CustomerAttract.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/Sound.h"
 
 namespace GameSim {
 namespace {
@@ -74,6 +75,8 @@ bool StoreGradeUpdater::update() {
     const int reached = StoreGradeCalc::exe(scoreArticle, scoreFood, scoreEmployee);
     Common::Tracking::ins().ev("Sim_Logic", "StoreGrade", fmt::format("Current_{}", reached));
     if (reached == grade) return false;
+    // The first update of the process only learns the grade the player already had.
+    const bool risen = grade >= 0 && reached > grade;
     grade = reached;
     if (reached >= 1) {
         const CfgStoreGrade::Item& row = CfgStoreGrade::data[static_cast<size_t>(reached)];
@@ -83,6 +86,7 @@ bool StoreGradeUpdater::update() {
             CustomerAttract::cycleCtrl.duration = row.CustomerAttractRecoveryDuration;
     }
     if (const Engine::Action refresh = onChanged) refresh();
+    if (risen) Sound::storeGradeUp();
     return true;
 }
 

@@ -35,7 +35,7 @@ inline int scoreEmployee = 0;
 inline Engine::Action onChanged;
 
 /// Works the scores and grade out again. On a new grade the attraction takes the maximum and recovery period of the
-/// grade's row. True when the grade changed.
+/// grade's row, and a grade risen since the last update is heard. True when the grade changed.
 bool update();
 
 } // namespace StoreGradeUpdater

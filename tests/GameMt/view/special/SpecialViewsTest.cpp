@@ -292,3 +292,16 @@ TEST_F(SpecialViewsTest, AFlyerTakesOffInItsFlyingStateAndAnAreaBombItCarriesWak
     EXPECT_EQ(state(woken), "Activate");
     Sound::ins().sound.Enabled = true;
 }
+
+TEST_F(SpecialViewsTest, AFlyerStrikingTheFourCellsAroundItLiftsOffWithOneSound) {
+    std::vector<std::string> heard;
+    const Ox::Audio2::ClipRequest shipped = Sound::ins().sound.Request;
+    Sound::ins().sound.Request = [&](const std::string& path) {
+        heard.push_back(path);
+        return shipped(path);
+    };
+    Sound::ins().limit.data.clear();
+    for (int i = 0; i < 4; ++i) FlyerViews::ins().takeoff(cell(1 + i, 1), i);
+    EXPECT_EQ(std::ranges::count(heard, "Game/audio/sound/gun"), 1);
+    Sound::ins().sound.Request = shipped;
+}
