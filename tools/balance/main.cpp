@@ -196,7 +196,7 @@ bool report(const std::vector<std::string>& levels,
             if (goal.winRate() > band->highest) notes.push_back(fmt::format("over {:.0f} %", 100 * band->highest));
         }
         if (random.winRate() > RandomShareOfGoalWins * goal.winRate() && goal.wins > 0)
-            notes.push_back("random bot close");
+            notes.emplace_back("random bot close");
         for (int star = 0; star < 4; ++star) stars[star] += goal.stars[star];
         played = played && goal.error.empty() && random.error.empty() && goal.stuck == 0 && random.stuck == 0;
         fmt::print("{}   {:>3} |        {} |         {} | {}\n", level, goal.movesGiven, cells(goal), cells(random),

@@ -29,7 +29,7 @@ Engine::NodeRef place(const std::string& path, Engine::Vec3 pos) {
 
 /// Shadows lie beneath everything on "bg".
 Engine::NodeRef placeShadow(const std::string& path, Engine::Vec3 pos) {
-    const Engine::NodeRef shadow = place(path, pos);
+    Engine::NodeRef shadow = place(path, pos);
     if (shadow) shadow->moveToBack();
     return shadow;
 }
