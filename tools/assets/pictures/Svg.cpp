@@ -7,9 +7,6 @@
 namespace Assets {
 namespace {
 
-/// Cairo's image surfaces hold premultiplied BGRA, one byte a channel.
-constexpr ptrdiff_t BytesPerPixel = 4;
-
 template <class T, class Release>
 auto owned(T* pointer, Release release) {
     return std::unique_ptr<T, Release>(pointer, release);
@@ -20,7 +17,7 @@ Picture pictureOf(cairo_surface_t* surface) {
     Picture picture({cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)});
     const uint8_t* row = cairo_image_surface_get_data(surface);
     for (int y = 0; y < picture.size.y; ++y, row += cairo_image_surface_get_stride(surface))
-        for (int x = 0; x < picture.size.x; ++x) picture.at(x, y) = fromPremultipliedBgra(row + x * BytesPerPixel);
+        for (int x = 0; x < picture.size.x; ++x) picture.at(x, y) = fromPremultipliedBgra(row + x * BgraBytesPerPixel);
     return picture;
 }
 
