@@ -241,6 +241,7 @@ void GameBot::act(Driver& game) {
     if (board.goals.empty() || GameMt::PlayerMgr::ins().local.step.current <= 0)
         return game.wait(SecondsWithNothingToDo);
     std::vector<std::string> seen;
+    seen.reserve(board.cells.size());
     for (const SeenBoard::Piece& piece : board.cells) seen.push_back(piece.kind);
     if (seen != lastSeen) refused.clear();
 
