@@ -174,6 +174,7 @@ void TipsScene::start() {
 
     for (const auto& [id, at] : articles) placeArticle(id, at);
     std::vector<Ref<Role>> people;
+    people.reserve(roles.size());
     for (const auto& [id, at] : roles) people.push_back(placeRole(id, at));
     OcclusionCtrl::exe();
     if (showAll) showEverything(people);
