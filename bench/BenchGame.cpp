@@ -6,7 +6,7 @@ namespace {
 
 class BenchGame {
 public:
-    BenchGame() : folder(makeFolder()) {
+    BenchGame() : folder(makeBenchFolder()) {
         Play::Setup setup;
         setup.game.scene = "Fixture";
         // A level named here has the game install what a level needs before the first scene starts.
@@ -23,12 +23,6 @@ public:
     Play::Driver& game() { return *driver; }
 
 private:
-    static std::filesystem::path makeFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bistro-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder for the benchmark");
-        return pattern;
-    }
-
     std::filesystem::path folder;
     std::unique_ptr<Play::Driver> driver;
 };
@@ -46,3 +40,9 @@ Play::Driver& benchGame() {
 }
 
 void closeBenchGame() { theGame().reset(); }
+
+std::filesystem::path makeBenchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bistro-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder for the benchmark");
+    return pattern;
+}

@@ -45,7 +45,8 @@ public:
         for (int cell = 0; Node::liveCount() < NodeCount; ++cell) {
             const NodeRef copy = row->copy(grid);
             copy->setScale(CellScale);
-            copy->setPosition(origin + Vec2(Pitch.x * (cell % Columns), -Pitch.y * (cell / Columns)));
+            const int column = cell % Columns, row = cell / Columns;
+            copy->setPosition(origin + Vec2(Pitch.x * static_cast<float>(column), -Pitch.y * static_cast<float>(row)));
             if (tweens < TweenCount) {
                 moveBy(copy, {SwayUnits, 0, 0}, SwaySeconds).yoyo();
                 ++tweens;

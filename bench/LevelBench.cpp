@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <unordered_map>
 
 #include "BenchGame.h"
@@ -35,12 +34,6 @@ constexpr double StartSeconds = 30;
 constexpr double Percentile = 0.99;
 /// The screen the drawn level must hold its pace on.
 constexpr Vec2i SmallPhone{540, 960};
-
-double threadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 Play::Driver& startLevel(const std::string& id) {
     Play::Driver& game = benchGame();
@@ -77,10 +70,10 @@ void DoubleRainbowCascade(benchmark::State& state) {
         state.ResumeTiming();
         game.drag(*bot.cellCenter(RainbowCells[0]), *bot.cellCenter(RainbowCells[1]));
         for (auto count = std::llround(CascadeSeconds / Play::Driver::FrameSeconds); count > 0; --count) {
-            const double before = threadMilliseconds();
+            const double before = Play::threadMilliseconds();
             App::step(Play::Driver::FrameSeconds);
             benchmark::DoNotOptimize(Renderer::buildDrawList());
-            frames.push_back(threadMilliseconds() - before);
+            frames.push_back(Play::threadMilliseconds() - before);
         }
     }
     std::ranges::sort(frames);

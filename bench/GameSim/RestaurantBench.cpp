@@ -3,11 +3,10 @@
 // draw list, with no GL.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <filesystem>
 
+#include "BenchGame.h"
 #include "Engine/platform/App.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/ui/Canvas.h"
@@ -28,17 +27,11 @@ constexpr double OpeningSeconds = 60;
 /// A wanderer whose walks never run out.
 constexpr int Endless = -1;
 
-double threadMillis() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 /// Every location at its top grade, every dish on the menu, and a waiter, a chef, a cleaner and a salesperson, on a
 /// data folder of its own for as long as the process runs.
 class CrowdedRestaurant {
 public:
-    CrowdedRestaurant() : folder(makeFolder()) {
+    CrowdedRestaurant() : folder(makeBenchFolder()) {
         fs::copy(fs::path(FIXTURES) / "fullest", folder, fs::copy_options::recursive);
         Play::Setup setup;
         setup.game.scene = "GameSim";
@@ -60,12 +53,6 @@ public:
             GameSim::RoleCmd::shopRndMove(GameSim::RoleGen::rnd(GameSim::RoleGen::idsStreet), Endless);
     }
 
-    static fs::path makeFolder() {
-        std::string pattern = (fs::temp_directory_path() / "bistro-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder for the benchmark");
-        return pattern;
-    }
-
 private:
     fs::path folder;
     std::unique_ptr<Play::Driver> driver;
@@ -79,10 +66,10 @@ void CrowdedRestaurantFrame(benchmark::State& state) {
     for (auto _ : state) {
         // Outside the frame's count: customers who paid are replaced, so that sixty people stay in view.
         CrowdedRestaurant::fill();
-        const double start = threadMillis();
+        const double start = Play::threadMilliseconds();
         App::step(Play::Driver::FrameSeconds);
         drawn = Renderer::buildDrawList();
-        frames.push_back(threadMillis() - start);
+        frames.push_back(Play::threadMilliseconds() - start);
         benchmark::DoNotOptimize(drawn);
     }
     std::ranges::sort(frames);

@@ -9,7 +9,7 @@ using namespace Engine;
 
 Ref<UiHelp> UiHelp::create() {
     const NodeRef node = Templates::instantiate(TemplatePath);
-    const Ref<UiHelp> help = node->add<UiHelp>();
+    Ref<UiHelp> help = node->add<UiHelp>();
     help->root = node;
     Common::ButtonClickSoundSetter::add(node);
     help->popup.Init(node).setDestroyIfClose();

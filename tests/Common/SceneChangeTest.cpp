@@ -2,8 +2,8 @@
 
 #include "Common/audio/Sound.h"
 #include "Common/scene/Curtain.h"
-#include "Common/scene/Curtain1.h"
 #include "Common/scene/SceneChange.h"
+#include "Common/scene/spare/Curtain1.h"
 #include "Engine/anim/Animator.h"
 #include "Engine/audio/Audio.h"
 #include "support/GameTest.h"

@@ -237,7 +237,7 @@ bool report(const std::vector<std::string>& levels,
             }
         }
         if (randomClose(level, goal, random)) {
-            notes.push_back("random bot close");
+            notes.emplace_back("random bot close");
             ++randomCloseLevels;
         }
         outside += !notes.empty();

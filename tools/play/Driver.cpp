@@ -23,12 +23,6 @@ DateTime resumeTime() {
     return stopped ? stopped->plusSeconds(1) : defaultStartTime();
 }
 
-double threadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
 bool pathEndsIn(const Node* node, std::string_view tail) {
     for (; node && tail.ends_with(node->name); node = node->parentPtr()) {
         tail.remove_suffix(node->name.size());
@@ -59,6 +53,12 @@ bool insideButton(const NodeRef& node) {
 }
 
 } // namespace
+
+double threadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 DateTime defaultStartTime() { return DateTime::of(2026, 1, 5, 9); }
 

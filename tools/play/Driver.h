@@ -22,6 +22,8 @@ struct Failure : std::runtime_error {
 
 /// What the wall clock reads when a script first runs on a data folder.
 DateTime defaultStartTime();
+/// The CPU time that this thread has used, in milliseconds: a frame's cost, whatever else the machine runs.
+double threadMilliseconds();
 
 struct Setup {
     Bistro::Options game;

@@ -10,7 +10,7 @@ constexpr const char* ShippedPolicy = "pages/privacy.html";
 } // namespace
 
 std::string privacyPolicyUrl() {
-    const std::string configured = BISTRO_PRIVACY_POLICY_URL;
+    std::string configured = BISTRO_PRIVACY_POLICY_URL;
     if (!configured.empty()) return configured;
     return "file://" + (Engine::Files::shippedFolder() / ShippedPolicy).string();
 }

@@ -30,7 +30,7 @@ void TextPopup::bindPopup() {
 Ref<Button> TextPopup::closingButton(std::string_view name) const {
     const NodeRef found = root->search(name);
     if (!found) throw std::runtime_error(fmt::format("{} has no {}", root->path(), name));
-    const Ref<Button> button = found->get<Button>();
+    Ref<Button> button = found->get<Button>();
     // The shell closes on its own close button already.
     if (button != popup.ButtonClose)
         button->onClick.add([popup = Ref<const Ox::UiPopup>(&popup)] {
@@ -42,7 +42,7 @@ Ref<Button> TextPopup::closingButton(std::string_view name) const {
 Ref<UiDialog> UiDialog::create() { return instantiate<UiDialog>(); }
 
 Ref<UiDialog> UiDialog::createAndShow() {
-    const Ref<UiDialog> box = instantiate<UiDialog>(SceneLayers::canvas());
+    Ref<UiDialog> box = instantiate<UiDialog>(SceneLayers::canvas());
     box->show();
     return box;
 }
@@ -52,7 +52,7 @@ Ref<UiDialog> UiDialog::createAndShow(std::string message) {
 }
 
 Ref<UiDialog> UiDialog::createAndShow(const NodeRef& parent, std::string message) {
-    const Ref<UiDialog> box = instantiate<UiDialog>(parent);
+    Ref<UiDialog> box = instantiate<UiDialog>(parent);
     box->text->setText(std::move(message));
     box->show();
     return box;
@@ -66,7 +66,7 @@ void UiDialog::onAttach() {
 }
 
 Ref<UiDialogOKCancel> UiDialogOKCancel::create(const NodeRef& parent, std::string message) {
-    const Ref<UiDialogOKCancel> box = instantiate<UiDialogOKCancel>(parent);
+    Ref<UiDialogOKCancel> box = instantiate<UiDialogOKCancel>(parent);
     box->text->setText(std::move(message));
     box->show();
     return box;

@@ -65,7 +65,9 @@ int LotteryCountLimit::decrease() {
 }
 
 float RotationCalc::exe(float current, int cycles, int targetIdx, int itemCount) {
-    const auto target = static_cast<float>(targetIdx * (static_cast<int>(FullTurn) / itemCount));
+    // Whole degrees a segment, which is exact for the wheel's eight.
+    const int segmentDegrees = static_cast<int>(FullTurn) / itemCount;
+    const auto target = static_cast<float>(targetIdx * segmentDegrees);
     const float base = target > current ? target : target + FullTurn;
     return base + FullTurn * static_cast<float>(cycles);
 }

@@ -35,8 +35,9 @@ void readFile(const std::string& path) {
     if (root.tag == "templates") {
         for (Element& each : root.children) {
             const std::string name = each.required("name");
-            if (entries.contains(path + "/" + name)) each.fail(fmt::format("\"{}\" is there twice", name));
-            entries[path + "/" + name].description = std::move(each);
+            const std::string key = fmt::format("{}/{}", path, name);
+            if (entries.contains(key)) each.fail(fmt::format("\"{}\" is there twice", name));
+            entries[key].description = std::move(each);
         }
     } else if (root.tag != "library") {
         if (!root.has("name")) root.set("name", file.stem().string());

@@ -22,11 +22,11 @@ void InputField::dropFocus() {
     field->onEndEdit.emit(std::string(field->value));
 }
 
-void InputField::setText(std::string text) {
+void InputField::setText(const std::string& text) {
     if (value == text) return;
     value = text;
     refresh();
-    onChanged.emit(text);
+    onChanged.emit(value);
 }
 
 void InputField::type(std::string_view characters) { setText(value + std::string(characters)); }

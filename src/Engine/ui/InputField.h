@@ -15,7 +15,7 @@ public:
     static void dropFocus();
 
     const std::string& text() const { return value; }
-    void setText(std::string text);
+    void setText(const std::string& text);
     void type(std::string_view characters);
     void backspace();
 

@@ -40,7 +40,7 @@ Engine::Vec2i parseCoord(std::string_view text) {
 
 /// A new item under the board in `cell`.
 EntityPtr place(std::string_view id, Cell& cell) {
-    const EntityPtr e = EntityFactory::create(id);
+    EntityPtr e = EntityFactory::create(id);
     e->presentation.root->setParent(WorldNode::ins().entity);
     EntityPlace::exeInstant(e, cell);
     return e;

@@ -19,7 +19,7 @@ Ref<UiBooster> UiBooster::create() {
     const NodeRef prefab = ResMgr::getGo(TemplatePath);
     if (!prefab) return nullptr;
     const NodeRef copy = prefab->copy(UiMain::ins().popup.root);
-    const Ref<UiBooster> panel = copy->add<UiBooster>();
+    Ref<UiBooster> panel = copy->add<UiBooster>();
     panel->init(copy);
     return panel;
 }

@@ -24,7 +24,7 @@ namespace {
 template <class Popup>
 Engine::Ref<Popup> make() {
     const Engine::NodeRef node = ResMgr::getGo(Popup::TemplatePath)->copy(UiMain::ins().popup.root);
-    const Engine::Ref<Popup> popup = node->add<Popup>();
+    Engine::Ref<Popup> popup = node->add<Popup>();
     popup->init(node);
     popup->popup.Show();
     return popup;
@@ -44,7 +44,7 @@ constexpr const char* LevelScene = "Game";
 Engine::Ref<UiEnterLevel> LevelRestart::open() {
     // No change of scene is under way while the level is up: a scene named after the start's tap is its acceptance.
     Common::SceneChange::id.clear();
-    const Engine::Ref<UiEnterLevel> enter = UiEnterLevel::create();
+    Engine::Ref<UiEnterLevel> enter = UiEnterLevel::create();
     enter->root->setParent(UiMain::ins().popup.root, Engine::Keep::Local);
     enter->show();
     enter->refresh();
@@ -169,7 +169,7 @@ void UiLose::onClick_Restart() {
 }
 
 Engine::Ref<UiQuit> UiQuit::createAndShow() {
-    const Engine::Ref<UiQuit> quit = make<UiQuit>();
+    Engine::Ref<UiQuit> quit = make<UiQuit>();
     track("UiQuit", "Show");
     return quit;
 }

@@ -20,7 +20,7 @@ Engine::Ref<UiSpeak> Speak::show(const std::string& str, float duration) {
     const Engine::NodeRef copy = Prefab::ins().copy(Template, {});
     if (!copy) return nullptr;
     copy->setActive(false);
-    const Engine::Ref<UiSpeak> speak = copy->add<UiSpeak>();
+    Engine::Ref<UiSpeak> speak = copy->add<UiSpeak>();
     speak->init(copy);
     if (speak->text) speak->text->setText(str);
     speak->show();

@@ -30,7 +30,7 @@ void onWatched() {
 
 } // namespace
 
-void UiGift::init(NodeRef trans) {
+void UiGift::init(const NodeRef& trans) {
     btn = Ox::firstButton(trans);
     cooldown = trans->find("Cooldown");
     countdown = cooldown->get<Text>("Countdown");
@@ -69,7 +69,7 @@ std::string UiGift::getAwardId() {
 
 Ref<UiGiftDialog> UiGiftDialog::create(const NodeRef& parent) {
     const NodeRef node = Templates::instantiate(TemplatePath, parent);
-    const Ref<UiGiftDialog> dialog = node->add<UiGiftDialog>();
+    Ref<UiGiftDialog> dialog = node->add<UiGiftDialog>();
     dialog->root = node;
     dialog->btnOK = node->get<Button>("btnOK");
     dialog->btnOK->onClick.add([dialog] {

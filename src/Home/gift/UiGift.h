@@ -18,7 +18,7 @@ public:
 
     /// Makes `trans` into the gift button; its child "Cooldown" holds the text "Countdown". The refresh lives as
     /// long as the node.
-    void init(Engine::NodeRef trans);
+    void init(const Engine::NodeRef& trans);
     /// During the cooldown a box says so; after it, the offer.
     void onClick() const;
     /// A lottery row's id, drawn by the rows' weights; the gift table holds the reward of each.

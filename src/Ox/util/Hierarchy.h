@@ -1,4 +1,4 @@
-// Walks over the scene tree. They include the root and inactive nodes.
+// Walks over the scene tree, which take in the root and inactive nodes, and emptying a node of its children.
 #pragma once
 
 #include <string_view>

@@ -61,7 +61,9 @@ void CastScene::start() {
             walker.root = role->copy(node());
             walker.main = walker.root->find("Main");
             walker.animator = walker.main->find("Figure")->get<Animator>();
-            walker.home = Vec2((index % Columns - (Columns - 1) * 0.5f) * CellWidth, -(index / Columns) * CellHeight);
+            const int column = index % Columns, row = index / Columns;
+            walker.home = Vec2((static_cast<float>(column) - (Columns - 1) * 0.5f) * CellWidth,
+                               -static_cast<float>(row) * CellHeight);
             walker.root->setPosition(walker.home);
             walker.clips = walker.animator->has("Cook") ? PersonClips : CatClips;
             walker.clip = index % static_cast<int>(walker.clips.size());

@@ -32,7 +32,7 @@ void UiDebug::checkCreate() {
 Ref<UiDebug> UiDebug::create() {
     const NodeRef node = ResMgr::getGo(TemplatePath)->copy();
     node->name = "GameDebug";
-    const Ref<UiDebug> debug = node->add<UiDebug>();
+    Ref<UiDebug> debug = node->add<UiDebug>();
     debug->init(node);
     const NodeRef& hud = UiMain::ins().root;
     node->setParent(hud, Keep::Local);

@@ -93,7 +93,7 @@ void PieceShelf::layBoardMarks() {
     const NodeRef board = root->find("Board");
     const NodeRef prefab = Templates::get("Game/General/Prefab");
     const auto place = [&](std::string_view path, Vec2 at, float angle = 0) {
-        const NodeRef mark = prefab->find(path)->copy(board);
+        NodeRef mark = prefab->find(path)->copy(board);
         mark->setPosition(at);
         mark->setAngle(angle);
         return mark;

@@ -53,7 +53,7 @@ Ref<Article> placeArticle(const std::string& id, Vec2 at) {
     const NodeRef view = ResMgr::getGo("Game2/Article/" + id)->copy(WorldNode::ins().ground);
     view->name = "Article#" + id;
     view->setPosition(at);
-    const Ref<Article> article = view->add<Article>();
+    Ref<Article> article = view->add<Article>();
     article->data.id = id;
     article->data.occupiedTile = view->getOrAdd<ComOccupiedTile>();
     article->presentation.root = view;
@@ -84,7 +84,7 @@ void showEverything(const std::vector<Ref<Role>>& people) {
     constexpr float LongStay = 30;
     constexpr int Earned = 36, Income = 120;
 
-    if (people.size() > 0) {
+    if (!people.empty()) {
         Role& diner = *people[0];
         if (!diner.data.dine) diner.data.dine.emplace();
         diner.data.dine->foodId = "002";
@@ -174,6 +174,7 @@ void TipsScene::start() {
 
     for (const auto& [id, at] : articles) placeArticle(id, at);
     std::vector<Ref<Role>> people;
+    people.reserve(roles.size());
     for (const auto& [id, at] : roles) people.push_back(placeRole(id, at));
     OcclusionCtrl::exe();
     if (showAll) showEverything(people);

@@ -83,7 +83,7 @@ NodeRef WorldMapMove::firstSectionPath() {
     if (sections.empty()) return {};
     const std::string& id = sections.front().id;
     const std::string name = id.substr(id.find_last_of('/') + 1);
-    const NodeRef path = Scenes::find(SectionInit::SectionNode)->tryFind(name + "/Path");
+    NodeRef path = Scenes::find(SectionInit::SectionNode)->tryFind(name + "/Path");
     if (!path) Log::warning("第一段地图 {} 没有显示，没有它的路径", name);
     return path;
 }

@@ -24,6 +24,7 @@ namespace {
 ProgramRun runProgram(const std::vector<std::string>& arguments) {
     const std::string& program = arguments.at(0);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 

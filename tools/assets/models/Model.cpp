@@ -33,6 +33,7 @@ Mat4 placementOf(const Element& element, Vec3 extraTurn = Vec3(0)) {
 std::vector<Mat4> copiesOf(const Element& element) {
     std::vector<Mat4> copies;
     const int count = std::max(element.integer("around", 1), 1);
+    copies.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         copies.push_back(compose(Vec3(0), {0, 360.0f * i / count, 0}, Vec3(1)) * placementOf(element));
     for (const std::string& axis : splitNonEmpty(element.string("mirror"), " ,")) {

@@ -1,5 +1,7 @@
 #include "assets/models/ModelFile.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -39,7 +41,7 @@ void addOutputs(Element source, const std::vector<Element>& outputs, const std::
 
     for (const Element& output : outputs) {
         const std::string given = replaceAll(output.string("name", "*"), "*", model->required("name"));
-        const std::string name = given.starts_with('/') ? given.substr(1) : path + "/" + given;
+        const std::string name = given.starts_with('/') ? given.substr(1) : fmt::format("{}/{}", path, given);
         const std::string recipe = Version + modelHash + toXml(output);
         if (output.tag == "mesh")
             results.meshes.push_back(

@@ -44,10 +44,11 @@ Faces& faces() {
 Picture pictureOf(const FT_Bitmap& bitmap, Color ink) {
     Picture picture(Vec2i(bitmap.width, bitmap.rows));
     for (int y = 0; y < picture.size.y; ++y) {
-        const uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+        const uint8_t* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
         for (int x = 0; x < picture.size.x; ++x)
-            picture.at(x, y) = bitmap.pixel_mode == FT_PIXEL_MODE_BGRA ? fromPremultipliedBgra(row + x * 4)
-                                                                       : toPixel(ink * rgba(255, 255, 255, row[x]));
+            picture.at(x, y) = bitmap.pixel_mode == FT_PIXEL_MODE_BGRA
+                                   ? fromPremultipliedBgra(row + x * BgraBytesPerPixel)
+                                   : toPixel(ink * rgba(255, 255, 255, row[x]));
     }
     return picture;
 }
@@ -58,7 +59,9 @@ Picture drawText(std::string_view text, int fontPixels, Color color) {
     const std::lock_guard lock(faces().inUse);
     const std::u32string characters = decodeUtf8(text);
     const int margin = fontPixels / 16 + 1, baseline = fontPixels;
-    Picture line({fontPixels * 2 * characters.size() + 2 * margin, fontPixels * 1.3f});
+    // Room for every character at twice the font's size, and for a line of 1.3 times its height.
+    const int widest = fontPixels * 2 * static_cast<int>(characters.size()) + 2 * margin;
+    Picture line({widest, fontPixels * 1.3f});
     int pen = margin;
     for (const char32_t c : characters) {
         const FT_Face face = FT_Get_Char_Index(faces().latin, c) ? faces().latin : faces().chinese;

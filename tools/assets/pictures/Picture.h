@@ -1,6 +1,7 @@
 // Pixels in memory, and PNG.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ inline Vec4 premultiplied(Color color) { return {Vec3(color) * color.a, color.a}
 inline Color straight(Vec4 color) { return color.a > 0 ? Color(Vec3(color) / color.a, color.a) : Color(0); }
 /// From the premultiplied blue, green, red and alpha bytes that cairo and FreeType give.
 Pixel fromPremultipliedBgra(const uint8_t* bytes);
+/// The bytes of one pixel in that form.
+constexpr ptrdiff_t BgraBytesPerPixel = 4;
 
 /// Rows run from the top.
 struct Picture {

@@ -17,7 +17,7 @@ Picture pictureOf(cairo_surface_t* surface) {
     Picture picture({cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)});
     const uint8_t* row = cairo_image_surface_get_data(surface);
     for (int y = 0; y < picture.size.y; ++y, row += cairo_image_surface_get_stride(surface))
-        for (int x = 0; x < picture.size.x; ++x) picture.at(x, y) = fromPremultipliedBgra(row + x * 4);
+        for (int x = 0; x < picture.size.x; ++x) picture.at(x, y) = fromPremultipliedBgra(row + x * BgraBytesPerPixel);
     return picture;
 }
 

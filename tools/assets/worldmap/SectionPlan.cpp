@@ -274,8 +274,10 @@ private:
 
     const Element& pickKind(float totalWeight) {
         float left = random.range(0.0f, totalWeight);
-        for (const Element* kind : scatterKinds)
-            if ((left -= kind->number("weight", 1)) < 0) return *kind;
+        for (const Element* kind : scatterKinds) {
+            left -= kind->number("weight", 1);
+            if (left < 0) return *kind;
+        }
         return *scatterKinds.back();
     }
 

@@ -172,7 +172,7 @@ SeenBoard seeBoard() {
     if (map.data.empty()) return board;
     board.height = static_cast<int>(map.data.size());
     board.width = static_cast<int>(map.data.front().size());
-    board.cells.resize(board.width * board.height);
+    board.cells.resize(static_cast<size_t>(board.width) * static_cast<size_t>(board.height));
     for (const auto& [goal, left] : GameMt::PlayerMgr::ins().local.passTarget.collection)
         if (left > 0) board.goals.push_back(goal);
 
@@ -241,6 +241,7 @@ void GameBot::act(Driver& game) {
     if (board.goals.empty() || GameMt::PlayerMgr::ins().local.step.current <= 0)
         return game.wait(SecondsWithNothingToDo);
     std::vector<std::string> seen;
+    seen.reserve(board.cells.size());
     for (const SeenBoard::Piece& piece : board.cells) seen.push_back(piece.kind);
     if (seen != lastSeen) refused.clear();
 
@@ -269,7 +270,7 @@ void GameBot::tapSpecial(Driver& game, const SeenBoard& board, std::vector<std::
         for (int x = 0; x < board.width; ++x)
             if (board.at({x, y})->special &&
                 std::ranges::find(refused, std::pair{Vec2i{x, y}, Vec2i{x, y}}) == refused.end())
-                specials.push_back({x, y});
+                specials.emplace_back(x, y);
     if (specials.empty()) return game.wait(SecondsWithNothingToDo);
     const Vec2i chosen = game.random().pick(specials);
     // A covered special refuses the tap: it is not tried again on that board.

@@ -22,14 +22,14 @@ constexpr float OneEndShift = 5;
 
 /// A copy of the shared piece at `path` under "bg" at `pos`; none while the art has no such piece.
 Engine::NodeRef place(const std::string& path, Engine::Vec3 pos) {
-    const Engine::NodeRef copy = Prefab::ins().copy(path, MapNode::ins().bg);
+    Engine::NodeRef copy = Prefab::ins().copy(path, MapNode::ins().bg);
     if (copy) copy->setPosition(pos);
     return copy;
 }
 
 /// Shadows lie beneath everything on "bg".
 Engine::NodeRef placeShadow(const std::string& path, Engine::Vec3 pos) {
-    const Engine::NodeRef shadow = place(path, pos);
+    Engine::NodeRef shadow = place(path, pos);
     if (shadow) shadow->moveToBack();
     return shadow;
 }

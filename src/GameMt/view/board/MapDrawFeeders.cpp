@@ -23,7 +23,7 @@ constexpr Engine::Vec3 EmitterMaskOffset{0, -5, 0};
 enum Step { None, Up, Right, Down, Left };
 
 Engine::NodeRef oneCellMask(const char* name, Engine::Vec3 pos) {
-    const Engine::NodeRef mask = MaskFactory::create();
+    Engine::NodeRef mask = MaskFactory::create();
     mask->name = name;
     mask->setParent(MapNode::ins().entityLayer0);
     mask->setPosition(pos);

@@ -109,7 +109,7 @@ Engine::Tween CarrierPresentationCtrl::move(const Engine::NodeRef& trans, Engine
         Common::Bezier::Bezier3Path(pos1, pos1 + control1At * d + Engine::Vec3(0, carrierRise1, 0),
                                     pos1 + control2At * d + Engine::Vec3(0, carrierRise2, 0), pos2, carrierPathPoints);
     const float duration = Common::BezierHelper::getPathLen(path) / flySpeed;
-    const Engine::Tween flight = follow(trans, path, duration);
+    Engine::Tween flight = follow(trans, path, duration);
     Engine::sequence(MapNode::ins().entityLayer0)
         .then(Engine::scaleTo(trans, carrierGrowScale, (growPart + holdPart) * duration))
         .then(Engine::scaleTo(trans, 1, shrinkPart * duration));

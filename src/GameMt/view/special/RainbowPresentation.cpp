@@ -35,7 +35,7 @@ constexpr float vanishSeconds = 0.2f;
 Engine::Vec3 positionOf(const Entity& e) { return e.presentation.root->position(); }
 
 EffectRef emitAt(const char* path, Engine::Vec3 at) {
-    const EffectRef effect = EffectEmitter::emit(path, true);
+    EffectRef effect = EffectEmitter::emit(path, true);
     if (effect) effect->root->setPosition(at);
     return effect;
 }
@@ -103,16 +103,16 @@ Engine::Tween playDisappear(Entity& e) {
         ImageCache::ins().put(found->second, shadowPath);
         shadows.erase(found);
     }
-    const Engine::Tween shrink = Engine::scaleTo(e.presentation.root, shrinkScale, shrinkSeconds);
+    Engine::Tween shrink = Engine::scaleTo(e.presentation.root, shrinkScale, shrinkSeconds);
     emitAt("Game/Effect/Combine/Rainbow_Disappear", positionOf(e));
     return shrink;
 }
 
 Engine::Sequence playDisappear2(Entity& e) {
     const Engine::NodeRef view = e.presentation.root;
-    const Engine::Sequence ending = Engine::sequence(MapNode::ins().root)
-                                        .then(Engine::scaleTo(view, swellScale, swellSeconds))
-                                        .then(Engine::scaleTo(view, vanishScale, vanishSeconds));
+    Engine::Sequence ending = Engine::sequence(MapNode::ins().root)
+                                  .then(Engine::scaleTo(view, swellScale, swellSeconds))
+                                  .then(Engine::scaleTo(view, vanishScale, vanishSeconds));
     emitAt("Game/Effect/Combine/Rainbow_Disappear", positionOf(e));
     return ending;
 }

@@ -33,7 +33,7 @@ void turnTowards(Role& role, Vec2 v) {
 }
 
 NodeRef seatedParent(const NodeRef& tableRoot) {
-    if (const NodeRef found = tableRoot->tryFind(SeatedParentName)) return found;
+    if (NodeRef found = tableRoot->tryFind(SeatedParentName)) return found;
     return Node::create(SeatedParentName, tableRoot);
 }
 

@@ -24,7 +24,7 @@ Ref<Common::UiSpeak> takeBubble() {
         idle().pop_back();
         if (bubble) return bubble;
     }
-    const Ref<Common::UiSpeak> bubble = Common::UiSpeak::create("");
+    Ref<Common::UiSpeak> bubble = Common::UiSpeak::create("");
     bubble->root->name = "UiSpeak";
     return bubble;
 }

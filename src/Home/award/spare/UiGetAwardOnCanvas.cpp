@@ -5,7 +5,7 @@
 namespace Home {
 
 Engine::Ref<UiGetAward> UiGetAward::createAndShow() {
-    const Engine::Ref<UiGetAward> popup = create();
+    Engine::Ref<UiGetAward> popup = create();
     popup->root->setParent(Common::SceneLayers::canvas(), Engine::Keep::Local);
     return popup;
 }

@@ -35,7 +35,7 @@ void refreshScene() {
 
 Ref<UiCoinExchangeCarriedAndProp> UiCoinExchangeCarriedAndProp::create() {
     const NodeRef node = Templates::instantiate(TemplatePath);
-    const Ref<UiCoinExchangeCarriedAndProp> shop = node->add<UiCoinExchangeCarriedAndProp>();
+    Ref<UiCoinExchangeCarriedAndProp> shop = node->add<UiCoinExchangeCarriedAndProp>();
     shop->root = node;
     node->get<Button>("btnBuy")->onClick.add([shop] {
         if (shop) shop->onClick_Buy();

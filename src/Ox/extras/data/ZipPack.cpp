@@ -75,7 +75,8 @@ std::string pack(const std::vector<Entry>& entries, const std::string& password,
             fail("cannot protect " + entry.name, archive.get());
     }
     if (zip_close(archive.get()) < 0) fail("cannot write the archive", archive.get());
-    archive.release();
+    // Closing freed the archive.
+    static_cast<void>(archive.release());
     return contentOf(memory);
 }
 

@@ -12,7 +12,7 @@ namespace Ox {
 class SimpleMailSend {
 public:
     SimpleMailSend();
-    /// Waits for the sends still under way; each is bounded by `TransferTimeout`.
+    /// Waits for the sends still under way; each is bounded by `TransferTimeoutSeconds`.
     ~SimpleMailSend();
     SimpleMailSend(const SimpleMailSend&) = delete;
     SimpleMailSend& operator=(const SimpleMailSend&) = delete;

@@ -17,9 +17,9 @@ constexpr const char* CacheRootName = "{UiToastCache}";
 
 template <class T>
 Ref<T> firstBelow(const NodeRef& node) {
-    if (const Ref<T> found = node->tryGet<T>()) return found;
+    if (Ref<T> found = node->tryGet<T>()) return found;
     for (const NodeRef& child : node->children())
-        if (const Ref<T> found = firstBelow<T>(child)) return found;
+        if (Ref<T> found = firstBelow<T>(child)) return found;
     return {};
 }
 

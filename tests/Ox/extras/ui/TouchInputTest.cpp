@@ -1,4 +1,5 @@
 #include "Ox/extras/ui/TouchInput.h"
+#include "Ox/extras/ui/UiJoystick.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "Common/scene/Curtain1.h"
+#include "Common/scene/spare/Curtain1.h"
 
 #include "Engine/anim/Animator.h"
 #include "Engine/scene/Scenes.h"
