@@ -90,9 +90,14 @@ public:
     void init(const NodeRef& node);
     /// Into the next level, unless the feature is still locked or there is no next level.
     static void onClick();
+    /// While its place over the cabinet is under the HUD's right-hand columns, which would draw over it, it stands
+    /// just left of them; so it follows the view smoothly and stays in reach at every window shape.
+    void update(float seconds) override;
 
     Ref<Button> btn;
     std::unique_ptr<Common::UiMuscle> muscle;
+    /// Its place over the cabinet, in the bubble layer.
+    Vec3 home{0};
 };
 
 } // namespace GameSim
