@@ -194,11 +194,16 @@ void UiBubbleMatchThree::update(float /*seconds*/) {
     float columnsLeft = std::numeric_limits<float>::max();
     for (const char* column : HudColumns)
         if (const NodeRef node = hud->find(column)) columnsLeft = std::min(columnsLeft, node->worldRect().min.x);
-    const float right = std::max(root->find("Frame")->worldRect().max.x, muscle->root->worldRect().max.x);
-    const float overlap = right + HudGap - columnsLeft;
-    if (overlap <= 0) return;
-    const NodeRef layer = root->parent();
-    const Vec3 clear = layer->toLocal(root->worldPosition() - Vec3(overlap, 0, 0));
+    const Rect frame = root->find("Frame")->worldRect();
+    const Rect stamina = muscle->root->worldRect();
+    const float left = std::min(frame.min.x, stamina.min.x);
+    const float right = std::max(frame.max.x, stamina.max.x);
+    const float screenRight = hud->worldRect().max.x;
+    // Once its place has left the screen it goes right off it, rather than hang over whatever stands at the edge.
+    const float shift = root->worldPosition().x < screenRight ? std::min(0.0f, columnsLeft - HudGap - right)
+                                                              : std::max(0.0f, screenRight - left);
+    if (shift == 0) return;
+    const Vec3 clear = root->parent()->toLocal(root->worldPosition() + Vec3(shift, 0, 0));
     root->setPosition(Vec3(clear.x, home.y, home.z));
 }
 

@@ -90,8 +90,9 @@ public:
     void init(const NodeRef& node);
     /// Into the next level, unless the feature is still locked or there is no next level.
     static void onClick();
-    /// While its place over the cabinet is under the HUD's right-hand columns, which would draw over it, it stands
-    /// just left of them; so it follows the view smoothly and stays in reach at every window shape.
+    /// The HUD's right-hand columns would draw over it: while its place over the cabinet is under them it stands
+    /// just left of them, so that it stays in reach at every window shape, and once that place is off the screen it
+    /// stands past the screen's edge.
     void update(float seconds) override;
 
     Ref<Button> btn;
