@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
 #include "Common/account/Account.h"
 #include "Common/config/StringTables.h"
 #include "GameSim/SimTest.h"
+#include "GameSim/management/articles/ArticleFactory.h"
 #include "GameSim/management/config/CfgRole.h"
 #include "GameSim/management/config/ConfigLoader.h"
 #include "GameSim/management/config/EnumNames.h"
+#include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/management/tasks/Awards.h"
 #include "GameSim/management/tasks/TaskState.h"
@@ -184,4 +190,33 @@ TEST_F(ShippedTasksTest, EachTaskNamesWhatExistsAndOpensOneThingAtMost) {
     }
     for (const auto& [type, line] : CfgTaskAchievementMgr::data)
         for (const CfgTask& task : line) EXPECT_FALSE(TaskState::getName(task).empty()) << nameOf(type);
+}
+
+TEST_F(ShippedTasksTest, SentencesCallThingsAsTheShopDoesInChineseAndReadAsPlainEnglish) {
+    std::vector<CfgTask> naming;
+    std::ranges::copy_if(CfgTaskMain::data, std::back_inserter(naming), [](const CfgTask& task) {
+        return task.type == TaskType::ArticleGet || task.type == TaskType::FoodGet;
+    });
+    ASSERT_FALSE(naming.empty());
+    for (const CfgTask& task : naming) {
+        const std::string key = "TaskName#" + std::string(nameOf(task.type));
+        if (task.type == TaskType::ArticleGet)
+            EXPECT_EQ(TaskState::getName(task),
+                      Ox::StringTable::get(key, {{"val", ArticleStringHelper::getName(task.str2)},
+                                                 {"val2", BuildStringHelper::getBuildLocationName(task.str)}}));
+        else
+            EXPECT_EQ(TaskState::getName(task),
+                      Ox::StringTable::get(key, {{"val", FoodStringHelper::getName(task.str)}}));
+    }
+
+    Ox::StringTable::setCurrentTableName("English");
+    EXPECT_EQ(TaskState::getName(naming.front()), "Put a little round table at table one");
+    // A sentence rather than labels strung together: a capital at its start, and none within.
+    for (const CfgTask& task : naming) {
+        const std::string name = TaskState::getName(task);
+        ASSERT_FALSE(name.empty());
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name.front())) &&
+                    std::none_of(name.begin() + 1, name.end(), [](unsigned char c) { return std::isupper(c); }))
+            << name;
+    }
 }

@@ -1,5 +1,5 @@
 // The restaurant as it opens, in the window shapes of a phone, a tall phone and a tablet: what stands over the world
-// stays clear of the HUD.
+// stays clear of the HUD, and the way into the next level does so however the view pans.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -40,6 +40,24 @@ TEST_P(OpeningViewTest, TheDisplayBoardsPowerStandsClearOfTheRightHandColumn) {
         SCOPED_TRACE(column);
         EXPECT_FALSE(power.overlaps(game->find(column)->worldRect()));
     }
+}
+
+TEST_P(OpeningViewTest, TheMatchThreeEntryStaysClearOfTheRightHandColumnsAsTheViewPans) {
+    firstVisit();
+    bool inReach = false;
+    // Where the restaurant opens, then the kitchen's corner a little further right, then well to the left.
+    for (const char* pan : {"", "drag 300 500 360 500 0.5\nwait 0.5", "drag 360 500 100 500 0.5\nwait 0.5"}) {
+        SCOPED_TRACE(*pan ? pan : "where the restaurant opens");
+        game->run(pan);
+        const Rect frame = game->find("Bubble/MatchThree/Frame")->worldRect();
+        inReach = inReach || frame.max.x <= game->find("Ui/Border")->worldRect().max.x;
+        for (const char* part : {"Bubble/MatchThree/Frame", "Bubble/MatchThree/Muscle"})
+            for (const char* column : {"Border/Right", "Border/Right2"}) {
+                SCOPED_TRACE(fmt::format("{} and {}", part, column));
+                EXPECT_FALSE(game->find(part)->worldRect().overlaps(game->find(column)->worldRect()));
+            }
+    }
+    EXPECT_TRUE(inReach) << "kept off the screen for good is no way to stay clear";
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, OpeningViewTest,

@@ -39,3 +39,17 @@ TEST_F(TipsTest, AVideoWatchedAfterTheSignInWasClosedStillPaysDouble) {
     EXPECT_EQ(Common::Account::ins().money, money + 400);
     EXPECT_TRUE(Common::Sign::ins().isSignToday());
 }
+
+TEST_F(TipsTest, AVideoWatchedAfterThePlayerLeftTheRestaurantStillPaysDouble) {
+    Action watched;
+    enter();
+    HeldAd::install(watched);
+    game->run("tap Border/Right2/btnSign\nuntil Sign/BtnList/btnAd\ntap Sign/BtnList/btnAd");
+    Scenes::load("Home");
+    game->run("scene Home");
+    const int money = Common::Account::ins().money;
+    watched();
+    game->run("until GetAward/Award/Item");
+    EXPECT_EQ(Common::Account::ins().money, money + 400);
+    EXPECT_TRUE(Common::Sign::ins().isSignToday());
+}

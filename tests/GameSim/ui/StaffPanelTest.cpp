@@ -1,5 +1,7 @@
 #include "GameSim/ui/staff/UiEmployee.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -88,6 +90,11 @@ TEST_F(StaffPanelTest, HiringPaysSavesClosesThePanelAndTellsTheArrivalBeforeWork
     const Ref<UiEmployeeDetail> detail = open("Waiter_Male_001");
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->btnOK->node()->get<Text>("Text")->text(), Ox::StringTable::get("Ui#Game2_Hire"));
+    // The skills row's text says what the row is, and nothing else in the row says it again.
+    std::string skills;
+    for (const Ref<Text>& text : detail->root->find("Info2/Attribute")->allBelow<Text>()) skills += text->text();
+    EXPECT_THAT(skills, testing::StartsWith("<color=Green>属性："));
+    EXPECT_EQ(skills.find("属性"), skills.rfind("属性")) << skills;
     detail->btnOK->click();
     game->wait(0.5);
     EXPECT_EQ(Player::ins().employee.at("Waiter_Male_001"), 0);

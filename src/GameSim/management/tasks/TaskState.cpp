@@ -5,11 +5,9 @@
 #include <algorithm>
 
 #include "Common/services/Tracking.h"
-#include "GameSim/management/articles/ArticleFactory.h"
 #include "GameSim/management/config/CfgArticle.h"
 #include "GameSim/management/config/CfgRole.h"
 #include "GameSim/management/config/EnumNames.h"
-#include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/management/tasks/Awards.h"
 #include "GameSim/world/roles/RoleFactory.h"
@@ -85,10 +83,13 @@ TaskState TaskState::getAchievement(TaskType type) {
 std::string TaskState::getName(const CfgTask& cfgTask) {
     const std::string key = "TaskName#" + std::string(nameOf(cfgTask.type));
     switch (cfgTask.type) {
+    // Inside a sentence things are called as a sentence needs them ("a little round table", "at table one"), which in
+    // Chinese is their own name.
     case TaskType::ArticleGet:
-        return Ox::StringTable::get(key, {{"val", ArticleStringHelper::getName(cfgTask.str2)},
-                                          {"val2", BuildStringHelper::getBuildLocationName(cfgTask.str)}});
-    case TaskType::FoodGet: return Ox::StringTable::get(key, {{"val", FoodStringHelper::getName(cfgTask.str)}});
+        return Ox::StringTable::get(key, {{"val", Ox::StringTable::get("TaskArticle#" + cfgTask.str2)},
+                                          {"val2", Ox::StringTable::get("TaskPlace#" + cfgTask.str)}});
+    case TaskType::FoodGet:
+        return Ox::StringTable::get(key, {{"val", Ox::StringTable::get("TaskDish#" + cfgTask.str)}});
     case TaskType::EmployeeGrade: return Ox::StringTable::get(key, {{"val", cfgTask.n}, {"val2", cfgTask.n2}});
     case TaskType::EmployeeGet: return Ox::StringTable::get(key, {{"val", RoleStringHelper::getName(cfgTask.str)}});
     default: return Ox::StringTable::get(key, {{"val", cfgTask.n}});

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <limits>
+
 #include "Common/account/Account.h"
 #include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/scene/SceneChange.h"
@@ -29,6 +33,10 @@ constexpr int RefusalDock = 300;
 constexpr float RefusalSeconds = 1;
 /// The power counts as nearly spent at this and below.
 constexpr int AttractLow = 10;
+/// The HUD's columns down the right-hand side, which draw over the bubble layer.
+constexpr std::array HudColumns = {"Right", "Right2"};
+/// Canvas units kept between a bubble and a HUD column.
+constexpr float HudGap = 8;
 
 /// Every tip with buttons of its own gives them the click sound.
 NodeRef clicking(const NodeRef& node) {
@@ -175,6 +183,28 @@ void UiBubbleMatchThree::show(const Article& article) {
     create();
     BubbleLayer::add(ins->root);
     BubbleLayer::placeOver(ins->root, article, OverCabinet, true);
+    ins->home = ins->root->position();
+    ins->update(0);
+}
+
+void UiBubbleMatchThree::update(float /*seconds*/) {
+    root->setPosition(home);
+    const NodeRef hud = UiMain::ins().border.root;
+    if (!hud) return;
+    float columnsLeft = std::numeric_limits<float>::max();
+    for (const char* column : HudColumns)
+        if (const NodeRef node = hud->find(column)) columnsLeft = std::min(columnsLeft, node->worldRect().min.x);
+    const Rect frame = root->find("Frame")->worldRect();
+    const Rect stamina = muscle->root->worldRect();
+    const float left = std::min(frame.min.x, stamina.min.x);
+    const float right = std::max(frame.max.x, stamina.max.x);
+    const float screenRight = hud->worldRect().max.x;
+    // Once its place has left the screen it goes right off it, rather than hang over whatever stands at the edge.
+    const float shift = root->worldPosition().x < screenRight ? std::min(0.0f, columnsLeft - HudGap - right)
+                                                              : std::max(0.0f, screenRight - left);
+    if (shift == 0) return;
+    const Vec3 clear = root->parent()->toLocal(root->worldPosition() + Vec3(shift, 0, 0));
+    root->setPosition(Vec3(clear.x, home.y, home.z));
 }
 
 void UiBubbleMatchThree::init(const NodeRef& node) {
@@ -182,6 +212,7 @@ void UiBubbleMatchThree::init(const NodeRef& node) {
     btn->onClick.add(onClick);
     muscle = std::make_unique<Common::UiMuscle>();
     muscle->init(node->find("Muscle"));
+    runEveryFrame();
 }
 
 void UiBubbleMatchThree::onClick() {

@@ -90,9 +90,15 @@ public:
     void init(const NodeRef& node);
     /// Into the next level, unless the feature is still locked or there is no next level.
     static void onClick();
+    /// The HUD's right-hand columns would draw over it: while its place over the cabinet is under them it stands
+    /// just left of them, so that it stays in reach at every window shape, and once that place is off the screen it
+    /// stands past the screen's edge.
+    void update(float seconds) override;
 
     Ref<Button> btn;
     std::unique_ptr<Common::UiMuscle> muscle;
+    /// Its place over the cabinet, in the bubble layer.
+    Vec3 home{0};
 };
 
 } // namespace GameSim

@@ -56,6 +56,8 @@ void AutoIncomeSys::clear() { ui = {}; }
 void SignSys::checkBubble() {
     const Common::Sign& sign = Common::Sign::ins();
     const NodeRef layer = UiMain::ins().bubble;
+    // A video watched for the sign-in may end after the player has left the restaurant: no bubble to put up then.
+    if (!layer) return;
     const NodeRef standing = layer->tryFind(BubbleName);
     if (sign.count < Common::Sign::Days && !sign.isSignToday()) {
         if (standing) return;

@@ -19,7 +19,10 @@ namespace {
 
 void track(std::string_view label) { Common::Tracking::ins().ev("Sim_Ui", "UiSign", label); }
 
-void refreshHudMoney() { UiMain::ins().border.money.refresh(); }
+/// The restaurant's HUD may be gone when a video ends: the player can leave while it plays.
+void refreshHudMoney() {
+    if (UiMain::ins().border.money.val) UiMain::ins().border.money.refresh();
+}
 
 Award dayAward(int idx) {
     return AwardParser::parseList(Common::CfgSign::ins().data.at(static_cast<size_t>(idx)).text("Award")).at(0);

@@ -273,7 +273,7 @@ bool UiEmployeeDetail::check() {
             if (self) self->destroyBoth();
             const Ref<UiBubbleMatchThree> bubble = UiBubbleMatchThree::ins;
             if (!bubble) return;
-            Look::exeWithDuration(bubble->root->position(), LookSeconds);
+            Look::exeWithDuration(bubble->home, LookSeconds);
             sequence()
                 .wait(ShakeAfterSeconds)
                 .call([bubble] {
