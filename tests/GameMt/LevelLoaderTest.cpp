@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <map>
 
 #include "GameMt/MtTest.h"
 #include "GameMt/rules/Param.h"
@@ -134,16 +135,21 @@ TEST_F(LevelLoaderTest, TheFirstLevelIsRingedPlayableAndStillAtStart) {
     }
 }
 
+namespace {
+
+/// What a level's release empties, so that each level loads onto a bare board.
+void release() {
+    Map::ins().clear();
+    Map::ins().init();
+    PlayerMgr::ins().local = {};
+    PortalMgr::ins().data.clear();
+    ConveyorMgr::ins().data.clear();
+}
+
+} // namespace
+
 // Whatever the player sees first is still, and offers a move: no level opens on a match or on a dead board.
 TEST_F(LevelLoaderTest, EveryNumberedLevelStartsStillWithAMoveToMake) {
-    // What a level's release empties, so that each level loads onto a bare board.
-    const auto release = [] {
-        Map::ins().clear();
-        Map::ins().init();
-        PlayerMgr::ins().local = {};
-        PortalMgr::ins().data.clear();
-        ConveyorMgr::ins().data.clear();
-    };
     int levels = 0;
     for (const auto& entry : std::filesystem::directory_iterator(data / "config/game_level/level")) {
         Param::ins().id = entry.path().stem().string();
@@ -157,6 +163,31 @@ TEST_F(LevelLoaderTest, EveryNumberedLevelStartsStillWithAMoveToMake) {
     }
     release();
     EXPECT_GT(levels, 1);
+}
+
+// The levels from the first laid-out one on are boards of their own, not another level's cells with other numbers.
+TEST_F(LevelLoaderTest, EveryLaidOutLevelHasABoardOfItsOwn) {
+    constexpr int firstLaidOut = 31;
+    std::map<std::string, std::vector<std::string>> levelsOfBoard;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "config/game_level/level")) {
+        Param::ins().id = entry.path().stem().string();
+        if (!Param::ins().levelNumber()) continue;
+        release();
+        LevelLoader::load();
+        std::string board(121, '#');
+        MapTraversal::allCells([&](Cell& cell) {
+            if (!cell.entity || cell.entity->skill.type != SkillType::Block)
+                board[cell.coord.y * 11 + cell.coord.x] = '.';
+        });
+        levelsOfBoard[board].push_back(Param::ins().id);
+    }
+    release();
+    ASSERT_GT(levelsOfBoard.size(), 1u);
+    for (auto& [board, levels] : levelsOfBoard) {
+        std::ranges::sort(levels);
+        if (levels.size() > 1 && Engine::tryParseInt(levels.back()).value_or(0) >= firstLaidOut)
+            ADD_FAILURE() << "one board: " << fmt::format("{}", fmt::join(levels, " "));
+    }
 }
 
 TEST_F(LevelLoaderTest, OptionsAndEveryLayerFillTheBoard) {

@@ -2,9 +2,12 @@
 player must clear. New combinations arrive level by level until about level 100; later levels mix the ones met
 before, each on an outline and a placement of its own."""
 
+import functools
+import os
 import random
 
-from shapes import SHAPES
+import tmx
+from shapes import SHAPES, grid_of, variants_of
 
 SIZE = 11
 COLOURS = ["Base_1", "Base_2", "Base_3", "Base_4", "Base_5"]
@@ -41,11 +44,13 @@ TopUpPieces = 12
 
 
 class Plan:
-    def __init__(self, number, shape, mechanics, pattern, palette_size, mode, scale):
+    def __init__(self, number, shape, outline, mechanics, pattern, palette_size, mode, scale):
         self.number = number
         #: How much of each obstacle and goal, against the plain amounts; found by tuning.
         self.scale = scale
         self.shape = shape
+        #: The board's cells: the base outline as varied for this level, rows of booleans.
+        self.outline = [list(row) for row in outline]
         self.mechanics = mechanics
         self.pattern = pattern
         self.palette = COLOURS[:palette_size]
@@ -55,6 +60,7 @@ class Plan:
 
     def place(self, board, rng):
         goals = {}
+        self.missing = []
         cells = [cell for cell in PATTERNS[self.pattern]() if board.open[cell[0]][cell[1]]]
         # Each mechanic takes its share of the pattern, so that two of them do not pile on the same cells.
         share = max(4, len(cells) // max(1, len(self.mechanics)))
@@ -69,7 +75,11 @@ class Plan:
             mine = cells[index * share // 2:] + cells[:index * share // 2]
             # The goal panel shows four goals at most; each mechanic after this one needs one of them.
             self.room = GoalSlots - len(goals) - (len(placers) - index - 1)
+            before = dict(goals)
             PLACERS[mechanic](self, board, mine, rng, goals)
+            # A mechanic that found no room on this board leaves the level without its idea.
+            if goals == before and mechanic not in UNCOUNTED:
+                self.missing.append(mechanic)
         # Where the obstacles could not take all the work that the level is meant to have, a colour is to gather too.
         if self.scale > TopUpAbove and len(goals) < GoalSlots:
             colour = self.palette[(self.number + 1) % len(self.palette)]
@@ -268,6 +278,9 @@ PLACERS = {
     "specials": _specials,
 }
 
+#: Mechanics that add pieces but no goal.
+UNCOUNTED = {"specials"}
+
 # The order in which combinations arrive: each line from 31 on is new to the player.
 ARRIVING = [
     ("boxes", "pads"), ("colour", "covers"), ("locks", "pads"), ("fallen", "boxes"), ("big", "pads"),
@@ -298,10 +311,42 @@ FIRST = 31
 
 #: Levels whose first combination left too much to luck: a bot moving at random did nearly as well.
 INSTEAD = {
-    46: ("line belt", "double boxes"), 52: ("two rooms", "locks"), 64: ("double boxes", "covers"),
-    50: ("double boxes", "covers"), 86: ("double boxes", "locks"), 119: ("two rooms", "double boxes"), 147: ("fallen", "double boxes"), 164: ("colour boxes", "double boxes"), 168: ("fallen", "double boxes"),
+    46: ("line belt", "double boxes"), 52: ("two rooms", "locks"), 64: ("two rooms", "double boxes"),
+    50: ("double boxes", "covers"), 86: ("double boxes", "locks"), 54: ("double boxes", "locks"),
+    98: ("fallen", "double boxes"), 119: ("two rooms", "double boxes"), 147: ("fallen", "double boxes"), 164: ("colour boxes", "double boxes"), 168: ("fallen", "double boxes"),
     180: ("hit box", "locks"),
 }
+
+
+LAST = 180
+#: Where the levels made by hand lie, whose boards no later level repeats.
+LEVELS = os.path.join(os.path.dirname(os.path.realpath(__file__)), "../../content/config/game_level/level")
+
+
+def _shape_of(number):
+    return SHAPE_ORDER[((number - FIRST) * 7) % len(SHAPE_ORDER)]
+
+
+def _hand_made():
+    """The boards of the levels before the first laid-out one, as rows of booleans inside the wall."""
+    boards = set()
+    for number in range(1, FIRST):
+        cells = tmx.outline_of(os.path.join(LEVELS, f"{number:03}.tmx"))
+        boards.add(tuple(tuple(r * tmx.SIZE + c in cells for c in range(1, tmx.SIZE - 1))
+                         for r in range(1, tmx.SIZE - 1)))
+    return boards
+
+
+@functools.lru_cache(maxsize=None)
+def _outlines(last):
+    """Each level's board: the first variant of its base outline that no level before it has, nor a base outline."""
+    taken = _hand_made() | {grid_of(name) for name in SHAPES}
+    outlines = {}
+    for number in range(FIRST, last + 1):
+        outline = next(grid for grid in variants_of(_shape_of(number)) if grid not in taken)
+        taken.add(outline)
+        outlines[number] = outline
+    return outlines
 
 
 def plan_of(number, scale=1.0):
@@ -314,12 +359,12 @@ def plan_of(number, scale=1.0):
         # Later levels mix what came before, each combination again on another outline and placement.
         rng = random.Random(number)
         mechanics = ARRIVING[rng.randrange(len(ARRIVING))]
-    shape = SHAPE_ORDER[(index * 7) % len(SHAPE_ORDER)]
+    shape = _shape_of(number)
     pattern = PATTERN_ORDER[(index * 5 + index // len(PATTERN_ORDER)) % len(PATTERN_ORDER)]
     # Four colours now and then give a breather after harder levels.
     palette = 4 if number % 4 == 0 else 5
     mode = ["M1", "M1", "M3_2", "M1", "M2"][number % 5]
-    return Plan(number, shape, mechanics, pattern, palette, mode, scale)
+    return Plan(number, shape, _outlines(max(number, LAST))[number], mechanics, pattern, palette, mode, scale)
 
 
 def unique_ideas(first=FIRST, last=180):

@@ -1,4 +1,5 @@
-"""The outlines that boards are cut to: 9 x 9 inside the wall, '#' a wall cell, '.' a cell of the board."""
+"""The outlines that boards are cut to: 9 x 9 inside the wall, '#' a wall cell, '.' a cell of the board. Each base
+outline comes back every so many levels, each time varied so that no two boards have the same cells."""
 
 SHAPES = {
     "square": """
@@ -304,8 +305,72 @@ SHAPES = {
 }
 
 
-def cells_of(name):
-    """The shape as rows of booleans, row 0 on top: True where the board has a cell."""
-    rows = SHAPES[name].strip("\n").split("\n")
-    assert len(rows) == 9 and all(len(row) == 9 for row in rows), name
-    return [[character == "." for character in row] for row in rows]
+#: A varied outline keeps at least this many of the 81 cells.
+FEWEST_CELLS = 45
+
+
+def _grid(text):
+    rows = text.strip("\n").split("\n")
+    assert len(rows) == 9 and all(len(row) == 9 for row in rows), text
+    return tuple(tuple(character == "." for character in row) for row in rows)
+
+
+def _mirrored(grid):
+    return tuple(row[::-1] for row in grid)
+
+
+def _with(grid, cells, value):
+    rows = [list(row) for row in grid]
+    for r, c in cells:
+        rows[r][c] = value
+    return tuple(tuple(row) for row in rows)
+
+
+def _corners_cut(grid):
+    return _with(grid, [(0, 0), (0, 8), (8, 0), (8, 8), (0, 1), (0, 7)], False)
+
+
+def _holes_moved(grid):
+    """Walls inside the board move a column over; a board with none gets a pair of holes."""
+    inner = [(r, c) for r in range(1, 8) for c in range(1, 8) if not grid[r][c]]
+    if not inner or any(c == 7 for _, c in inner):
+        return _with(grid, [(2, 2), (2, 6)], False)
+    return _with(_with(grid, inner, True), [(r, c + 1) for r, c in inner], False)
+
+
+def _side_notches(grid):
+    return _with(grid, [(2, 0), (2, 8), (3, 0), (3, 8)], False)
+
+
+def _widened(grid):
+    """Every cell of the outer ring opened."""
+    ring = [(r, c) for r in range(9) for c in range(9) if r in (0, 8) or c in (0, 8)]
+    return _with(grid, ring, True)
+
+
+def _pinched(grid):
+    return _with(grid, [(0, 4), (1, 4), (8, 3), (8, 5)], False)
+
+
+def _joined(other):
+    """The top four rows of this outline over the bottom five of another."""
+    return lambda grid: grid[:4] + other[4:]
+
+
+def grid_of(name):
+    """The base outline as rows of booleans, row 0 on top: True where the board has a cell."""
+    return _grid(SHAPES[name])
+
+
+def variants_of(name):
+    """The outlines cut from a base outline, in the order its levels take them: mirrored, notched, widened, holes
+    moved, joined to another outline, and two of these at once."""
+    names = list(SHAPES)
+    base = grid_of(name)
+    other = grid_of(names[(names.index(name) + 11) % len(names)])
+    edits = [_mirrored, _corners_cut, _holes_moved, _joined(other), _side_notches, _pinched, _widened]
+    found = [edit(base) for edit in edits]
+    found += [edit(_mirrored(base)) for edit in edits[1:]]
+    found += [second(first(base)) for first in edits[1:] for second in edits[1:] if first is not second]
+    return [grid for grid in found if sum(map(sum, grid)) >= FEWEST_CELLS]
+

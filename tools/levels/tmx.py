@@ -1,6 +1,7 @@
 """Writes a match-three level as the Tiled map that the game reads: 11 x 11 cells, its tile set embedded, CSV layers
 whose top line is the board's top row. Tiles are shared within a file: one per distinct set of properties."""
 
+import xml.etree.ElementTree as ElementTree
 from xml.sax.saxutils import escape
 
 SIZE = 11
@@ -71,3 +72,15 @@ def document(tiles, layers):
             f'width="{SIZE}" height="{SIZE}" tilewidth="{TILE_PIXELS}" tileheight="{TILE_PIXELS}" infinite="0" '
             f'nextlayerid="{len(layers) + 1}" nextobjectid="1">')
     return "\n".join([head, tiles.xml(), *body, '</map>']) + "\n"
+
+
+def outline_of(path):
+    """The cells of a level's board: every cell of its main layer that is not a wall."""
+    root = ElementTree.parse(path).getroot()
+    walls = {int(tile.get("id")) + 1 for tile in root.iter("tile")
+             if any(prop.get("name") == "Block" for prop in tile.iter("property"))}
+    for layer in root.iter("layer"):
+        if layer.get("name") == "0":
+            ids = [int(field) for field in layer.find("data").text.split(",") if field.strip()]
+            return frozenset(index for index, tile in enumerate(ids) if tile not in walls)
+    raise ValueError(f"{path}: no main layer")
