@@ -15,12 +15,15 @@ namespace {
 constexpr double ShutSeconds = 300;
 /// Long enough for stamina to come back for a level.
 constexpr double LevelRestSeconds = 600;
+/// A main task that has stood this long, in seconds of play, holds the player up: everyday ones go in minutes.
+constexpr double StuckOnTaskSeconds = 1800;
 
 struct State {
     double lastProgress = 0;
     bool recipesWanted = false;
     bool saving = false;
     bool taskWithoutWay = false;
+    double mainTaskSince = 0;
     bool trainingWanted = false;
     bool lastTripToBoard = false;
     bool onTrip = false;
@@ -54,6 +57,7 @@ void taskReceived(bool main) {
     if (!main) return;
     state().saving = false;
     state().taskWithoutWay = false;
+    state().mainTaskSince = now();
     state().trainingWanted = false;
     // The next main task's way is looked at at once, before the coins go elsewhere.
     dueNow(Chore::TaskWay);
@@ -66,7 +70,7 @@ void stopSaving() { state().saving = false; }
 bool saving() { return state().saving; }
 
 void taskShowsNoWay() { state().taskWithoutWay = true; }
-bool taskWithoutWay() { return state().taskWithoutWay; }
+bool stuckOnTaskWithoutWay() { return state().taskWithoutWay && now() - state().mainTaskSince >= StuckOnTaskSeconds; }
 void wantTraining(bool wanted) { state().trainingWanted = wanted; }
 bool trainingWanted() { return state().trainingWanted; }
 

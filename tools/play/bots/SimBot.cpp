@@ -528,11 +528,12 @@ void SimBot::act(Driver& game) {
         Plan::due(Plan::Chore::Hires, DotLookSeconds) && improveStaff(game, true))
         return;
     if (!Plan::saving() && Plan::due(Plan::Chore::Upgrades, UpgradeScanSeconds)) {
-        // A main task that shows no way may be one of training: the staff come first then, and the dishes wait
-        // while a training within reach of the grade is being saved for.
-        if (Plan::taskWithoutWay() && improveStaff(game, false) && Plan::trainingWanted()) return;
+        // A main task that shows no way and has long held the player up may be one of training: the staff come
+        // first then, and the dishes wait while a training within reach of the grade is being saved for.
+        const bool stuck = Plan::stuckOnTaskWithoutWay();
+        if (stuck && improveStaff(game, false) && Plan::trainingWanted()) return;
         const bool menu = improveMenu(game, false);
-        if ((!Plan::taskWithoutWay() && improveStaff(game, false)) || menu) return;
+        if ((!stuck && improveStaff(game, false)) || menu) return;
     }
     // The takings of the time away open a popup of their own, which the next look takes and closes.
     // A passer-by is talked round now and then even while the bubbles never stop, or none would ever come in; and
