@@ -215,9 +215,12 @@ bool SimBot::receiveTasks(Driver& game) {
         !open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive"))
         return false;
     // The panel numbers the main tasks from 0: the one received is the count of those done.
-    const int mainTask = amountAt(game, "Task/Main/TitleRibbon").value_or(0) + 1;
-    if (barFull(game.tryFind("Task/Main/Progress")) && tapIfShown(game, "Task/Main/btnReceive", TapPause)) {
-        Journal::taskReceived(mainTask);
+    const int done = amountAt(game, "Task/Main/TitleRibbon").value_or(0);
+    // The last task of the line stays on the page with its bar full once received, and its button no longer
+    // answers: only a count of those done that moves on says that one was received.
+    if (barFull(game.tryFind("Task/Main/Progress")) && tapIfShown(game, "Task/Main/btnReceive", TapPause) &&
+        amountAt(game, "Task/Main/TitleRibbon").value_or(0) != done) {
+        Journal::taskReceived(done + 1);
         Plan::taskReceived(true);
         return true;
     }
