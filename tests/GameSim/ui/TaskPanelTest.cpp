@@ -41,10 +41,13 @@ CfgTask rubbish(int n, std::vector<Award> award, std::optional<std::string> guid
 } // namespace
 
 TEST_F(TaskPanelTest, ReceivingTheMainTaskShowsTheNextAndFollowsItsRewardIntoTheTutorial) {
-    Player::ins().record.rubbish = 2;
+    // Swept past the target: the bar reads the target reached, and the count runs on underneath.
+    Player::ins().record.rubbish = 5;
     open({rubbish(2, {{AwardType::Money, 150, "150"}}, "MT"), rubbish(3, {{AwardType::Money2, 4, "4"}})});
     const int money = Common::Account::ins().money;
     EXPECT_TRUE(panel->main.btn->enabled);
+    EXPECT_EQ(panel->main.progress.text->text(), "2 / 2");
+    EXPECT_EQ(panel->main.taskState.currentProgress, 5);
     game->wait(3.1);
     EXPECT_TRUE(UiMain::ins().border.btnTask.hint.root->isActive());
     EXPECT_EQ(text("Canvas/Ui/Task/Main/btnReceive"), Ox::StringTable::get("Ui#Game2_Task_Receive"));

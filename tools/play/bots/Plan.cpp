@@ -15,11 +15,16 @@ namespace {
 constexpr double ShutSeconds = 300;
 /// Long enough for stamina to come back for a level.
 constexpr double LevelRestSeconds = 600;
+/// A main task that has stood this long, in seconds of play, holds the player up: everyday ones go in minutes.
+constexpr double StuckOnTaskSeconds = 1800;
 
 struct State {
     double lastProgress = 0;
     bool recipesWanted = false;
     bool saving = false;
+    bool taskWithoutWay = false;
+    double mainTaskSince = 0;
+    bool trainingWanted = false;
     bool lastTripToBoard = false;
     bool onTrip = false;
     double levelsRestUntil = -1;
@@ -51,6 +56,9 @@ void taskReceived(bool main) {
     state().refused.clear();
     if (!main) return;
     state().saving = false;
+    state().taskWithoutWay = false;
+    state().mainTaskSince = now();
+    state().trainingWanted = false;
     // The next main task's way is looked at at once, before the coins go elsewhere.
     dueNow(Chore::TaskWay);
     // A task that shows no way, such as staff to train, is met by what the look over the upgrades finds.
@@ -60,6 +68,11 @@ void taskReceived(bool main) {
 void saveForTask() { state().saving = true; }
 void stopSaving() { state().saving = false; }
 bool saving() { return state().saving; }
+
+void taskShowsNoWay() { state().taskWithoutWay = true; }
+bool stuckOnTaskWithoutWay() { return state().taskWithoutWay && now() - state().mainTaskSince >= StuckOnTaskSeconds; }
+void wantTraining(bool wanted) { state().trainingWanted = wanted; }
+bool trainingWanted() { return state().trainingWanted; }
 
 void shut(std::string_view panel) { state().shutPanels.insert_or_assign(std::string(panel), now() + ShutSeconds); }
 bool isShut(std::string_view panel) {

@@ -16,6 +16,13 @@ void taskReceived(bool main);
 void saveForTask();
 void stopSaving();
 bool saving();
+/// The main task shows no way to a panel, so that what the look over the upgrades finds is what meets it. Once the
+/// player has long been held up by such a task, a staff member's training within the restaurant's grade that the
+/// coins do not reach yet is kept for, before the dishes' finer grades.
+void taskShowsNoWay();
+bool stuckOnTaskWithoutWay();
+void wantTraining(bool wanted);
+bool trainingWanted();
 /// A panel that the game keeps shut until a later task: it is not tried again before the next task is received, or
 /// for a while, since what stood in its way may have been something else.
 void shut(std::string_view panel);

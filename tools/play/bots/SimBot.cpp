@@ -215,9 +215,12 @@ bool SimBot::receiveTasks(Driver& game) {
         !open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive"))
         return false;
     // The panel numbers the main tasks from 0: the one received is the count of those done.
-    const int mainTask = amountAt(game, "Task/Main/TitleRibbon").value_or(0) + 1;
-    if (barFull(game.tryFind("Task/Main/Progress")) && tapIfShown(game, "Task/Main/btnReceive", TapPause)) {
-        Journal::taskReceived(mainTask);
+    const int done = amountAt(game, "Task/Main/TitleRibbon").value_or(0);
+    // The last task of the line stays on the page with its bar full once received, and its button no longer
+    // answers: only a count of those done that moves on says that one was received.
+    if (barFull(game.tryFind("Task/Main/Progress")) && tapIfShown(game, "Task/Main/btnReceive", TapPause) &&
+        amountAt(game, "Task/Main/TitleRibbon").value_or(0) != done) {
+        Journal::taskReceived(done + 1);
         Plan::taskReceived(true);
         return true;
     }
@@ -250,7 +253,10 @@ bool SimBot::receiveAchievement(Driver& game) {
 bool SimBot::followTask(Driver& game) {
     // The main task names something to get: the coins are kept for it, and its way leads to the panel that has it.
     const std::string asked = shownText(game.tryFind("Task/Main/Name"));
-    if (!tapIfShown(game, "Task/Main/btnGoto", SettlePause)) return false;
+    if (!tapIfShown(game, "Task/Main/btnGoto", SettlePause)) {
+        if (!barFull(game.tryFind("Task/Main/Progress"))) Plan::taskShowsNoWay();
+        return false;
+    }
     Plan::saveForTask();
     game.wait(SettlePause);
     if (shown(game, "BuildList")) {
@@ -376,6 +382,7 @@ void SimBot::improveCrew(Driver& game, bool hiresOnly, std::string_view asked) {
     };
     const bool named = std::ranges::any_of(cells, isAsked);
     bool anyWithinGrade = false;
+    bool trainingShort = false;
     for (const NodeRef& cell : cells) {
         if (named && !isAsked(cell)) continue;
         // One for hire shows a price, one on the staff a grade; one that a task brings shows neither.
@@ -389,6 +396,7 @@ void SimBot::improveCrew(Driver& game, bool hiresOnly, std::string_view asked) {
         // What waits for a finer restaurant is worth no saving yet: the coins go to the shop meanwhile.
         if (named && needs > grade) Plan::stopSaving();
         anyWithinGrade = anyWithinGrade || needs <= grade;
+        trainingShort = trainingShort || (upgrade && needs <= grade && coins > money(game));
         const int before = money(game);
         if (coins <= money(game) && needs <= grade && tapIfShown(game, "EmployeeDetail/btnOK", SettlePause)) {
             if (money(game) < before) {
@@ -401,6 +409,7 @@ void SimBot::improveCrew(Driver& game, bool hiresOnly, std::string_view asked) {
         tapIfShown(game, "EmployeeDetail/btnClose", TapPause);
     }
     if (!anyWithinGrade) Plan::stopSaving();
+    if (!hiresOnly) Plan::wantTraining(trainingShort);
     tapIfShown(game, "Employee/btnClose", TapPause);
 }
 
@@ -522,8 +531,12 @@ void SimBot::act(Driver& game) {
         Plan::due(Plan::Chore::Hires, DotLookSeconds) && improveStaff(game, true))
         return;
     if (!Plan::saving() && Plan::due(Plan::Chore::Upgrades, UpgradeScanSeconds)) {
+        // A main task that shows no way and has long held the player up may be one of training: the staff come
+        // first then, and the dishes wait while a training within reach of the grade is being saved for.
+        const bool stuck = Plan::stuckOnTaskWithoutWay();
+        if (stuck && improveStaff(game, false) && Plan::trainingWanted()) return;
         const bool menu = improveMenu(game, false);
-        if (improveStaff(game, false) || menu) return;
+        if ((!stuck && improveStaff(game, false)) || menu) return;
     }
     // The takings of the time away open a popup of their own, which the next look takes and closes.
     // A passer-by is talked round now and then even while the bubbles never stop, or none would ever come in; and

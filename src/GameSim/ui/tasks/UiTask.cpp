@@ -1,5 +1,6 @@
 #include "GameSim/ui/tasks/UiTask.h"
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 #include "Common/audio/ButtonClickSoundSetter.h"
@@ -56,7 +57,8 @@ int gradeHolding(const std::string& locationId, const std::string& articleId) {
 void refreshHudHint() { UiMain::ins().border.btnTask.hint.refresh(); }
 
 void showProgress(Common::UiProgress& progress, UiAwardList& award, const TaskState& state) {
-    progress.setVal(state.currentProgress, state.cfgTask.n);
+    // A count that ran on past the target shows the target reached; the count itself is kept for what follows.
+    progress.setVal(std::min(state.currentProgress, state.cfgTask.n), state.cfgTask.n);
     award.refresh(state.cfgTask.award);
 }
 
