@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/config/CfgGeneral.h"
 #include "Common/config/Tables.h"
 #include "Common/services/Ad.h"
 #include "Common/services/Tracking.h"
+#include "Common/ui/SignPopupFrame.h"
 #include "Common/ui/UiMoney.h"
 #include "Engine/scene/Templates.h"
 #include "Home/award/UiGetAward.h"
@@ -61,20 +61,17 @@ Ref<UiSign> UiSign::create() {
 
 void UiSign::init(NodeRef node) {
     root = std::move(node);
-    root->setActive(false);
-    popup.Init(root).setDestroyIfClose();
-    const std::vector<NodeRef> days = root->find("Items")->children();
-    items.resize(days.size());
-    for (size_t i = 0; i < days.size(); ++i) {
-        items[i].idx = static_cast<int>(i);
-        items[i].init(days[i]);
-        items[i].refresh();
-    }
-    Common::ButtonClickSoundSetter::add(root);
-    btnSign = root->get<Button>("BtnList/btnSign");
-    btnAd = root->get<Button>("BtnList/btnAd");
-    btnSign->onClick.add([this] { onClick_Sign(); });
-    btnAd->onClick.add([this] { onClick_Ad(); });
+    items.resize(root->find("Items")->children().size());
+    const auto [sign, ad] = Common::SignPopupFrame::init(
+        root, popup,
+        [this](size_t i, const NodeRef& day) {
+            items[i].idx = static_cast<int>(i);
+            items[i].init(day);
+            items[i].refresh();
+        },
+        [this] { onClick_Sign(); }, [this] { onClick_Ad(); });
+    btnSign = sign;
+    btnAd = ad;
     initDebug();
 }
 

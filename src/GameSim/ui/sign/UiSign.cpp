@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "Common/audio/ButtonClickSoundSetter.h"
 #include "Common/config/Tables.h"
 #include "Common/services/Ad.h"
 #include "Common/services/Tracking.h"
 #include "Common/ui/ImageSet.h"
+#include "Common/ui/SignPopupFrame.h"
 #include "Engine/scene/Templates.h"
 #include "GameSim/management/tasks/Awards.h"
 #include "GameSim/ui/UiMain.h"
@@ -72,22 +72,19 @@ Ref<UiSign> UiSign::create() {
 
 void UiSign::init(NodeRef node) {
     root = std::move(node);
-    root->setActive(false);
-    popup.Init(root).setDestroyIfClose();
-    const std::vector<NodeRef> cells = root->find("Items")->children();
-    items.resize(cells.size());
-    for (size_t i = 0; i < cells.size(); ++i) {
-        UiSignItem& item = items[i];
-        item.idx = static_cast<int>(i);
-        item.init(cells[i]);
-        item.awardData = dayAward(item.idx);
-        item.refresh();
-    }
-    Common::ButtonClickSoundSetter::add(root);
-    btnSign = root->get<Button>("BtnList/btnSign");
-    btnAd = root->get<Button>("BtnList/btnAd");
-    btnSign->onClick.add([this] { onClick_Sign(); });
-    btnAd->onClick.add([this] { onClick_Ad(); });
+    items.resize(root->find("Items")->children().size());
+    const auto [sign, ad] = Common::SignPopupFrame::init(
+        root, popup,
+        [this](size_t i, const NodeRef& cell) {
+            UiSignItem& item = items[i];
+            item.idx = static_cast<int>(i);
+            item.init(cell);
+            item.awardData = dayAward(item.idx);
+            item.refresh();
+        },
+        [this] { onClick_Sign(); }, [this] { onClick_Ad(); });
+    btnSign = sign;
+    btnAd = ad;
 }
 
 void UiSign::show() {
