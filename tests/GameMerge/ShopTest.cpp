@@ -9,6 +9,7 @@
 #include "GameMerge/ui/UiMain.h"
 #include "Ox/data/DataPersist.h"
 #include "Ox/text/StringTable.h"
+#include "support/HeardClips.h"
 
 using namespace GameMerge;
 using testing::ElementsAre;
@@ -152,30 +153,24 @@ TEST_F(MergeShopTest, ADeliveredItemCountsForTheGoalsAtOnce) {
 
 TEST_F(MergeShopTest, ABuyAndAnUnpackingAreHeardButNotADeliveryThatFindsNoRoom) {
     enterEmpty();
-    std::vector<std::string> heard;
-    const Ox::Audio2::ClipRequest shipped = Sound::sound().Request;
-    Sound::sound().Request = [&](const std::string& path) {
-        heard.push_back(path);
-        return shipped(path);
-    };
+    HeardClips heard(Sound::sound());
     Common::Account::ins().money3 = 20;
     Engine::Ref<UiShop> shop = openShop(*game);
-    heard.clear();
+    heard.clips.clear();
     game->tap(shop->shopNormal.shopList.items.at(0).btn->node());
-    EXPECT_THAT(heard, ElementsAre("GameMerge/Audio/Sound/buy"));
+    EXPECT_THAT(heard.clips, ElementsAre("GameMerge/Audio/Sound/buy"));
     game->tap(game->find("Shop/btnClose"));
     game->wait(0.5);
 
-    heard.clear();
+    heard.clips.clear();
     game->tap(game->find("Bottom/EntityQueue"));
     game->wait(1);
-    EXPECT_THAT(heard, ElementsAre("GameMerge/Audio/Sound/unpack"));
+    EXPECT_THAT(heard.clips, ElementsAre("GameMerge/Audio/Sound/unpack"));
 
     EntityQueue::enqueue("201_001");
     fillBoard();
-    heard.clear();
+    heard.clips.clear();
     game->tap(game->find("Bottom/EntityQueue"));
     game->frame();
-    EXPECT_TRUE(heard.empty());
-    Sound::sound().Request = shipped;
+    EXPECT_TRUE(heard.clips.empty());
 }

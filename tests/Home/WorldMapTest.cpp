@@ -13,6 +13,7 @@
 #include "Home/ui/UiMain.h"
 #include "Home/ui/UiTouch.h"
 #include "support/GameTest.h"
+#include "support/HeardClips.h"
 
 using namespace Engine;
 using namespace Home;
@@ -268,12 +269,8 @@ TEST_F(WorldMapTest, EveryLevelNodeCanBeBroughtIntoViewAndTapped) {
 }
 
 TEST_F(WorldMapTest, WinningTheLastLevelOfASectionIsHeardOpeningTheWayOn) {
-    std::vector<std::string> heard;
-    Common::Sound::ins().sound.Request = [&](const std::string& path) {
-        heard.push_back(path);
-        return Common::clipAt(path);
-    };
-    const auto opened = [&] { return std::ranges::count(heard, "audio/sound/WordMap/section_unlock"); };
+    const HeardClips heard(Common::Sound::ins().sound);
+    const auto opened = [&] { return heard.times("audio/sound/WordMap/section_unlock"); };
     enter();
     const int last = sections().at(0).range2;
     for (const int won : {last - 1, last}) {

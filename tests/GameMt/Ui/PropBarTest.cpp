@@ -15,6 +15,7 @@
 #include "GameMt/view/level/Init.h"
 #include "GameMt/view/touch/UiTouch.h"
 #include "support/GameTest.h"
+#include "support/HeardClips.h"
 
 using namespace Engine;
 using namespace GameMt;
@@ -205,13 +206,8 @@ TEST_F(PropBarTest, TheRowHasTwoPlacesAndMakesRoomForTheLauncherOnlyOnce) {
 }
 
 TEST_F(PropBarTest, TheReshuffleAndTheUndoAreHeardAndAnUndoWithNothingToTakeBackIsNot) {
-    std::vector<std::string> heard;
-    const Ox::Audio2::ClipRequest shipped = Sound::ins().sound.Request;
-    Sound::ins().sound.Request = [&](const std::string& path) {
-        heard.push_back(path);
-        return shipped(path);
-    };
-    const auto times = [&](const char* clip) { return std::ranges::count(heard, clip); };
+    const HeardClips heard(Sound::ins().sound);
+    const auto times = [&](const char* clip) { return heard.times(clip); };
     arm(PropType::Rearrange);
     game->tap(bar().buttonUse.root);
     settle();
@@ -226,5 +222,4 @@ TEST_F(PropBarTest, TheReshuffleAndTheUndoAreHeardAndAnUndoWithNothingToTakeBack
     game->tap(bar().buttonUse.root);
     settle();
     EXPECT_EQ(times("Game/audio/sound/prop/undo/1"), 1);
-    Sound::ins().sound.Request = shipped;
 }

@@ -30,7 +30,6 @@
 #include "GameMt/view/HitViews.h"
 #include "GameMt/view/PieceViews.h"
 #include "GameMt/view/Prefab.h"
-#include "GameMt/view/ResMgr.h"
 #include "GameMt/view/SettleViews.h"
 #include "GameMt/view/Sound.h"
 #include "GameMt/view/UiMain.h"
@@ -40,6 +39,7 @@
 #include "GameMt/view/piece/EntityAnim.h"
 #include "GameMt/view/touch/UiTouch.h"
 #include "Ox/frame/MainThreadCall.h"
+#include "support/HeardClips.h"
 
 using namespace GameMt;
 using Engine::Vec2;
@@ -553,14 +553,10 @@ TEST_F(PieceViewsTest, InputComesBackOnlyOnceEveryPieceHasComeToRest) {
 }
 
 TEST_F(PieceViewsTest, BeltsAndPortalsAreHeardOnceForEachShiftAndEachFallNotForEachPiece) {
-    std::vector<std::string> heard;
-    Sound::ins().sound.Request = [&](const std::string& path) {
-        heard.push_back(path);
-        return Engine::AudioClipRef();
-    };
+    const HeardClips heard(Sound::ins().sound);
     Sound::ins().limit.data.clear();
     LevelSounds::bind();
-    const auto times = [&](const char* clip) { return std::ranges::count(heard, clip); };
+    const auto times = [&](const char* clip) { return heard.times(clip); };
 
     // Two belts moving on in the same step.
     layDrawn("123\n456");
@@ -588,5 +584,4 @@ TEST_F(PieceViewsTest, BeltsAndPortalsAreHeardOnceForEachShiftAndEachFallNotForE
     EXPECT_EQ(times("Game/audio/sound/entity/Feed/portal"), 1);
     PortalMgr::ins().data.clear();
     LevelSounds::unbind();
-    Sound::ins().sound.Request = [](const std::string& path) { return ResMgr::getAudioClip(path); };
 }

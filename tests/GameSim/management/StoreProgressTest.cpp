@@ -15,6 +15,7 @@
 #include "GameSim/management/tasks/CfgTask.h"
 #include "GameSim/ui/Sound.h"
 #include "support/GameTest.h"
+#include "support/HeardClips.h"
 
 using namespace Engine;
 using namespace GameSim;
@@ -163,12 +164,7 @@ TEST_F(FeatureGateTest, AFeatureOpensOnceItsMainTaskIsPassed) {
 }
 
 TEST_F(StoreGradeUpdateTest, AGradeEarnedIsHeardButNotTheOneTheRestaurantOpensWithNorALoss) {
-    std::vector<std::string> heard;
-    const Ox::Audio2::ClipRequest shipped = Sound::player().Request;
-    Sound::player().Request = [&](const std::string& path) {
-        heard.push_back(path);
-        return Engine::AudioClipRef();
-    };
+    const HeardClips heard(Sound::player());
     const auto allScoresNeed = [](int score) {
         for (size_t i = 1; i < CfgStoreGrade::data.size(); ++i)
             CfgStoreGrade::data[i].scoreArticle = CfgStoreGrade::data[i].scoreFood =
@@ -178,16 +174,15 @@ TEST_F(StoreGradeUpdateTest, AGradeEarnedIsHeardButNotTheOneTheRestaurantOpensWi
     StoreGradeUpdater::grade = -1;
     allScoresNeed(0);
     ASSERT_TRUE(StoreGradeUpdater::update());
-    EXPECT_TRUE(heard.empty()) << "the grade the restaurant opens with is no news";
+    EXPECT_TRUE(heard.clips.empty()) << "the grade the restaurant opens with is no news";
 
     CfgStoreGrade::data.resize(3);
     ASSERT_TRUE(StoreGradeUpdater::update());
     EXPECT_EQ(StoreGradeUpdater::grade, 2);
-    EXPECT_TRUE(heard.empty()) << "a grade lost";
+    EXPECT_TRUE(heard.clips.empty()) << "a grade lost";
 
     fiveRows();
     allScoresNeed(0);
     ASSERT_TRUE(StoreGradeUpdater::update());
-    EXPECT_EQ(heard, std::vector<std::string>{"Game2/Audio/Sound/store_grade_up"});
-    Sound::player().Request = shipped;
+    EXPECT_EQ(heard.clips, std::vector<std::string>{"Game2/Audio/Sound/store_grade_up"});
 }

@@ -12,6 +12,7 @@
 #include "GameMt/view/special/BombPresentation.h"
 #include "GameMt/view/special/GunPresentation.h"
 #include "SpecialTestBoard.h"
+#include "support/HeardClips.h"
 
 using namespace Engine;
 using namespace GameMt;
@@ -294,14 +295,8 @@ TEST_F(SpecialViewsTest, AFlyerTakesOffInItsFlyingStateAndAnAreaBombItCarriesWak
 }
 
 TEST_F(SpecialViewsTest, AFlyerStrikingTheFourCellsAroundItLiftsOffWithOneSound) {
-    std::vector<std::string> heard;
-    const Ox::Audio2::ClipRequest shipped = Sound::ins().sound.Request;
-    Sound::ins().sound.Request = [&](const std::string& path) {
-        heard.push_back(path);
-        return shipped(path);
-    };
+    const HeardClips heard(Sound::ins().sound);
     Sound::ins().limit.data.clear();
     for (int i = 0; i < 4; ++i) FlyerViews::ins().takeoff(cell(1 + i, 1), i);
-    EXPECT_EQ(std::ranges::count(heard, "Game/audio/sound/gun"), 1);
-    Sound::ins().sound.Request = shipped;
+    EXPECT_EQ(heard.times("Game/audio/sound/gun"), 1);
 }
