@@ -99,6 +99,17 @@ protected:
     }
 
     static Vec2i cellOf(const Role& role) { return VertexFind::posToCoord(role.position()); }
+
+    /// An article standing on a cell of the ground, known to the article list as a built one is.
+    static NodeRef placeArticle(const std::string& id, Vec2i coord) {
+        const NodeRef node = Node::create("Article#" + id, WorldNode::ins().ground);
+        node->setPosition(VertexFind::coord(coord)->pos);
+        const Ref<Article> article = node->add<Article>();
+        article->data.id = id;
+        article->presentation.root = node;
+        ArticleMgr::data.push_back(article);
+        return node;
+    }
 };
 
 TEST_F(RolesTest, APooledRoleComesBackAsTheSameRoleResetForItsNextVisit) {
@@ -243,12 +254,7 @@ TEST_F(RolesTest, TheLineMovesUpFrontFirstAndOnlyWalksThoseStillInPlace) {
 
 TEST_F(RolesTest, TwoCustomersNeverShareTheAquariumsOneStandCell) {
     buildGraph({"######", "######", "######"});
-    const NodeRef aquarium = Node::create("Article#Aquarium_001", WorldNode::ins().ground);
-    aquarium->setPosition(VertexFind::coord(1, 1)->pos);
-    const Ref<Article> article = aquarium->add<Article>();
-    article->data.id = "Aquarium_001";
-    article->presentation.root = aquarium;
-    ArticleMgr::data.push_back(article);
+    placeArticle("Aquarium_001", {1, 1});
     const Vec2i standCell(3, 1);
 
     Role& first = place("Female_001", {4, 1});
@@ -271,12 +277,7 @@ TEST_F(RolesTest, TwoCustomersNeverShareTheAquariumsOneStandCell) {
 
 TEST_F(RolesTest, ABuyerAtTheVendingMachinePaysTenCoinsShownOverThemAndLeavesWithABag) {
     buildGraph({"####", "####", "####"});
-    const NodeRef machine = Node::create("Article#VendingMachine_001", WorldNode::ins().ground);
-    machine->setPosition(VertexFind::coord(2, 0)->pos);
-    const Ref<Article> article = machine->add<Article>();
-    article->data.id = "VendingMachine_001";
-    article->presentation.root = machine;
-    ArticleMgr::data.push_back(article);
+    placeArticle("VendingMachine_001", {2, 0});
     Prefab::ins().root = Node::create("PrefabMain");
     Node::create("Text", Node::create("Money", Prefab::ins().root))->add<Text>();
 
