@@ -169,6 +169,21 @@ TEST_F(ContentCheckTest, EveryIdThatATableNamesHasItsRow) {
         }
 }
 
+// A key given twice in one string file loads quietly, the later row winning: a merge of two edits to one text
+// leaves such a pair, and one of the two texts is never seen.
+TEST_F(ContentCheckTest, NoStringFileGivesAKeyTwice) {
+    std::vector<std::string> repeated;
+    for (const char* name : Common::CfgStringTableLoader::Files) {
+        const Ox::Grid grid = Ox::Workbook::load(name).grid(Common::CfgStringTableLoader::Sheet);
+        std::set<std::string> keys;
+        for (size_t row = Ox::Workbook::HeaderRow + 1; row < grid.size(); ++row) {
+            const std::string& key = grid[row].at(Common::CfgStringTableLoader::KeyColumn);
+            if (!key.empty() && !keys.insert(key).second) repeated.push_back(fmt::format("{}: {}", name, key));
+        }
+    }
+    EXPECT_THAT(repeated, testing::IsEmpty());
+}
+
 TEST_F(ContentCheckTest, EveryTemplatePictureAndTextThatTheTablesNameIsShipped) {
     for (const auto& [id, article] : CfgArticle::ins().data)
         EXPECT_TRUE(Templates::exists(article.presentaionId)) << id << " " << article.presentaionId;

@@ -6,13 +6,6 @@
 
 namespace Common::CfgStringTableLoader {
 
-namespace {
-
-constexpr const char* Sheet = "Main";
-constexpr int KeyColumn = 1;
-
-} // namespace
-
 void exe() {
     for (const char* name : Files) loadTableFromFile(name);
     if (!Ox::StringTable::data().contains(SettingsData::lang)) {

@@ -19,6 +19,10 @@ inline constexpr std::array<const char*, 9> Files{"config/string/string_common.x
                                                   "config/string/string_gameMerge.xml",
                                                   "config/string/string_gameMerge_ui.xml"};
 
+/// The sheet of each file that holds the texts, and its column of keys; the languages' columns follow it.
+inline constexpr const char* Sheet = "Main";
+inline constexpr int KeyColumn = 1;
+
 /// Loads every file, then selects the stored language. A stored language that no file has gives way to the default
 /// one, so that one bad stored value cannot stop every start of the game.
 void exe();
