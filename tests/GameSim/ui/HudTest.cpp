@@ -11,6 +11,7 @@
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/ui/UiMain.h"
+#include "GameSim/ui/bubbles/ArticleTips.h"
 #include "GameSim/ui/menu/UiFoodList.h"
 #include "GameSim/ui/staff/UiEmployee.h"
 #include "Ox/text/StringTable.h"
@@ -144,6 +145,16 @@ TEST_F(TipsTest, TheHudShowsTheNextLevelAndItsSettingsRetextTheWholeInterface) {
     notify(settings->langSwitching.onChanged);
     EXPECT_NE(shop->text(), before);
     EXPECT_EQ(shop->text(), Ox::StringTable::get("Ui#Game2_Shop"));
+}
+
+TEST_F(TipsTest, TheLevelBadgeGoesOnceEveryLevelIsWon) {
+    Common::Account::ins().progress.linear1.idx = UiBubbleMatchThree::levelMax + 1;
+    enter();
+    EXPECT_FALSE(UiMain::ins().border.btnGame.badge->isActive());
+    Common::Account::ins().progress.linear1.idx = UiBubbleMatchThree::levelMax;
+    UiMain::ins().border.btnGame.refresh();
+    EXPECT_TRUE(UiMain::ins().border.btnGame.badge->isActive());
+    EXPECT_EQ(UiMain::ins().border.btnGame.levelIdx->text(), std::to_string(UiBubbleMatchThree::levelMax));
 }
 
 TEST_F(TipsTest, ASecondEntryBuildsItsOwnInterfaceRoot) {

@@ -18,6 +18,7 @@
 #include "GameSim/management/tasks/TaskState.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/boost/UiBoosts.h"
+#include "GameSim/ui/bubbles/ArticleTips.h"
 #include "GameSim/ui/handbook/UiHandbook.h"
 #include "GameSim/ui/hud/LevelEntry.h"
 #include "GameSim/ui/menu/UiFoodList.h"
@@ -108,11 +109,18 @@ void UiBtnTask::init(NodeRef trans) {
 void UiBtnGame::init(NodeRef trans) {
     root = std::move(trans);
     Ox::firstButton(root)->onClick.add(onClick);
-    levelIdx = root->search("LevelIdx")->get<Text>();
+    badge = root->search("Level");
+    levelIdx = badge->search("LevelIdx")->get<Text>();
     refresh();
 }
 
-void UiBtnGame::refresh() const { levelIdx->setText(Common::Account::ins().progress.linear1.idx); }
+void UiBtnGame::refresh() const {
+    // Past the last level the index names a level that does not exist: the badge goes rather than read one past the
+    // end.
+    const int idx = Common::Account::ins().progress.linear1.idx;
+    levelIdx->setText(idx);
+    badge->setActive(idx <= UiBubbleMatchThree::levelMax);
+}
 
 void UiBtnGame::onClick() { LevelEntry::open(Common::Account::ins().progress.linear1.idx, LevelEntry::Award::Coins); }
 

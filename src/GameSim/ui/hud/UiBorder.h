@@ -47,6 +47,7 @@ public:
     static void onClick();
 
     NodeRef root;
+    NodeRef badge;
     Ref<Text> levelIdx;
 };
 
