@@ -92,6 +92,9 @@ void UiStoreGradeDetail::refresh() const {
     const auto& rows = CfgStoreGrade::data;
     const bool top = current >= static_cast<int>(rows.size()) - 1;
     for (const UiNextItem* row : {&scoreArticle, &ScoreFood, &ScoreEmployee}) row->root->setActive(!top);
+    // Without rows the well and its call to raise the scores would stand empty.
+    for (const char* path : {"Hint", "Well"}) root->find(path)->setActive(!top);
+    root->find("TopGrade")->setActive(top);
     if (top) return;
     const CfgStoreGrade::Item& from = rows[static_cast<size_t>(current)];
     const CfgStoreGrade::Item& to = rows[static_cast<size_t>(current) + 1];

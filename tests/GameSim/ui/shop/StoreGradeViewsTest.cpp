@@ -17,7 +17,7 @@
 using namespace Engine;
 using namespace GameSim;
 
-TEST_F(ShopTest, TheDetailShowsEachScoreAgainstTheNextThresholdAndHidesThemAtTheTop) {
+TEST_F(ShopTest, TheDetailShowsEachScoreAgainstTheNextThresholdAndAtTheTopSaysSoInstead) {
     enter();
     StoreGradeUpdater::scoreArticle = 400;
     StoreGradeUpdater::scoreFood = 60;
@@ -26,6 +26,7 @@ TEST_F(ShopTest, TheDetailShowsEachScoreAgainstTheNextThresholdAndHidesThemAtThe
     EXPECT_EQ(detail->scoreArticle.progress.text->text(), fmt::format("400/{}", next.scoreArticle));
     EXPECT_EQ(detail->scoreArticle.progress.val->fillAmount, 1) << "a score past the threshold fills the bar";
     EXPECT_EQ(detail->ScoreFood.progress.text->text(), fmt::format("60/{}", next.scoreFood));
+    EXPECT_FALSE(detail->root->find("TopGrade")->isActive());
     detail->close();
 
     StoreGradeUpdater::grade = static_cast<int>(CfgStoreGrade::data.size()) - 1;
@@ -33,6 +34,8 @@ TEST_F(ShopTest, TheDetailShowsEachScoreAgainstTheNextThresholdAndHidesThemAtThe
     EXPECT_EQ(detail->grade->text(), std::to_string(StoreGradeUpdater::grade));
     EXPECT_FALSE(detail->scoreArticle.root->isActive());
     EXPECT_FALSE(detail->ScoreEmployee.root->isActive());
+    EXPECT_FALSE(detail->root->find("Well")->isActive()) << "no empty well where the rows were";
+    EXPECT_TRUE(detail->root->find("TopGrade")->isActive());
 }
 
 TEST_F(ShopTest, TheFoodRowOpensTheMenuOnceItsTaskIsPassedAndUntilThenShowsTheGate) {
