@@ -148,6 +148,8 @@ TEST_F(MenuPanelTest, TheDetailShowsTheGradesPricesAndScoresOfEachState) {
     EXPECT_TRUE(upgradeable->btns.txtUpgrade->node()->isActive());
     EXPECT_FALSE(upgradeable->btns.txtGet->node()->isActive());
     EXPECT_EQ(upgradeable->grade.val->text(), "1");
+    EXPECT_EQ(upgradeable->cost.costMoney4->node()->parent()->isActive(), grades[1].costMoney4 > 0)
+        << "a ticket cost is shown only when there is one";
     upgradeable->popup.Close();
     game->wait(0.5);
 

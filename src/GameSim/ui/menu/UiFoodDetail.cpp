@@ -184,6 +184,7 @@ void UiFoodDetailCost::init(const NodeRef& trans) {
     costMoney = root->get<Text>("CostMoney/Val");
     costMoney4 = root->get<Text>("CostMoney4/Val");
     money4Own = root->get<Text>("CostMoney4/Money4Own/Val");
+    coinsBesideTickets = costMoney->node()->parent()->position();
 }
 
 void UiFoodDetailCost::refresh() const {
@@ -192,6 +193,11 @@ void UiFoodDetailCost::refresh() const {
     costMoney->setText(state.cfgNext->costMoney);
     costMoney4->setText(state.cfgNext->costMoney4);
     money4Own->setText(Common::Account::ins().money4);
+    // A grade that asks for no recipe tickets would otherwise read "0", beside how many the player holds; the coins
+    // then stand alone in the middle.
+    const bool tickets = state.cfgNext->costMoney4 > 0;
+    costMoney4->node()->parent()->setActive(tickets);
+    costMoney->node()->parent()->setPosition(tickets ? coinsBesideTickets : Vec3(0, coinsBesideTickets.y, 0));
 }
 
 } // namespace GameSim

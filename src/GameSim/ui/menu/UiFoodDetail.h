@@ -46,6 +46,10 @@ public:
     FoodState::Ret state;
     NodeRef root;
     Ref<Text> costMoney, costMoney4, money4Own;
+
+private:
+    /// Where the template puts the coin cost beside the ticket cost.
+    Vec3 coinsBesideTickets;
 };
 
 class UiFoodDetail : public Component {
