@@ -1,5 +1,5 @@
-// The restaurant's panels in both languages: a text that has to shrink far to fit its box is one that a player
-// cannot read, and most often a longer English name than the box was drawn for.
+// The panels of the restaurant and of a level, in both languages: a text that has to shrink far to fit its box is
+// one that a player cannot read, and most often a longer English name than the box was drawn for.
 #include "Engine/platform/Prefs.h"
 #include "Engine/scene/Node.h"
 #include "Engine/text/TextLayout.h"
@@ -79,7 +79,16 @@ std::vector<std::string> crampedTexts(const NodeRef& root) {
     return cramped;
 }
 
-class PanelTextFitTest : public GameTest, public testing::WithParamInterface<std::string> {};
+class PanelTextFitTest : public GameTest, public testing::WithParamInterface<std::string> {
+protected:
+    void expectReadable(std::string_view what) const {
+        game->wait(0.6);
+        for (const std::string& text : crampedTexts(game->find("Canvas"))) ADD_FAILURE() << what << ": " << text;
+    }
+};
+
+/// The first move of the test levels wins one and spends the last move of the other.
+constexpr std::string_view FirstMove = "until Board/bg/Tile2\nwait 3\nswap 4 4 4 3";
 
 } // namespace
 
@@ -95,10 +104,23 @@ TEST_P(PanelTextFitTest, NoTextOfAPanelShrinksPastReading) {
             game->tap(game->findAll(panel.card).at(panel.cardIndex));
             game->run("until " + std::string(panel.cardShown), panel.name);
         }
-        game->wait(0.6);
-        for (const std::string& text : crampedTexts(game->find("Canvas"))) ADD_FAILURE() << panel.name << ": " << text;
+        expectReadable(panel.name);
         game->run(panel.close, panel.name);
     }
+}
+
+TEST_P(PanelTextFitTest, NeitherTheOfferOfMovesNorTheLossShrinksPastReading) {
+    Prefs::setString("Lang", GetParam());
+    start("Game", "../level_test/lose").run(std::string(FirstMove) + "\nuntil AddSteps/BtnList/btnOK 10");
+    expectReadable("the offer of moves");
+    game->run("tap AddSteps/btnClose\nuntil Lose/BtnList/btnRestart");
+    expectReadable("the loss");
+}
+
+TEST_P(PanelTextFitTest, TheWinShrinksNothingPastReading) {
+    Prefs::setString("Lang", GetParam());
+    start("Game", "../level_test/win").run(std::string(FirstMove) + "\nuntil CongratsPass/Click 40\nwait 2");
+    expectReadable("the win");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PanelTextFitTest, testing::Values("Chinese", "English"));
