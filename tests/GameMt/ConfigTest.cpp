@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Common/config/StringTables.h"
 #include "GameMt/MtTest.h"
 #include "GameMt/rules/Param.h"
 #include "GameMt/rules/board/EntityFactory.h"
@@ -13,6 +14,7 @@
 #include "GameMt/view/GuideData.h"
 #include "GameMt/view/UiMain.h"
 #include "Ox/table/Record.h"
+#include "Ox/text/StringTable.h"
 
 using namespace GameMt;
 using testing::ElementsAre;
@@ -178,6 +180,18 @@ TEST_F(MtConfigTest, EveryShippedKindIsBuiltAndEveryFormedPieceIsAKind) {
     }
     for (const char* special : {"BombH", "BombV", "BombCross", "BombArea", "BombFull", "Gun", "Rainbow"})
         EXPECT_TRUE(CfgEntity::ins().items.contains(special)) << special;
+}
+
+TEST_F(MtConfigTest, EveryTutorialStepsTextIsShipped) {
+    Common::CfgStringTableLoader::exe();
+    ASSERT_FALSE(GuideData::ins().data.empty());
+    ASSERT_FALSE(Ox::StringTable::data().empty());
+    for (const auto& [level, steps] : GuideData::ins().data)
+        for (const auto& [moves, step] : steps)
+            for (const std::optional<std::string>& key : {step.descr, step.propDescr})
+                for (const auto& [language, texts] : Ox::StringTable::data())
+                    EXPECT_TRUE(!key || texts.contains(*key))
+                        << "level " << level << " after " << moves << " moves: " << language << " has no text " << *key;
 }
 
 namespace {

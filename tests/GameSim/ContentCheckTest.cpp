@@ -200,9 +200,15 @@ TEST_F(ContentCheckTest, EveryTemplatePictureAndTextThatTheTablesNameIsShipped) 
     std::set<std::string> keys;
     for (const auto& [id, food] : CfgFood::data) keys.insert({"FN#" + id, "FD#" + id});
     for (const auto& [id, role] : CfgRole::data) keys.insert({"RN#" + id, "RD#" + id});
-    for (const auto& [id, article] : CfgArticle::ins().data) keys.insert(ArticleStringHelper::getNameKey(id));
+    for (const auto& [id, article] : CfgArticle::ins().data)
+        keys.insert({ArticleStringHelper::getNameKey(id), "ArticleDescr#" + id});
     for (const auto& [id, location] : CfgBuild::data) keys.insert(BuildStringHelper::getBuildLocationId(id));
-    for (const CfgTask& task : CfgTaskMain::data) keys.insert("TaskName#" + std::string(nameOf(task.type)));
+    for (const CfgTask& task : CfgTaskMain::data) {
+        keys.insert("TaskName#" + std::string(nameOf(task.type)));
+        // A task's sentence calls what it asks for by names of its own.
+        if (task.type == TaskType::ArticleGet) keys.insert({"TaskArticle#" + task.str2, "TaskPlace#" + task.str});
+        if (task.type == TaskType::FoodGet) keys.insert("TaskDish#" + task.str);
+    }
     for (const auto& [type, steps] : CfgTaskAchievementMgr::data) keys.insert("TaskName#" + std::string(nameOf(type)));
     for (const auto& [id, rows] : CfgNarrate::ins().data)
         for (const CfgNarrate::Row& row : rows)

@@ -210,7 +210,7 @@ TEST_F(ShippedTasksTest, SentencesCallThingsAsTheShopDoesInChineseAndReadAsPlain
     }
 
     Ox::StringTable::setCurrentTableName("English");
-    EXPECT_EQ(TaskState::getName(naming.front()), "Put a little round table at the front table");
+    EXPECT_EQ(TaskState::getName(naming.front()), "Put a little round table at the front");
     // A sentence rather than labels strung together: a capital at its start, and none within.
     for (const CfgTask& task : naming) {
         const std::string name = TaskState::getName(task);

@@ -37,6 +37,8 @@ void clickFoodTake() { play("就餐流程_点击送餐"); }
 void foodReady() { play("就餐流程_食物做好"); }
 void customerPay() { play("就餐流程_客户付款"); }
 void roleUpgrade() { play("人物升级"); }
+// A newcomer is welcomed with the fanfare of a promotion: joining is the first grade.
+void staffArrive() { roleUpgrade(); }
 void foodGet() { play("研发出新菜", FoodGetVolume); }
 void foodUpgrade() { play("食物升级"); }
 void clickGameWorld() { play("点击游戏世界"); }

@@ -16,6 +16,8 @@ void clickFoodTake();
 void foodReady();
 void customerPay();
 void roleUpgrade();
+/// Someone new has joined the staff, hired or won by a task.
+void staffArrive();
 void foodGet();
 void foodUpgrade();
 void clickGameWorld();

@@ -90,7 +90,7 @@ TEST_F(HandbookTest, TheConditionNamesEachPartOfTheFirstRuleInItsOrder) {
     // The shipped rule: the fresh juice, and a rating of 4.
     detail.roleId = "Female_005";
     detail.refresh();
-    EXPECT_EQ(condition->text(), fmt::format("需要食物<color=blue>【{}】</color>\n评价需达到<color=blue>【4】</color>",
+    EXPECT_EQ(condition->text(), fmt::format("需要菜品<color=blue>【{}】</color>\n评价需达到<color=blue>【4】</color>",
                                              FoodStringHelper::getName("021")));
 
     CfgCustomerUnlock::data.clear();

@@ -5,6 +5,7 @@
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/management/story/NarrateExe.h"
+#include "GameSim/ui/Sound.h"
 #include "GameSim/world/ai/Ai_Boss.h"
 #include "GameSim/world/roles/RoleFactory.h"
 #include "GameSim/world/roles/RoleMgr.h"
@@ -21,6 +22,7 @@ void EmployeeHelper::appear(const std::string& roleId) {
     if (!player.employee.contains(roleId)) {
         player.employee[roleId] = 0;
         PlayerPersist::save();
+        Sound::staffArrive();
     }
     // The newcomer's arrival story walks them in; when it is over they start work, and the boss, whom it moved,
     // goes back to his own round.

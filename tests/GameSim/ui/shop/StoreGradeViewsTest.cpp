@@ -6,6 +6,7 @@
 #include "GameSim/management/state/Hiring.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/management/tasks/CfgTask.h"
+#include "GameSim/ui/Sound.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/bubbles/DeskBubbles.h"
 #include "GameSim/ui/hud/StoreGradeViews.h"
@@ -13,6 +14,7 @@
 #include "Ox/text/StringTable.h"
 
 #include "GameSim/ui/shop/ShopFixture.h"
+#include "support/HeardClips.h"
 
 using namespace Engine;
 using namespace GameSim;
@@ -101,4 +103,12 @@ TEST_F(ShopTest, AHireWhoIsAlreadyAtWorkIsNotPlacedTwice) {
     EXPECT_EQ(std::ranges::count_if(RoleMgr::ins().all,
                                     [](const Ref<Role>& role) { return role->data.id == "Chef_Male_001"; }),
               1);
+}
+
+TEST_F(ShopTest, ANewcomerIsHeardArrivingButNotSomeoneAlreadyAtWork) {
+    enter();
+    const HeardClips heard(Sound::player());
+    EmployeeHelper::appear("Chef_Male_001");
+    EmployeeHelper::appear("Chef_Male_001");
+    EXPECT_EQ(heard.times("Game2/Audio/Sound/人物升级"), 1);
 }
