@@ -320,8 +320,8 @@ INSTEAD = {
 #: Levels whose drawn combination another level had already played on the same base outline, or the level before,
 #: or four times over: each asks for something of its own.
 OWN = {
-    105: ("line belt", "big"), 110: ("two rooms", "coalition"), 114: ("double boxes", "hit box"),
-    128: ("two colours", "big"), 130: ("loop belt", "double boxes"), 145: ("line belt", "colour boxes"),
+    105: ("locks", "double pads"), 110: ("two rooms", "coalition"), 114: ("double boxes", "hit box"),
+    128: ("covers", "locks", "hit box"), 130: ("loop belt", "double boxes"), 145: ("line belt", "colour boxes"),
     153: ("double pads", "colour boxes"), 155: ("line belt", "hit box"), 157: ("pads", "fallen"),
 }
 
