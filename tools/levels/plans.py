@@ -321,7 +321,7 @@ INSTEAD = {
 #: or four times over: each asks for something of its own.
 OWN = {
     105: ("locks", "double pads"), 110: ("two rooms", "coalition"), 114: ("double boxes", "hit box"),
-    128: ("covers", "locks", "hit box"), 130: ("loop belt", "double boxes"), 145: ("line belt", "colour boxes"),
+    128: ("covers", "locks", "hit box"), 130: ("loop belt", "double boxes"), 145: ("loop belt", "colour boxes"),
     153: ("double pads", "colour boxes"), 155: ("line belt", "hit box"), 157: ("pads", "fallen"),
 }
 
