@@ -317,6 +317,14 @@ INSTEAD = {
     180: ("hit box", "locks"),
 }
 
+#: Levels whose drawn combination another level had already played on the same base outline, or the level before,
+#: or four times over: each asks for something of its own.
+OWN = {
+    105: ("locks", "double pads"), 110: ("two rooms", "coalition"), 114: ("double boxes", "hit box"),
+    128: ("covers", "locks", "hit box"), 130: ("loop belt", "double boxes"), 145: ("loop belt", "colour boxes"),
+    153: ("double pads", "colour boxes"), 155: ("line belt", "hit box"), 157: ("pads", "fallen"),
+}
+
 
 LAST = 180
 #: Where the levels made by hand lie, whose boards no later level repeats.
@@ -351,7 +359,9 @@ def _outlines(last):
 
 def plan_of(number, scale=1.0):
     index = number - FIRST
-    if number in INSTEAD:
+    if number in OWN:
+        mechanics = OWN[number]
+    elif number in INSTEAD:
         mechanics = INSTEAD[number]
     elif index < len(ARRIVING):
         mechanics = ARRIVING[index]
