@@ -38,9 +38,9 @@ struct Band {
 constexpr Band Bands[] = {{10, 0.90, 1.0}, {60, 0.50, 0.95}, {1'000, 0.25, 0.80}};
 /// The random bot is clearly worse when it wins at most this share of what the goal bot wins.
 constexpr double RandomShareOfGoalWins = 0.6;
-/// The first levels are meant to be won by anyone, so there the random bot is clearly worse when it earns at most
-/// this share of the goal bot's stars an attempt.
-constexpr int FirstTimeLevels = 3;
+/// The first levels, each bringing in a special piece on a plain board, are meant to be won by anyone, so there the
+/// random bot is clearly worse when it earns at most this share of the goal bot's stars an attempt.
+constexpr int FirstTimeLevels = 5;
 constexpr double RandomShareOfGoalStars = 0.75;
 /// A level is hard when the goal bot's win rate lies in this lowest share of its band; more hard levels than this
 /// in a row, with no easier one between, are too many.
@@ -184,10 +184,14 @@ std::string cells(const Tally& tally) {
                        tally.stars[2], tally.stars[3], tally.meanMovesLeft(), tally.meanStars());
 }
 
+bool byStars(const std::string& level) {
+    const std::optional<int> number = tryParseInt(level);
+    return number && *number <= FirstTimeLevels;
+}
+
 /// Whether the random bot does about as well as the goal bot: by stars on the first levels, by wins elsewhere.
 bool randomClose(const std::string& level, const Tally& goal, const Tally& random) {
-    const std::optional<int> number = tryParseInt(level);
-    if (number && *number <= FirstTimeLevels) return random.meanStars() > RandomShareOfGoalStars * goal.meanStars();
+    if (byStars(level)) return random.meanStars() > RandomShareOfGoalStars * goal.meanStars();
     return goal.wins > 0 && random.winRate() > RandomShareOfGoalWins * goal.winRate();
 }
 
@@ -237,7 +241,7 @@ bool report(const std::vector<std::string>& levels,
             }
         }
         if (randomClose(level, goal, random)) {
-            notes.emplace_back("random bot close");
+            notes.emplace_back(byStars(level) ? "random bot close by stars" : "random bot close");
             ++randomCloseLevels;
         }
         outside += !notes.empty();

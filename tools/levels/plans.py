@@ -41,6 +41,9 @@ GoalSlots = 4
 #: A level whose obstacles are scaled up by more than this also asks for pieces of a colour, so many a scale.
 TopUpAbove = 1.3
 TopUpPieces = 12
+#: Pieces of a colour asked for, every colour together, at most this many for each cell of the board: a goal of
+#: several boards' worth is a long wait for the colour to come, not a level.
+MostColourPerCell = 1.0
 
 
 class Plan:
@@ -89,7 +92,17 @@ class Plan:
         if not goals:
             colour = COLOURS[self.number % len(self.palette)]
             goals[colour] = 18 + self.number % 9
+        _fit_colours(goals, round(MostColourPerCell * len(board.cells())))
         return goals
+
+
+def _fit_colours(goals, most):
+    """Scales the colour goals down, each in proportion, so that together they ask for `most` pieces at most."""
+    colours = [kind for kind in goals if kind in COLOURS]
+    asked = sum(goals[kind] for kind in colours)
+    if asked > most:
+        for kind in colours:
+            goals[kind] = max(1, goals[kind] * most // asked)
 
 
 # The structures change the board itself: they come first.
@@ -314,7 +327,7 @@ INSTEAD = {
     46: ("line belt", "double boxes"), 52: ("two rooms", "locks"), 64: ("two rooms", "double boxes"),
     50: ("double boxes", "covers"), 86: ("double boxes", "locks"), 54: ("double boxes", "locks"),
     98: ("fallen", "double boxes"), 119: ("two rooms", "double boxes"), 147: ("fallen", "double boxes"), 164: ("colour boxes", "double boxes"), 168: ("fallen", "double boxes"),
-    180: ("hit box", "locks"),
+    180: ("hit box", "locks"), 53: ("loop belt", "colour", "boxes"),
 }
 
 #: Levels whose drawn combination another level had already played on the same base outline, or the level before,
@@ -324,6 +337,11 @@ OWN = {
     128: ("covers", "locks", "hit box"), 130: ("loop belt", "double boxes"), 145: ("loop belt", "colour boxes"),
     153: ("double pads", "colour boxes"), 155: ("line belt", "hit box"), 157: ("pads", "fallen"),
 }
+
+#: Levels whose first pattern stood their obstacles in the narrow columns of their board, where few matches reach
+#: them, or in the open, where any match reaches them.
+PLACED_INSTEAD = {54: "centre", 174: "middle rows", 33: "corners", 81: "corners", 159: "sides",
+                  101: "middle rows"}
 
 
 LAST = 180
@@ -370,7 +388,7 @@ def plan_of(number, scale=1.0):
         rng = random.Random(number)
         mechanics = ARRIVING[rng.randrange(len(ARRIVING))]
     shape = _shape_of(number)
-    pattern = PATTERN_ORDER[(index * 5 + index // len(PATTERN_ORDER)) % len(PATTERN_ORDER)]
+    pattern = PLACED_INSTEAD.get(number, PATTERN_ORDER[(index * 5 + index // len(PATTERN_ORDER)) % len(PATTERN_ORDER)])
     # Four colours now and then give a breather after harder levels.
     palette = 4 if number % 4 == 0 else 5
     mode = ["M1", "M1", "M3_2", "M1", "M2"][number % 5]
