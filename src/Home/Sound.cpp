@@ -21,6 +21,8 @@ void Sound::scrollTick() {
     if (const Ox::Audio2::SourceRef source = Common::Sound::ins().sound.Play("audio/sound/WordMap/scroll_tick"))
         source->volume = ScrollTickVolume;
 }
+// The merge board's sigh at an empty energy bar: the same want, the same sound.
+void Sound::noStamina() { Common::Sound::ins().sound.Play("GameMerge/Audio/Sound/no_energy"); }
 void Sound::clickTransfer() { Common::Sound::ins().sound.Play("audio/sound/WordMap/点击传送门"); }
 void Sound::sectionUnlock() { Common::Sound::ins().sound.Play("audio/sound/WordMap/section_unlock"); }
 void Sound::getAward() { Common::Sound::ins().sound.Play("audio/sound/Home/获得奖励"); }

@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "Common/account/Account.h"
 #include "Common/audio/Sound.h"
+#include "Common/ui/UiMuscle.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Scenes.h"
 #include "GameMt/rules/Param.h"
@@ -299,13 +301,15 @@ TEST_F(WorldMapTest, EachTapIsHeardForWhatItFinds) {
     constexpr const char* Open = "audio/sound/WordMap/关卡点-点击";
     constexpr const char* Locked = "audio/sound/WordMap/level_locked";
     constexpr const char* Portal = "audio/sound/WordMap/点击传送门";
+    constexpr const char* NoStamina = "GameMerge/Audio/Sound/no_energy";
     enter();
     show(0, 2, 1);
     HeardClips heard(Common::Sound::ins().sound);
-    const auto mapClips = [&] {
+    // The shared clicks and the curtain are heard alike whatever was tapped.
+    const auto ownClips = [&] {
         std::vector<std::string> clips;
         for (const std::string& clip : heard.clips)
-            if (clip.starts_with("audio/sound/WordMap/")) clips.push_back(clip);
+            if (!clip.starts_with("Common/")) clips.push_back(clip);
         return clips;
     };
     const auto atPortal = [&] {
@@ -313,22 +317,32 @@ TEST_F(WorldMapTest, EachTapIsHeardForWhatItFinds) {
         game->wait(0.1);
         tapPortal("2");
     };
+    const auto startWithoutStamina = [&] {
+        Common::Account::ins().muscle.current = 0;
+        // The refusal's OK leads to the advert offer, which is not what is heard here.
+        const auto offer = std::exchange(Common::UiMuscle::offer, [] {});
+        tapLevel(1);
+        game->run("tap EnterLevel/btnEnter\ntap Dialog/btnOK\ngone Dialog");
+        Common::UiMuscle::offer = offer;
+        closePopup();
+    };
     struct Tap {
         const char* what;
         std::function<void()> tap;
-        const char* heard;
+        std::vector<std::string> heard;
     };
     for (const Tap& t : std::vector<Tap>{
-             {"a level not reached yet", [&] { tapLevel(3); }, Locked},
-             {"a level to play", [&] { tapLevel(1), closePopup(); }, Open},
-             {"the way on before the section is done", [&] { atPortal(), game->run("tap Dialog/btnOK"); }, Locked},
-             {"the way on, open", [&] { progress() = sections()[0].range2 + 1, atPortal(); }, Portal},
+             {"a level not reached yet", [&] { tapLevel(3); }, {Locked}},
+             {"a level to play", [&] { tapLevel(1), closePopup(); }, {Open}},
+             {"a start with no energy", startWithoutStamina, {Open, NoStamina}},
+             {"the way on before the section is done", [&] { atPortal(), game->run("tap Dialog/btnOK"); }, {Locked}},
+             {"the way on, open", [&] { progress() = sections()[0].range2 + 1, atPortal(); }, {Portal}},
          }) {
         SCOPED_TRACE(t.what);
         heard.clips.clear();
         t.tap();
         game->wait(0.5);
-        EXPECT_THAT(mapClips(), testing::ElementsAre(t.heard));
+        EXPECT_THAT(ownClips(), testing::ElementsAreArray(t.heard));
     }
 }
 

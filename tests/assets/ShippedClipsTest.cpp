@@ -208,8 +208,8 @@ TEST_F(ShippedClipsGameTest, EveryClipTheGamePlaysIsShipped) {
     GameMerge::Sound::basketGone(), GameMerge::Sound::goalDelivered();
 
     Home::Sound& map = Home::Sound::ins();
-    map.clickLevelNode(), map.clickLocked(), map.clickTransfer(), map.scrollTick(), map.getAward(), map.lotteryRotate(),
-        map.sectionUnlock();
+    map.clickLevelNode(), map.clickLocked(), map.clickTransfer(), map.noStamina(), map.scrollTick(), map.getAward(),
+        map.lotteryRotate(), map.sectionUnlock();
 
     ASSERT_FALSE(asked.empty());
     for (const std::string& path : asked) EXPECT_TRUE(fs::exists(soundFolder() / (path + ".ogg"))) << path;
