@@ -5,7 +5,10 @@
 
 #include "Common/account/Account.h"
 #include "Common/audio/Sound.h"
+#include "Engine/core/Time.h"
 #include "GameMerge/MergeUiTest.h"
+#include "GameMerge/emit/Emit.h"
+#include "GameMerge/save/MapPersist.h"
 #include "GameMerge/save/Player.h"
 #include "GameMerge/touch/SpiderWeb.h"
 #include "GameMerge/ui/Sound.h"
@@ -24,6 +27,7 @@ constexpr const char* Merge = "GameMerge/Audio/Sound/合成";
 constexpr const char* Refuse = "Game/audio/sound/swap_denied";
 constexpr const char* EmitClip = "GameMerge/Audio/Sound/发射器发射";
 constexpr const char* NoEnergy = "GameMerge/Audio/Sound/no_energy";
+constexpr const char* Ready = "Game/audio/sound/entity/Obstacle/oven_ding";
 constexpr const char* BasketGone = "GameMerge/Audio/Sound/basket_gone";
 constexpr const char* WebClear = "GameMerge/Audio/Sound/web_clear";
 constexpr const char* GoalMet = "GameMerge/Audio/Sound/满足研发条件";
@@ -117,6 +121,18 @@ TEST_F(MergeSoundTest, EveryMoveOnTheBoardIsHeardForWhatItDid) {
              tapTwice({3, 3}), tapCell({3, 3}), tapCell({3, 3});
          },
          {PickUp, EmitClip, EmitClip, Refuse}},
+        {"an emitter's rest running out while the board is open",
+         [this] {
+             put("001_001", 3, 3);
+             Emit::exe(at(3, 3)), Emit::exe(at(3, 3));
+             // Most of the rest passes while the board is closed, the end of it while it is open.
+             MapPersist::save();
+             leave();
+             Engine::Time::skip(590);
+             enter();
+         },
+         [this] { game->wait(11); },
+         {Ready}},
         {"a basket's last charge",
          [] { put("002_001", 3, 3); },
          [this] {

@@ -110,6 +110,7 @@ void startCd(const EntityPtr& e) {
 }
 
 void cdComplete(const EntityPtr& e) {
+    Sound::emitterReady();
     stopCd(e);
     EmitStateAnim::update(*e);
     MapPersist::save();

@@ -35,6 +35,8 @@ void noEnergy();
 void webClear();
 /// An emitter that is used up by its last charge folds away.
 void basketGone();
+/// An emitter's rest is over while the board is open, and it can be worked again.
+void emitterReady();
 /// A completed goal's items have reached it and paid out.
 void goalDelivered();
 
