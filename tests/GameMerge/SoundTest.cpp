@@ -13,6 +13,7 @@
 #include "GameMerge/touch/SpiderWeb.h"
 #include "GameMerge/ui/Sound.h"
 #include "GameMerge/ui/UiMain.h"
+#include "GameSim/ui/HeldAd.h"
 #include "Ox/audio/Audio2.h"
 #include "support/HeardClips.h"
 
@@ -31,7 +32,8 @@ constexpr const char* Ready = "Game/audio/sound/entity/Obstacle/oven_ding";
 constexpr const char* BasketGone = "GameMerge/Audio/Sound/basket_gone";
 constexpr const char* WebClear = "GameMerge/Audio/Sound/web_clear";
 constexpr const char* GoalMet = "GameMerge/Audio/Sound/满足研发条件";
-constexpr const char* GoalDelivered = "Game2/Audio/Sound/获得奖励";
+/// What a goal or a video pays is heard as a reward is in the restaurant.
+constexpr const char* Reward = "Game2/Audio/Sound/获得奖励";
 
 class MergeSoundTest : public MergeUiTest {
 protected:
@@ -173,7 +175,22 @@ TEST_F(MergeSoundTest, AGoalIsHeardWhenItIsMetAndAgainWhenItsItemsArrive) {
     game->tap(UiMain::ins().goal.goalItems.back()->btnComplete->node());
     EXPECT_TRUE(heard.clips.empty()) << "not before the items are there";
     game->wait(1.5);
-    EXPECT_THAT(heard.clips, ElementsAreArray({GoalDelivered}));
+    EXPECT_THAT(heard.clips, ElementsAreArray({Reward}));
+}
+
+TEST_F(MergeSoundTest, AVideosEnergyIsHeardFlyingInOnlyOnceItIsWatched) {
+    Engine::Action watched;
+    enterEmpty();
+    HeldAd::install(watched);
+    Player::ins().muscle.current = 0;
+    HeardClips heard(Sound::sound());
+    game->tap(game->find("Top/Muscle/ClickRegion"));
+    game->tap(game->find("MuscleAdd/Item/btn"));
+    EXPECT_TRUE(heard.clips.empty());
+    ASSERT_TRUE(watched);
+    watched();
+    game->wait(3);
+    EXPECT_THAT(heard.clips, ElementsAreArray({Reward}));
 }
 
 /// The merge player alone, on clips of the test's own, so that each source can be read back as it plays.

@@ -205,7 +205,8 @@ TEST_F(ShippedClipsGameTest, EveryClipTheGamePlaysIsShipped) {
     GameMerge::Sound::merge(2), GameMerge::Sound::emit(), GameMerge::Sound::meetGoal(), GameMerge::Sound::sell();
     GameMerge::Sound::buy(), GameMerge::Sound::unpack(), GameMerge::Sound::pickUp(), GameMerge::Sound::putDown();
     GameMerge::Sound::refuse(), GameMerge::Sound::noEnergy(), GameMerge::Sound::webClear();
-    GameMerge::Sound::basketGone(), GameMerge::Sound::emitterReady(), GameMerge::Sound::goalDelivered();
+    GameMerge::Sound::basketGone(), GameMerge::Sound::emitterReady(), GameMerge::Sound::goalDelivered(),
+        GameMerge::Sound::energyGot();
 
     Home::Sound& map = Home::Sound::ins();
     map.clickLevelNode(), map.clickLocked(), map.clickTransfer(), map.noStamina(), map.scrollTick(), map.getAward(),

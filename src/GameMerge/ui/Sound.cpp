@@ -53,7 +53,8 @@ void webClear() { play("GameMerge/Audio/Sound/web_clear"); }
 // The kitchen timer of the level's oven: what rests on this board is an oven too.
 void emitterReady() { play("Game/audio/sound/entity/Obstacle/oven_ding"); }
 void basketGone() { play("GameMerge/Audio/Sound/basket_gone"); }
-// The restaurant's reward: a goal pays out as a reward there does.
+// The restaurant's reward: a goal or a video pays out as a reward there does.
 void goalDelivered() { play("Game2/Audio/Sound/获得奖励"); }
+void energyGot() { play("Game2/Audio/Sound/获得奖励"); }
 
 } // namespace GameMerge::Sound

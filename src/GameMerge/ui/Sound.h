@@ -37,6 +37,8 @@ void webClear();
 void basketGone();
 /// An emitter's rest is over while the board is open, and it can be worked again.
 void emitterReady();
+/// The energy a video pays flies in to the counter.
+void energyGot();
 /// A completed goal's items have reached it and paid out.
 void goalDelivered();
 
