@@ -194,9 +194,9 @@ TEST_F(MergeSoundTest, AVideosEnergyIsHeardFlyingInOnlyOnceItIsWatched) {
 }
 
 /// The merge player alone, on clips of the test's own, so that each source can be read back as it plays.
-using MergePitchTest = EngineTest;
+using MergePlayerTest = EngineTest;
 
-TEST_F(MergePitchTest, AHigherMergePopsHigherUpToACeiling) {
+TEST_F(MergePlayerTest, AHigherMergePopsHigherUpToACeiling) {
     Sound::sound().Request = [](const std::string& path) -> Engine::AudioClipRef {
         return Engine::AudioClip::fromSamples(path, std::vector<float>(4410, 0.1f), 1, 44100);
     };
@@ -207,5 +207,19 @@ TEST_F(MergePitchTest, AHigherMergePopsHigherUpToACeiling) {
         pitches.push_back(item->get<Engine::AudioSource>()->pitch);
     ASSERT_EQ(pitches.size(), std::size(cases));
     for (size_t i = 0; i < pitches.size(); ++i) EXPECT_FLOAT_EQ(pitches[i], cases[i].second) << cases[i].first;
+    Sound::sound().Request = Common::clipAt;
+}
+
+TEST_F(MergePlayerTest, LiftingAndSettingDownSitUnderAMerge) {
+    Sound::sound().Request = [](const std::string& path) -> Engine::AudioClipRef {
+        return Engine::AudioClip::fromSamples(path, std::vector<float>(4410, 0.1f), 1, 44100);
+    };
+    Sound::merge(2), Sound::pickUp(), Sound::putDown();
+    std::vector<float> volumes;
+    for (const Engine::NodeRef& item : Ox::Audio2::ManagerNode::RootSound->children())
+        volumes.push_back(item->get<Engine::AudioSource>()->volume);
+    ASSERT_EQ(volumes.size(), 3u);
+    EXPECT_LT(volumes[1], volumes[0]);
+    EXPECT_LT(volumes[2], volumes[0]);
     Sound::sound().Request = Common::clipAt;
 }

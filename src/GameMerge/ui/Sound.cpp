@@ -12,6 +12,8 @@ namespace {
 constexpr float MergePitchPerGrade = 0.06f;
 constexpr float MergePitchCeiling = 1.3f;
 constexpr int FirstMergedGrade = 2;
+/// Lifting and setting down come with nearly every touch, so they sit under the moments that change the board.
+constexpr float SmallMoveVolume = 0.6f;
 
 Ox::Audio2::SourceRef play(const std::string& clip) {
     Ox::Audio2::Sound& player = sound();
@@ -44,8 +46,12 @@ void meetGoal() { play("GameMerge/Audio/Sound/满足研发条件"); }
 void sell() { play("Game2/Audio/Sound/就餐流程_客户付款"); }
 void buy() { play("GameMerge/Audio/Sound/buy"); }
 void unpack() { play("GameMerge/Audio/Sound/unpack"); }
-void pickUp() { play("GameMerge/Audio/Sound/pick_up"); }
-void putDown() { play("GameMerge/Audio/Sound/put_down"); }
+void pickUp() {
+    if (const Ox::Audio2::SourceRef source = play("GameMerge/Audio/Sound/pick_up")) source->volume = SmallMoveVolume;
+}
+void putDown() {
+    if (const Ox::Audio2::SourceRef source = play("GameMerge/Audio/Sound/put_down")) source->volume = SmallMoveVolume;
+}
 // The level's refusal of a swap: the same gentle no on both boards.
 void refuse() { play("Game/audio/sound/swap_denied"); }
 void noEnergy() { play("GameMerge/Audio/Sound/no_energy"); }
