@@ -151,7 +151,7 @@ TEST_F(MergeShopTest, ADeliveredItemCountsForTheGoalsAtOnce) {
     EXPECT_EQ(goal->entities.front().txt->text(), "1/1");
 }
 
-TEST_F(MergeShopTest, ABuyAndAnUnpackingAreHeardButNotADeliveryThatFindsNoRoom) {
+TEST_F(MergeShopTest, ABuyAndAnUnpackingAreHeardAndADeliveryThatFindsNoRoomIsRefused) {
     enterEmpty();
     HeardClips heard(Sound::sound());
     Common::Account::ins().money3 = 20;
@@ -172,5 +172,5 @@ TEST_F(MergeShopTest, ABuyAndAnUnpackingAreHeardButNotADeliveryThatFindsNoRoom) 
     heard.clips.clear();
     game->tap(game->find("Bottom/EntityQueue"));
     game->frame();
-    EXPECT_TRUE(heard.clips.empty());
+    EXPECT_THAT(heard.clips, ElementsAre("Game/audio/sound/swap_denied")) << "refused, and nothing unpacked";
 }

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <utility>
+
 #include "Common/account/Account.h"
 #include "Common/audio/Sound.h"
+#include "Common/ui/UiMuscle.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Scenes.h"
 #include "GameMt/rules/Param.h"
@@ -290,4 +295,75 @@ TEST_F(WorldMapTest, WinningTheLastLevelOfASectionIsHeardOpeningTheWayOn) {
         EXPECT_EQ(opened(), won == last ? 1 : 0) << "level " << won;
     }
     Common::Sound::ins().sound.Request = Common::clipAt;
+}
+
+TEST_F(WorldMapTest, EachTapIsHeardForWhatItFinds) {
+    constexpr const char* Open = "audio/sound/WordMap/关卡点-点击";
+    constexpr const char* Locked = "audio/sound/WordMap/level_locked";
+    constexpr const char* Portal = "audio/sound/WordMap/点击传送门";
+    constexpr const char* NoStamina = "GameMerge/Audio/Sound/no_energy";
+    enter();
+    show(0, 2, 1);
+    HeardClips heard(Common::Sound::ins().sound);
+    // The shared clicks and the curtain are heard alike whatever was tapped.
+    const auto ownClips = [&] {
+        std::vector<std::string> clips;
+        for (const std::string& clip : heard.clips)
+            if (!clip.starts_with("Common/")) clips.push_back(clip);
+        return clips;
+    };
+    const auto atPortal = [&] {
+        PathMoveCtrl::position(PathMoveCtrl::maxLen());
+        game->wait(0.1);
+        tapPortal("2");
+    };
+    const auto startWithoutStamina = [&] {
+        Common::Account::ins().muscle.current = 0;
+        // The refusal's OK leads to the advert offer, which is not what is heard here.
+        const auto offer = std::exchange(Common::UiMuscle::offer, [] {});
+        tapLevel(1);
+        game->run("tap EnterLevel/btnEnter\ntap Dialog/btnOK\ngone Dialog");
+        Common::UiMuscle::offer = offer;
+        closePopup();
+    };
+    struct Tap {
+        const char* what;
+        std::function<void()> tap;
+        std::vector<std::string> heard;
+    };
+    for (const Tap& t : std::vector<Tap>{
+             {"a level not reached yet", [&] { tapLevel(3); }, {Locked}},
+             {"a level to play", [&] { tapLevel(1), closePopup(); }, {Open}},
+             {"a start with no energy", startWithoutStamina, {Open, NoStamina}},
+             {"the way on before the section is done", [&] { atPortal(), game->run("tap Dialog/btnOK"); }, {Locked}},
+             {"the way on, open", [&] { progress() = sections()[0].range2 + 1, atPortal(); }, {Portal}},
+         }) {
+        SCOPED_TRACE(t.what);
+        heard.clips.clear();
+        t.tap();
+        game->wait(0.5);
+        EXPECT_THAT(ownClips(), testing::ElementsAreArray(t.heard));
+    }
+}
+
+TEST_F(WorldMapTest, ADragTicksOnceForEachLevelsStretchOfRoadItRidesAndNotAtTheEnd) {
+    constexpr const char* Tick = "audio/sound/WordMap/scroll_tick";
+    enter();
+    show(0, 1, 1);
+    HeardClips heard(Common::Sound::ins().sound);
+    const auto stretch = [] { return static_cast<int>(std::floor(PathMoveCtrl::len / UiTouch::ScrollTickLength)); };
+    const int before = stretch();
+    game->drag({0, 400}, {0, -400}, 0.5);
+    game->wait(0.5);
+    const int ridden = stretch() - before;
+    EXPECT_GE(ridden, 2) << "a long drag passes more than one level";
+    EXPECT_EQ(heard.times(Tick), ridden);
+
+    // Held at the start of the road, the camera does not move and nothing ticks.
+    PathMoveCtrl::position(0);
+    game->wait(0.1);
+    heard.clips.clear();
+    game->drag({0, -400}, {0, 400}, 0.5);
+    game->wait(0.5);
+    EXPECT_EQ(heard.times(Tick), 0);
 }

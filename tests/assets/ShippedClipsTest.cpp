@@ -202,11 +202,15 @@ TEST_F(ShippedClipsGameTest, EveryClipTheGamePlaysIsShipped) {
     clickGameWorld(), convinceRole(), obstacleRemove(), clickWorker(), autoincomeGet(), clickRubbish(), getAward();
     customerUnlock(), buildFail(), addPower(), storeGradeUp();
 
-    GameMerge::Sound::merge(), GameMerge::Sound::emit(), GameMerge::Sound::meetGoal(), GameMerge::Sound::sell();
-    GameMerge::Sound::buy(), GameMerge::Sound::unpack();
+    GameMerge::Sound::merge(2), GameMerge::Sound::emit(), GameMerge::Sound::meetGoal(), GameMerge::Sound::sell();
+    GameMerge::Sound::buy(), GameMerge::Sound::unpack(), GameMerge::Sound::pickUp(), GameMerge::Sound::putDown();
+    GameMerge::Sound::refuse(), GameMerge::Sound::noEnergy(), GameMerge::Sound::webClear();
+    GameMerge::Sound::basketGone(), GameMerge::Sound::emitterReady(), GameMerge::Sound::goalDelivered(),
+        GameMerge::Sound::energyGot();
 
     Home::Sound& map = Home::Sound::ins();
-    map.clickLevelNode(), map.clickTransfer(), map.getAward(), map.lotteryRotate(), map.sectionUnlock();
+    map.clickLevelNode(), map.clickLocked(), map.clickTransfer(), map.noStamina(), map.scrollTick(), map.getAward(),
+        map.lotteryRotate(), map.sectionUnlock();
 
     ASSERT_FALSE(asked.empty());
     for (const std::string& path : asked) EXPECT_TRUE(fs::exists(soundFolder() / (path + ".ogg"))) << path;

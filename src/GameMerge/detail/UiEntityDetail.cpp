@@ -212,6 +212,7 @@ void UiEntityDetail::onClick_Unlock() {
     const EntityPtr e = entity;
     if (!e || !e->cell || !e->isWebbed() || !MoneyHelper::money3Sub(UnlockCost)) return;
     SpiderWeb::remove(e);
+    Sound::webClear();
     MapPersist::save();
     show(e);
     // Free now, it counts for goals and, as an emitter, looks ready.

@@ -81,6 +81,7 @@ void move(const EntityPtr& item) {
 }
 
 void handleNonPersistent(const EntityPtr& e) {
+    Sound::basketGone();
     EntityPlace::unbind(e);
     Engine::scaleTo(e->presentation.root, VanishScale, VanishSeconds).onComplete([e] { EntityPool::destroy(e); });
     UiTouch::ins().selectFlag.hide();
@@ -109,6 +110,7 @@ void startCd(const EntityPtr& e) {
 }
 
 void cdComplete(const EntityPtr& e) {
+    Sound::emitterReady();
     stopCd(e);
     EmitStateAnim::update(*e);
     MapPersist::save();

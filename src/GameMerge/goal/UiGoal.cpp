@@ -151,6 +151,7 @@ void UiGoalItem::entityFly() {
 }
 
 void UiGoalItem::entityFlyComplete() {
+    Sound::goalDelivered();
     disappear();
     UiMain::ins().Money4.refresh();
     UiMain::ins().goal.refreshGoal2();

@@ -68,6 +68,7 @@ bool EntityQueue::canDequeue() {
 void EntityQueue::dequeue() {
     if (data.empty()) return;
     if (!canDequeue()) {
+        Sound::refuse();
         Common::UiTextTip::createAndShow(BoardFull, ToastSeconds, ToastDock);
         return;
     }

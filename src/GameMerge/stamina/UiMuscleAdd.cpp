@@ -8,6 +8,7 @@
 #include "GameMerge/save/Player.h"
 #include "GameMerge/save/PlayerPersist.h"
 #include "GameMerge/ui/Panels.h"
+#include "GameMerge/ui/Sound.h"
 #include "GameMerge/ui/UiMain.h"
 #include "Ox/data/DataPersist.h"
 #include "Ox/ui/FirstButton.h"
@@ -80,6 +81,7 @@ void UiMuscleAddItem::iconFly() {
     PlayerPersist::save();
     // A video that ends after the board was left has nothing to fly to.
     if (!UiMain::isUp()) return;
+    Sound::energyGot();
     UiMuscle& counter = UiMain::ins().muscle;
     counter.expect(Reward);
     Engine::Random& chance = Engine::Random::global();

@@ -4,6 +4,7 @@
 #include "GameMerge/board/EntityPlace.h"
 #include "GameMerge/board/MapInfo.h"
 #include "GameMerge/board/MapQuery.h"
+#include "GameMerge/config/MergeLines.h"
 #include "GameMerge/emit/Emit.h"
 #include "GameMerge/goal/EntityCompleteFlag.h"
 #include "GameMerge/guide/Guide.h"
@@ -103,7 +104,7 @@ EntityPtr UiTouch::merge(const EntityPtr& eTarget, const EntityPtr& eOrig, const
     EntityPlace::exeInstant(made, cell);
     const Engine::NodeRef& view = made->presentation.root;
     Engine::sequence(view).then(Engine::scaleTo(view, PopScale, PopSeconds)).then(Engine::scaleTo(view, 1, PopSeconds));
-    Sound::merge();
+    Sound::merge(EntityMergePath::grade(idTarget));
     EntityCompleteFlag::refresh();
     return made;
 }
@@ -140,7 +141,9 @@ void UiTouch::onPointerDown(const Engine::PointerEvent& e) {
 void UiTouch::onBeginDrag(const Engine::PointerEvent&) {
     drag = true;
     selectFlag.hide();
-    if (eSelected) UiMain::ins().entityDetail.show(eSelected);
+    if (!eSelected) return;
+    Sound::pickUp();
+    UiMain::ins().entityDetail.show(eSelected);
 }
 
 void UiTouch::onDrag(const Engine::PointerEvent& e) {
@@ -177,30 +180,42 @@ void UiTouch::onEndDrag(const Engine::PointerEvent& e) {
     if (eSelected->presentation.root) eSelected->presentation.root->setZ(0);
     pos = convertMapPos(e.position);
     Cell* target = MapFind::findCellNearest(pos);
-    if (!target || target == eSelected->cell || !Guide::checkMove(eSelected->cell->coord, target->coord)) {
+    if (!target || target == eSelected->cell) {
+        Sound::putDown();
+        springBack();
+        return;
+    }
+    if (!Guide::checkMove(eSelected->cell->coord, target->coord)) {
+        Sound::refuse();
         springBack();
         return;
     }
     Guide::next();
     const EntityPtr other = target->entity;
     if (!other) {
+        Sound::putDown();
         EntityPlace::exe2(eSelected, *target);
         selectFlag.show(*target);
         MapPersist::save();
         return;
     }
     if (other->id == eSelected->id) {
-        if (eSelected->merge)
+        if (eSelected->merge) {
             eSelected = merge(other, eSelected, eSelected->merge->id);
-        else
+        } else {
+            // Two of the line's top: nothing higher to become.
+            Sound::refuse();
             springBack();
+        }
         finish();
         return;
     }
     if (other->isWebbed()) {
+        Sound::refuse();
         springBack();
         return;
     }
+    Sound::putDown();
     exe1(eSelected, other);
     finish();
 }
@@ -215,7 +230,10 @@ void UiTouch::onPointerUp(const Engine::PointerEvent& e) {
     entitySelectAnim(tapped);
     selectFlag.show(*tapped->cell);
     UiMain::ins().entityDetail.show(tapped);
-    if (before != tapped->cell || tapped->isWebbed() || !Guide::checkClick(tapped->cell->coord)) return;
+    if (before != tapped->cell || tapped->isWebbed() || !Guide::checkClick(tapped->cell->coord)) {
+        Sound::pickUp();
+        return;
+    }
     Guide::next();
     emitFrom(tapped);
 }
@@ -223,10 +241,18 @@ void UiTouch::onPointerUp(const Engine::PointerEvent& e) {
 void UiTouch::emitFrom(const EntityPtr& e) {
     Common::CurrentMax& muscle = Player::ins().muscle;
     if (muscle.current <= 0) {
+        Sound::noEnergy();
         UiMuscleAdd::create(UiMain::ins().root);
         return;
     }
-    if (!Emit::exe(e)) return;
+    if (!Emit::exe(e)) {
+        // A plain item answers a second tap as it did the first; an emitter that gives nothing says so.
+        if (e->emit)
+            Sound::refuse();
+        else
+            Sound::pickUp();
+        return;
+    }
     MapPersist::save();
     muscle.current -= 1;
     if (muscle.max == muscle.current + 1) MusicleRecovery::start();

@@ -1,5 +1,7 @@
 #include "Home/ui/UiTouch.h"
 
+#include <cmath>
+
 #include "Common/account/Account.h"
 #include "Common/ui/Dialogs.h"
 #include "Engine/core/Log.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr const char* PortalGroup = "Transfer";
 constexpr const char* BackPortal = "1";
 constexpr const char* ForwardPortal = "2";
+
+int stretchOf(float length) { return static_cast<int>(std::floor(length / UiTouch::ScrollTickLength)); }
 } // namespace
 
 UiTouch& UiTouch::ins() {
@@ -44,9 +48,17 @@ void UiTouch::onBeginDrag(const PointerEvent& e) {
     isDrag = true;
     pos = e.position;
     len = PathMoveCtrl::len;
+    tickStretch = stretchOf(len);
 }
 
-void UiTouch::onDrag(const PointerEvent& e) { PathMoveCtrl::position(len - (e.position.y - pos.y) * LenPerUnit); }
+void UiTouch::onDrag(const PointerEvent& e) {
+    PathMoveCtrl::position(len - (e.position.y - pos.y) * LenPerUnit);
+    // The camera stays put at either end of the road, and so does the tick.
+    const int stretch = stretchOf(PathMoveCtrl::len);
+    if (stretch == tickStretch) return;
+    tickStretch = stretch;
+    Sound::ins().scrollTick();
+}
 
 void UiTouch::onEndDrag(const PointerEvent&) { isDrag = false; }
 
@@ -64,21 +76,24 @@ void UiTouch::onPointerUp(const PointerEvent& e) {
 bool UiTouch::clickTransfer(const NodeRef& obj) {
     const NodeRef portal = obj->parent();
     if (!portal || !portal->parent() || portal->parent()->name != PortalGroup) return false;
-    Sound::ins().clickTransfer();
     if (portal->name == BackPortal) {
+        Sound::ins().clickTransfer();
         SectionInit::previous();
         return true;
     }
     if (portal->name != ForwardPortal) return false;
     const SectionData* following = SectionInit::getNextSectionData();
     if (!following) {
+        Sound::ins().clickLocked();
         Common::UiDialog::createAndShow(UiMain::ins().root, NoMoreSections);
         return false;
     }
     if (Common::Account::ins().progress.linear1.idx < SectionInit::current->range2 + 1) {
+        Sound::ins().clickLocked();
         Common::UiDialog::createAndShow(UiMain::ins().root, SectionNotDone);
         return false;
     }
+    Sound::ins().clickTransfer();
     SectionInit::next();
     return true;
 }
@@ -86,10 +101,13 @@ bool UiTouch::clickTransfer(const NodeRef& obj) {
 bool UiTouch::clickLevelNode(const NodeRef& obj) {
     const LevelNode* node = LevelNodeMgr::ins().findByRoot(obj->parent());
     if (!node) return false;
-    Sound::ins().clickLevelNode();
     Log::info("点击关卡");
     const int progress = Common::Account::ins().progress.linear1.idx;
-    if (node->idx > progress) return false;
+    if (node->idx > progress) {
+        Sound::ins().clickLocked();
+        return false;
+    }
+    Sound::ins().clickLevelNode();
     WorldEnv::levelIdx = node->idx;
     if (SectionInit::current) {
         WorldEnv::sectionId = SectionInit::current->id;

@@ -16,6 +16,8 @@ public:
     static constexpr float LenPerUnit = 0.1f;
     /// A press that wandered further than this from where it began is no tap, in screen units.
     static constexpr float TapSlop = 100;
+    /// The road between two level nodes: a drag ticks each time the camera rides this far.
+    static constexpr float ScrollTickLength = 32;
     /// Texts of the forward portal's two refusals.
     static constexpr const char* SectionNotDone = "请完成本地图的所有关卡哦！";
     static constexpr const char* NoMoreSections = "更多游戏内容\n敬请期待！";
@@ -37,6 +39,8 @@ public:
     Engine::Vec2 pos{0};
     float len = 0;
     bool isDrag = false;
+    /// Which stretch of `ScrollTickLength` the camera stood in at the last tick.
+    int tickStretch = 0;
 };
 
 } // namespace Home

@@ -20,6 +20,7 @@
 #include "GameMt/rules/level/TilemapParser.h"
 #include "GameMt/view/ResMgr.h"
 #include "GameMt/view/piece/EntityPresentationCtrl.h"
+#include "Home/Sound.h"
 #include "Home/shop/UiCoinExchangeMuscle.h"
 #include "Ox/data/FileStringIO.h"
 #include "Ox/table/SimpleParsers.h"
@@ -158,6 +159,7 @@ void UiEnterLevel::takeBoosters() const {
 }
 
 void UiEnterLevel::refuseStamina() const {
+    Home::Sound::ins().noStamina();
     const Ref<Common::UiDialog> box = Common::UiDialog::createAndShow(ScenePopupLayer::get(), MuscleNotEnough);
     box->btnClose->node()->setActive(false);
     box->btnOK->onClick.add([] { notify(Common::UiMuscle::offer); });
