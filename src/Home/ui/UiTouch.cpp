@@ -11,6 +11,7 @@
 #include "Home/section/LevelNode.h"
 #include "Home/section/Section.h"
 #include "Home/ui/UiMain.h"
+#include "Ox/text/StringTable.h"
 #include "Ox/ui/EventTrigger.h"
 
 namespace Home {
@@ -72,11 +73,11 @@ bool UiTouch::clickTransfer(const NodeRef& obj) {
     if (portal->name != ForwardPortal) return false;
     const SectionData* following = SectionInit::getNextSectionData();
     if (!following) {
-        Common::UiDialog::createAndShow(UiMain::ins().root, NoMoreSections);
+        Common::UiDialog::createAndShow(UiMain::ins().root, Ox::StringTable::get(NoMoreSections));
         return false;
     }
     if (Common::Account::ins().progress.linear1.idx < SectionInit::current->range2 + 1) {
-        Common::UiDialog::createAndShow(UiMain::ins().root, SectionNotDone);
+        Common::UiDialog::createAndShow(UiMain::ins().root, Ox::StringTable::get(SectionNotDone));
         return false;
     }
     SectionInit::next();

@@ -16,9 +16,9 @@ public:
     static constexpr float LenPerUnit = 0.1f;
     /// A press that wandered further than this from where it began is no tap, in screen units.
     static constexpr float TapSlop = 100;
-    /// Texts of the forward portal's two refusals.
-    static constexpr const char* SectionNotDone = "请完成本地图的所有关卡哦！";
-    static constexpr const char* NoMoreSections = "更多游戏内容\n敬请期待！";
+    /// String keys of the forward portal's two refusals.
+    static constexpr const char* SectionNotDone = "Ui#Home_SectionNotDone";
+    static constexpr const char* NoMoreSections = "Ui#Home_NoMoreSections";
 
     static UiTouch& ins();
 
