@@ -179,12 +179,14 @@ TEST_F(MenuPanelTest, TheDetailsButtonsClickAsEveryPanelsDo) {
     EXPECT_TRUE(clickSounding());
 }
 
-TEST_F(MenuPanelTest, ALockedDishSaysSoAndOpensNothing) {
+TEST_F(MenuPanelTest, ALockedDishSaysSoSoundsAndOpensNothing) {
     enter();
     openMenu();
+    const HeardClips heard(GameSim::Sound::player());
     openDish(SecondOvenDish);
     EXPECT_FALSE(detail());
     EXPECT_TRUE(game->tryFind("TextTip"));
+    EXPECT_EQ(heard.times("Game2/Audio/Sound/Invalid"), 1);
 }
 
 TEST_F(MenuPanelTest, PointingAtADishTurnsToItsTabAndScrollsItIntoView) {
