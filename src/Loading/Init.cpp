@@ -25,6 +25,7 @@ void Init::onComplete_InitRes() {
 
 void Init::privacyPolicy() {
     Common::InitCommon::exe();
+    UiMain::ins().showTexts();
     if (Ox::DataPersist::getInt(PrivacyPolicyAgreeKey) == 1) return enterGame();
     UiMain::ins().askForConsent();
 }

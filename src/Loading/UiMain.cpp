@@ -6,10 +6,15 @@
 #include "Engine/platform/App.h"
 #include "Loading/Init.h"
 #include "Ox/data/DataPersist.h"
+#include "Ox/text/StringTable.h"
 
 namespace Loading {
 
 using namespace Engine;
+
+namespace {
+constexpr const char* FallbackFailure = "Cannot start: ";
+}
 
 UiMain& UiMain::ins() {
     static UiMain screen;
@@ -23,12 +28,17 @@ void UiMain::init() {
     btnStart->onClick.add([this] { onClick_Start(); });
     txtDebug = root->get<Text>("txtDebug");
     txtDebug->setText("");
-    root->get<Text>("txtVer")->setText(VersionLabel + Common::applicationVersion());
+    root->get<Text>("txtVer")->setText("");
     privacyPolicyAgree = root->get<Toggle>("PrivacyPolicyAgree");
     privacyPolicyAgree->node()->find("Button")->onClick(
         [] { App::openUrl(Common::BuildSettings::privacyPolicyUrl()); });
     agree.init(root);
     showOnlyLoading();
+}
+
+void UiMain::showTexts() {
+    root->get<Text>("txtVer")->setText(Ox::StringTable::get(VersionKey, {{"Version", Common::applicationVersion()}}));
+    loadingFlag->firstBelow<Text>()->setText(Ox::StringTable::get(LoadingKey));
 }
 
 void UiMain::hideAll() {
@@ -58,7 +68,11 @@ void UiMain::askForConsent() {
 void UiMain::showFailure(const std::string& what) {
     if (!txtDebug) return;
     if (privacyPolicyAgree) hideAll();
-    txtDebug->setText("无法启动：" + what);
+    // A start can fail before the string tables are loaded, and the reason is written in English anyway.
+    if (Ox::StringTable::currentTableName().empty())
+        txtDebug->setText(FallbackFailure + what);
+    else
+        txtDebug->setText(Ox::StringTable::get(FailureKey, {{"Reason", what}}));
 }
 
 void UiMain::onClick_Start() {}
@@ -68,7 +82,7 @@ void UiMain::onStart() {
         showOnlyLoading();
         return Init::enterGame();
     }
-    const auto dialog = Common::UiDialogOKCancel::create(root, ConsentQuestion);
+    const auto dialog = Common::UiDialogOKCancel::create(root, Ox::StringTable::get(ConsentKey));
     dialog->btnOK->onClick.add([toggle = privacyPolicyAgree] { toggle->setOn(true); });
 }
 

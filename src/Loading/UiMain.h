@@ -10,14 +10,18 @@ namespace Loading {
 
 class UiMain {
 public:
-    /// The prefix of the version text.
-    static constexpr const char* VersionLabel = "版本:";
-    static constexpr const char* ConsentQuestion = "是否确认同意隐私政策";
+    static constexpr const char* VersionKey = "Loading#Version";
+    static constexpr const char* LoadingKey = "Loading#Loading";
+    static constexpr const char* ConsentKey = "Loading#Consent";
+    static constexpr const char* FailureKey = "Loading#CannotStart";
 
     static UiMain& ins();
 
     /// Takes the scene's "Canvas" and shows only the loading indicator. A missing child throws, naming it.
     void init();
+    /// The version and the loading indicator's word, in the player's language: the string tables are only there
+    /// once the shared initialisation has run.
+    void showTexts();
     void hideAll();
     void showOnlyLoading();
     /// Only the start button.

@@ -17,7 +17,7 @@ using testing::IsEmpty;
 
 namespace {
 
-const std::string NotWatched = AdCsjRewardAd::NotWatchedText;
+const std::string NotWatched = "需要完整看完广告，\n才能获得奖励哦！";
 
 /// The developers' advert scene, whose start-up installs the adapter, with the boxes and payments counted.
 class AdTest : public GameTest {
@@ -153,7 +153,7 @@ TEST_F(AdTest, TheSimulatedVideoFailsHalfTheTimeAndOtherwiseCountsDownAndPaysWhe
         const NodeRef added = canvas->child(children);
         if (added->name == "Dialog") {
             ++failed;
-            EXPECT_EQ(added->get<Text>("Text")->text(), AdSim::FailedText);
+            EXPECT_EQ(added->get<Text>("Text")->text(), "AD错误：播放失败");
         }
         // One panel is enough; later ones go at once, and so do the boxes.
         if (added->name == "Dialog" || panel)
@@ -172,9 +172,9 @@ TEST_F(AdTest, TheSimulatedVideoFailsHalfTheTimeAndOtherwiseCountsDownAndPaysWhe
     game->wait(28);
     EXPECT_EQ(text->text(), "广告正在播放...2 ");
     game->wait(1);
-    EXPECT_EQ(text->text(), AdSim::FinishedText);
+    EXPECT_EQ(text->text(), "广告播放完毕");
     game->wait(5);
-    EXPECT_EQ(text->text(), AdSim::FinishedText);
+    EXPECT_EQ(text->text(), "广告播放完毕");
 
     EXPECT_EQ(paid, 0);
     game->tap(panel->find("btnClose"));

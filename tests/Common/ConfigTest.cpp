@@ -20,9 +20,10 @@ using testing::ThrowsMessage;
 
 namespace {
 
+/// The string keys of the lines.
 std::vector<std::string> linesOf(const std::vector<CfgDialogue::Item>& items) {
     std::vector<std::string> lines;
-    for (const CfgDialogue::Item& item : items) lines.push_back(item.str);
+    for (const CfgDialogue::Item& item : items) lines.push_back(item.strId);
     return lines;
 }
 

@@ -77,8 +77,6 @@ TEST_F(ShippedConfigTest, EveryTextHasBothLanguagesAndEveryCharacterAFont) {
     std::vector<std::pair<std::string, std::string>> shown;
     for (const auto& [language, texts] : languages)
         for (const auto& [key, text] : texts) shown.emplace_back(language + " " + key, text);
-    for (const auto& [group, lines] : CfgDialogue::ins().data)
-        for (const CfgDialogue::Item& line : lines) shown.emplace_back("dialogue " + group, line.str);
     for (const auto& [id, item] : CfgSale::ins().data) shown.emplace_back("shop " + id, item.name + item.description);
     for (const auto& [where, text] : shown)
         for (const char32_t character : Engine::decodeUtf8(text))
@@ -124,6 +122,7 @@ TEST_F(ShippedConfigTest, TheSharedTablesGiveTheirReadersWhatTheyNeed) {
     for (const auto& [group, lines] : CfgDialogue::ins().data)
         for (const CfgDialogue::Item& line : lines) {
             EXPECT_NE(Ox::StringTable::get(line.nameId), "") << group;
+            EXPECT_NE(Ox::StringTable::get(line.strId), "") << group;
             EXPECT_THAT(line.rolePos, testing::AnyOf("l", "r")) << group;
         }
 }

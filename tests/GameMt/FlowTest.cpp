@@ -281,12 +281,12 @@ TEST_F(FlowTest, ABoardThatNoReshuffleCanSaveEndsInTheBox) {
     lay("12");
     play(10, {{"Base_1", 5}});
     std::string box;
-    FlowViews::ins().deadEnd = [&](std::string_view text) { box = text; };
+    FlowViews::ins().deadEnd = [&](std::string_view key) { box = key; };
 
     Flow::ins().exe();
     settle();
 
-    EXPECT_EQ(box, Flow::deadEndText);
+    EXPECT_EQ(box, Flow::deadEndKey);
     EXPECT_EQ(GameRet::ins().ret, GameRetType::None);
     EXPECT_EQ(drawn(2, 1), "12\n");
 }

@@ -192,7 +192,7 @@ TEST_F(ShippedTasksTest, EachTaskNamesWhatExistsAndOpensOneThingAtMost) {
         for (const CfgTask& task : line) EXPECT_FALSE(TaskState::getName(task).empty()) << nameOf(type);
 }
 
-TEST_F(ShippedTasksTest, SentencesCallThingsAsTheShopDoesInChineseAndReadAsPlainEnglish) {
+TEST_F(ShippedTasksTest, SentencesCallThingsAsTheShopDoesAndPlacesByWhereTheyAreInChineseAndReadAsPlainEnglish) {
     std::vector<CfgTask> naming;
     std::ranges::copy_if(CfgTaskMain::data, std::back_inserter(naming), [](const CfgTask& task) {
         return task.type == TaskType::ArticleGet || task.type == TaskType::FoodGet;
@@ -200,11 +200,15 @@ TEST_F(ShippedTasksTest, SentencesCallThingsAsTheShopDoesInChineseAndReadAsPlain
     ASSERT_FALSE(naming.empty());
     for (const CfgTask& task : naming) {
         const std::string key = "TaskName#" + std::string(nameOf(task.type));
-        if (task.type == TaskType::ArticleGet)
-            EXPECT_EQ(TaskState::getName(task),
-                      Ox::StringTable::get(key, {{"val", ArticleStringHelper::getName(task.str2)},
-                                                 {"val2", BuildStringHelper::getBuildLocationName(task.str)}}));
-        else
+        if (task.type == TaskType::ArticleGet) {
+            const std::string article = ArticleStringHelper::getName(task.str2);
+            const std::string place = Ox::StringTable::get("TaskPlace#" + task.str);
+            const std::string sentence = TaskState::getName(task);
+            EXPECT_EQ(sentence, Ox::StringTable::get(key, {{"val", article}, {"val2", place}}));
+            // The shop names a location for what stands there ("烤炉"), which as the place read "在烤炉摆上烤炉".
+            EXPECT_NE(place, BuildStringHelper::getBuildLocationName(task.str)) << sentence;
+            EXPECT_EQ(sentence.find(article), sentence.rfind(article)) << sentence;
+        } else
             EXPECT_EQ(TaskState::getName(task),
                       Ox::StringTable::get(key, {{"val", FoodStringHelper::getName(task.str)}}));
     }

@@ -92,8 +92,10 @@ void ConfigLoader::HomeGift() {
 void ConfigLoader::dialogue() {
     const Ox::Workbook book = Ox::Workbook::load(DialogueFile);
     for (const Ox::Record& row : book.list("Main")) {
-        CfgDialogue::ins().data[row.text("GroupId")].push_back(
-            {row.text("Text"), row.text("NameId"), row.text("AvatarId"), sideOf(row.text("RolePos"))});
+        CfgDialogue::ins().data[row.text("GroupId")].push_back({.nameId = row.text("NameId"),
+                                                                .avatarId = row.text("AvatarId"),
+                                                                .rolePos = sideOf(row.text("RolePos")),
+                                                                .strId = row.text("Text")});
     }
     for (Ox::Record& row : book.list("Trigger1")) {
         std::string key = row.text("id") + "_" + row.text("TriggerPoint");

@@ -51,7 +51,7 @@ struct CfgLottery {
 
 struct CfgDialogue {
     struct Item {
-        /// The line as it is shown.
+        /// The line as it is shown, when it has no key.
         std::string str;
         /// The string key of the speaker's name.
         std::string nameId;
@@ -59,6 +59,9 @@ struct CfgDialogue {
         std::string avatarId;
         /// "l", "r", or another side in lower case, which the window shows on the right.
         std::string rolePos;
+        /// The string key of the line, read as the line is shown so that it follows the language: the table's lines
+        /// have one, and the lines that stories build in code have their text instead.
+        std::string strId;
     };
 
     static CfgDialogue& ins();

@@ -42,7 +42,7 @@ void UiDialogue::onAttach() {
 
 void UiDialogue::showItem(const Item& item) {
     flag->setActive(false);
-    showText(item.str);
+    showText(item.strId.empty() ? item.str : Ox::StringTable::get(item.strId));
     nickname(item);
     avatar(item);
 }

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/core.h>
-
 #include "Common/config/BuildSettings.h"
 #include "Common/services/AdDialog.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Time.h"
 #include "Engine/scene/Scenes.h"
 #include "Ox/frame/FrameHooks.h"
+#include "Ox/text/StringTable.h"
 
 namespace Common {
 
@@ -55,7 +54,7 @@ void AdCsjRewardAd::show() {
         return;
     }
     Log::info("CSJ 广告未载入");
-    dialog(NotWatchedText);
+    dialog(Ox::StringTable::get(NotWatchedKey));
 }
 
 void AdCsjRewardAd::dialog(const std::string& str) { AdDialog::open(str); }
@@ -63,7 +62,7 @@ void AdCsjRewardAd::dialog(const std::string& str) { AdDialog::open(str); }
 void AdCsjRewardAd::onError(int code, const std::string& message) {
     ++failedLoads;
     loadLater();
-    if (failedLoads == 1) dialog(fmt::format("广告播放错误：code:{} msg:{} \n请尝试重启游戏", code, message));
+    if (failedLoads == 1) dialog(Ox::StringTable::get(LoadErrorKey, {{"Code", code}, {"Message", message}}));
 }
 
 void AdCsjRewardAd::onRewardVideoAdLoad(std::shared_ptr<AdSdk::RewardVideo> video) {
@@ -83,13 +82,13 @@ void AdCsjRewardAd::onVideoComplete() {
 void AdCsjRewardAd::onVideoError() {
     onComplete = {};
     load();
-    dialog(NotWatchedText);
+    dialog(Ox::StringTable::get(NotWatchedKey));
 }
 
 void AdCsjRewardAd::onSkippedVideo() {
     onComplete = {};
     load();
-    dialog(NotWatchedText);
+    dialog(Ox::StringTable::get(NotWatchedKey));
 }
 
 AdCsj::AdCsj(AdSdk::Sdk& sdk) : sdk(sdk) {}

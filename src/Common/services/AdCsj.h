@@ -20,7 +20,9 @@ public:
     /// longest; and the player hears of it once.
     static constexpr float FirstRetrySeconds = 2;
     static constexpr float LongestRetrySeconds = 64;
-    static constexpr const char* NotWatchedText = "需要完整看完广告，\n才能获得奖励哦！";
+    /// String keys of the boxes that say why nothing was paid.
+    static constexpr const char* NotWatchedKey = "Ad#NotWatched";
+    static constexpr const char* LoadErrorKey = "Ad#LoadError";
 
     AdCsjRewardAd() = default;
     AdCsjRewardAd(const AdCsjRewardAd&) = delete;

@@ -1,7 +1,5 @@
 #include "Common/services/AdSim.h"
 
-#include <fmt/core.h>
-
 #include "Common/ui/Dialogs.h"
 #include "Engine/core/Random.h"
 #include "Engine/scene/Scenes.h"
@@ -9,6 +7,7 @@
 #include "Engine/tween/Tween.h"
 #include "Engine/ui/Text.h"
 #include "Ox/frame/MainThreadCall.h"
+#include "Ox/text/StringTable.h"
 
 namespace Common {
 
@@ -20,7 +19,7 @@ constexpr float TickSeconds = 1;
 
 void AdSim::showVideo(Action onComplete) {
     if (Random::global().range(0, 2) == 0) {
-        UiDialog::createAndShow(FailedText);
+        UiDialog::createAndShow(Ox::StringTable::get(FailedKey));
         return;
     }
     const NodeRef panel = Templates::instantiate(PanelTemplate, Scenes::find("Canvas"));
@@ -28,11 +27,11 @@ void AdSim::showVideo(Action onComplete) {
     auto counter = std::make_shared<int>(VideoSeconds);
     every(panel, TickSeconds, [panel, text, counter] {
         if (*counter == 1) {
-            text->setText(FinishedText);
+            text->setText(Ox::StringTable::get(FinishedKey));
             killTweens(panel);
             return;
         }
-        text->setText(fmt::format("广告正在播放...{} ", *counter));
+        text->setText(Ox::StringTable::get(PlayingKey, {{"Seconds", *counter}}));
         --*counter;
     });
     panel->find("btnClose")->onClick([panel, onComplete] {

@@ -9,8 +9,10 @@ class AdSim final : public Ad {
 public:
     static constexpr const char* PanelTemplate = "Ui/AdSim";
     static constexpr int VideoSeconds = 30;
-    static constexpr const char* FailedText = "AD错误：播放失败";
-    static constexpr const char* FinishedText = "广告播放完毕";
+    /// String keys of the panel's texts.
+    static constexpr const char* FailedKey = "Ad#SimFailed";
+    static constexpr const char* PlayingKey = "Ad#SimPlaying";
+    static constexpr const char* FinishedKey = "Ad#SimFinished";
 
     void init() override {}
     /// Pays when the panel is closed, however early.

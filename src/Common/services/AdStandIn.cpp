@@ -11,6 +11,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "Ox/frame/MainThreadCall.h"
+#include "Ox/text/StringTable.h"
 
 namespace Common {
 
@@ -30,6 +31,7 @@ void deliver(const Ref<Listener>& listener, Call call) {
 /// The play sign's breath, in cycles a second and in scale.
 constexpr float PulsePerSecond = 1.2f;
 constexpr float PulseScale = 0.06f;
+constexpr const char* CountdownKey = "Ad#StandInCountdown";
 
 /// The card while it plays: it counts down, fills its bar, and ends as watched or as skipped.
 class AdStandInCard : public Component {
@@ -58,7 +60,7 @@ public:
 private:
     void show(float at) {
         const float left = AdStandIn::VideoSeconds - at;
-        countdown->setText(fmt::format("{} 秒后获得奖励", static_cast<int>(std::ceil(left))));
+        countdown->setText(Ox::StringTable::get(CountdownKey, {{"Seconds", static_cast<int>(std::ceil(left))}}));
         progress->fillAmount = at / AdStandIn::VideoSeconds;
         sign->setScale(1 + PulseScale * std::sin(2 * std::numbers::pi_v<float> * PulsePerSecond * at));
     }

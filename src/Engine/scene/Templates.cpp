@@ -102,7 +102,7 @@ void buildScene(std::string_view name) {
         buildNode(*Node::create(root.tag), root);
 }
 
-std::vector<std::string> checkAll() {
+std::vector<std::string> checkAll(const std::function<void(const Node& root)>& visit) {
     std::vector<std::string> faults;
     std::string checking;
     const int listener = Log::addListener([&](const Log::Entry& entry) {
@@ -114,10 +114,13 @@ std::vector<std::string> checkAll() {
     };
 
     for (const std::string& path : pathsIn("templates")) check(path, [&] { readFile(path); });
-    for (const auto& entry : entries) check(entry.first, [&] { get(entry.first); });
+    const auto seen = [&](const NodeRef& root) {
+        if (root && visit) visit(*root);
+    };
+    for (const auto& entry : entries) check(entry.first, [&] { seen(get(entry.first)); });
     for (const std::string& name : pathsIn("scenes")) {
         check(name, [&] {
-            for (const Element scene = readScene(name); const Element& root : scene.children) buildTemplate(root);
+            for (const Element scene = readScene(name); const Element& root : scene.children) seen(buildTemplate(root));
         });
     }
     Log::removeListener(listener);

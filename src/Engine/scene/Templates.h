@@ -1,6 +1,7 @@
 // Templates: node trees read from "templates/PATH.xml", kept outside any scene and copied into one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,9 @@ NodeRef instantiate(std::string_view path, const NodeRef& parent = {});
 
 /// Builds a scene's roots into the active scene. Throws `ContentError`.
 void buildScene(std::string_view name);
-/// Builds every shipped template and scene once, outside any scene, and returns the faults found.
-std::vector<std::string> checkAll();
+/// Builds every shipped template and scene once, outside any scene, and returns the faults found. `visit` sees the
+/// root of each template and of each scene's top node as it is built, for checks of what they hold.
+std::vector<std::string> checkAll(const std::function<void(const Node& root)>& visit = {});
 
 using ComponentFactory = std::unique_ptr<Component> (*)();
 void registerFactory(std::string tag, ComponentFactory factory, std::string impliedBy);

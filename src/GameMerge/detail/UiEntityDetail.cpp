@@ -40,8 +40,8 @@ constexpr float SoldSeconds = 0.3f;
 constexpr float CoinSpeed = 700;
 constexpr float ToastSeconds = 1;
 constexpr float ToastDock = 420;
-constexpr const char* SellQuestion = "确定卖掉吗？";
-constexpr const char* Unlocked = "已解锁【<color=yellow>{}</color>】";
+constexpr const char* SellQuestion = "Ui#GameMerge_SellQuestion";
+constexpr const char* Unlocked = "Ui#GameMerge_Unlocked";
 
 std::optional<int> sellingPrice(const std::string& id) {
     const Ox::Record* row = CfgEntity::find(id);
@@ -177,7 +177,7 @@ void UiEntityDetail::onClick_EntityLink() const {
 void UiEntityDetail::onClick_Sell() {
     const Engine::Ref<Common::UiDialog> box = Common::UiDialog::create();
     box->root->setParent(UiMain::ins().root);
-    box->text->setText(SellQuestion);
+    box->text->setText(Ox::StringTable::get(SellQuestion));
     box->root->setActive(true);
     box->btnOK->onClick.add([this, sold = entity] {
         // Only the item that was asked about, and only while it is still on the board.
@@ -219,8 +219,8 @@ void UiEntityDetail::onClick_Unlock() {
     if (e->emit) EmitStateAnim::update(*e);
     UiMain::ins().goal.refreshCount();
     EntityCompleteFlag::refresh();
-    Common::UiTextTip::createAndShow(fmt::format(Unlocked, EntityStringHelper::getName(e->id)), ToastSeconds,
-                                     ToastDock);
+    Common::UiTextTip::createAndShow(Ox::StringTable::get(Unlocked, {{"Name", EntityStringHelper::getName(e->id)}}),
+                                     ToastSeconds, ToastDock);
 }
 
 } // namespace GameMerge

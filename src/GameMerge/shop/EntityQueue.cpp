@@ -13,11 +13,12 @@
 #include "GameMerge/scene/WorldNode.h"
 #include "GameMerge/ui/Sound.h"
 #include "GameMerge/ui/UiMain.h"
+#include "Ox/text/StringTable.h"
 
 namespace GameMerge {
 namespace {
 
-constexpr const char* BoardFull = "没有空位";
+constexpr const char* BoardFull = "Ui#GameMerge_BoardFull";
 constexpr float ToastSeconds = 1;
 /// The toast stands this far above the bottom of the screen, over the delivery button.
 constexpr float ToastDock = 420;
@@ -69,7 +70,7 @@ void EntityQueue::dequeue() {
     if (data.empty()) return;
     if (!canDequeue()) {
         Sound::refuse();
-        Common::UiTextTip::createAndShow(BoardFull, ToastSeconds, ToastDock);
+        Common::UiTextTip::createAndShow(Ox::StringTable::get(BoardFull), ToastSeconds, ToastDock);
         return;
     }
     const std::string id = data.front();

@@ -28,8 +28,9 @@ struct FlowViews {
     std::function<void()> settle;
     /// The loss sound with the extra-moves offer, or with the loss popup that has no close button.
     std::function<void(bool offerExtraMoves)> lose;
-    /// No move is left and no reshuffle finds one: the box whose button returns to the calling scene.
-    std::function<void(std::string_view text)> deadEnd;
+    /// No move is left and no reshuffle finds one: the box, with the text of this string key, whose button returns to
+    /// the calling scene.
+    std::function<void(std::string_view key)> deadEnd;
 };
 
 } // namespace GameMt

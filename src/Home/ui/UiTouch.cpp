@@ -13,6 +13,7 @@
 #include "Home/section/LevelNode.h"
 #include "Home/section/Section.h"
 #include "Home/ui/UiMain.h"
+#include "Ox/text/StringTable.h"
 #include "Ox/ui/EventTrigger.h"
 
 namespace Home {
@@ -85,12 +86,12 @@ bool UiTouch::clickTransfer(const NodeRef& obj) {
     const SectionData* following = SectionInit::getNextSectionData();
     if (!following) {
         Sound::ins().clickLocked();
-        Common::UiDialog::createAndShow(UiMain::ins().root, NoMoreSections);
+        Common::UiDialog::createAndShow(UiMain::ins().root, Ox::StringTable::get(NoMoreSections));
         return false;
     }
     if (Common::Account::ins().progress.linear1.idx < SectionInit::current->range2 + 1) {
         Sound::ins().clickLocked();
-        Common::UiDialog::createAndShow(UiMain::ins().root, SectionNotDone);
+        Common::UiDialog::createAndShow(UiMain::ins().root, Ox::StringTable::get(SectionNotDone));
         return false;
     }
     Sound::ins().clickTransfer();

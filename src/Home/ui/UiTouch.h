@@ -18,9 +18,9 @@ public:
     static constexpr float TapSlop = 100;
     /// The road between two level nodes: a drag ticks each time the camera rides this far.
     static constexpr float ScrollTickLength = 32;
-    /// Texts of the forward portal's two refusals.
-    static constexpr const char* SectionNotDone = "请完成本地图的所有关卡哦！";
-    static constexpr const char* NoMoreSections = "更多游戏内容\n敬请期待！";
+    /// String keys of the forward portal's two refusals.
+    static constexpr const char* SectionNotDone = "Ui#Home_SectionNotDone";
+    static constexpr const char* NoMoreSections = "Ui#Home_NoMoreSections";
 
     static UiTouch& ins();
 

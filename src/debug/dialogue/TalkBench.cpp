@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "Common/config/SettingsData.h"
+#include "Common/config/Tables.h"
 #include "Common/dialogue/Dialogue.h"
 #include "Ox/data/Unzip.h"
-#include "Ox/table/Workbook.h"
-#include "Ox/text/StringTable.h"
 
 namespace Bistro::Debug {
 
@@ -14,21 +14,12 @@ using namespace Engine;
 namespace {
 
 /// The scene may be opened straight from the command line, before any shared start-up has read the tables; it
-/// reads the two it needs, once a process.
+/// reads them as the start-up does, once a process.
 void readTables() {
-    auto& groups = Common::CfgDialogue::ins().data;
-    if (!Ox::StringTable::currentTableName().empty() && !groups.empty()) return;
+    if (Common::ConfigLoader::isExe) return;
     Ox::UnzipStreamingToPersistent{}.Exe();
-    if (Ox::StringTable::currentTableName().empty()) {
-        const Ox::Workbook strings = Ox::Workbook::load("config/string/string_common.xml");
-        Ox::StringTable::merge(Ox::StringTableLoader::parse(strings.grid("Main"), Ox::Workbook::HeaderRow, 1),
-                               strings.where("Main"));
-        Ox::StringTable::setCurrentTableName("Chinese");
-    }
-    if (!groups.empty()) return;
-    for (const Ox::Record& row : Ox::Workbook::load("config/misc/dialogue.xml").list("Main"))
-        groups[row.text("GroupId")].push_back(
-            {row.text("Text"), row.text("NameId"), row.text("AvatarId", ""), row.text("RolePos")});
+    Common::SettingsDataPersist::load();
+    Common::ConfigLoader::exe();
 }
 
 } // namespace

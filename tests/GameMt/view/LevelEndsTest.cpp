@@ -8,6 +8,7 @@
 #include "GameMt/rules/flow/Flow.h"
 #include "GameMt/rules/goal/Player.h"
 #include "GameMt/rules/settle/StepTransition.h"
+#include "GameMt/view/FlowViews.h"
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/hint/HintCtrl.h"
 #include "GameMt/view/settle/Settle.h"
@@ -86,6 +87,15 @@ TEST_F(LevelEndsTest, ThePassPanelsTapCreditsTheCoinsOnceAndGoesBack) {
     EXPECT_EQ(Common::Account::ins().money, before + SevenMovesPay);
     game->run("scene " + Param::ins().sceneId);
     EXPECT_EQ(Common::Account::ins().money, before + SevenMovesPay);
+}
+
+// The rules tell the view of a board that no reshuffle can save; the level's view shows why, and its OK goes back.
+TEST_F(LevelEndsTest, ADeadEndShowsItsBoxWhoseOKGoesBack) {
+    start({}, LoseLevel);
+    game->run("until Board/bg/Tile2");
+    ASSERT_TRUE(FlowViews::ins().deadEnd) << "the level's view takes the dead end";
+    FlowViews::ins().deadEnd(Flow::deadEndKey);
+    game->run("expect Dialog/Text 找不到重新排列的解，游戏结束\ntap Dialog/btnOK\nscene " + Param::ins().sceneId);
 }
 
 struct LeaveCase {

@@ -6,11 +6,13 @@
 #include "Engine/audio/Audio.h"
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/Sound.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/menu/UiFoodDetail.h"
 #include "Ox/audio/Audio2.h"
 #include "Ox/data/DataPersist.h"
 #include "Ox/text/StringTable.h"
+#include "support/HeardClips.h"
 
 #include "GameSim/ui/TipsFixture.h"
 
@@ -91,8 +93,9 @@ TEST_F(MenuPanelTest, DevelopingPaysBothPricesSavesAndFreesTheNextDishOfTheDevic
     EXPECT_NE(readData("user/account.xml").find(std::to_string(account.money)), std::string::npos);
 }
 
-TEST_F(MenuPanelTest, RefusalsNameWhatIsMissingAndTakeNothing) {
+TEST_F(MenuPanelTest, RefusalsNameWhatIsMissingSoundAndTakeNothing) {
     enterWithOven();
+    const HeardClips heard(GameSim::Sound::player());
     auto& account = Common::Account::ins();
     // No coffee maker stands in this corner of the bistro.
     openMenu();
@@ -129,6 +132,7 @@ TEST_F(MenuPanelTest, RefusalsNameWhatIsMissingAndTakeNothing) {
     game->tap(game->find("FoodDetail/btnOK"));
     game->wait(0.5);
     ASSERT_TRUE(dialog());
+    EXPECT_EQ(heard.times("Game2/Audio/Sound/Invalid"), 3) << "each refusal sounds";
     dialog()->btnOK->click();
     EXPECT_EQ(Common::SceneChange::id, "GameMerge");
 }
@@ -177,12 +181,14 @@ TEST_F(MenuPanelTest, TheDetailsButtonsClickAsEveryPanelsDo) {
     EXPECT_TRUE(clickSounding());
 }
 
-TEST_F(MenuPanelTest, ALockedDishSaysSoAndOpensNothing) {
+TEST_F(MenuPanelTest, ALockedDishSaysSoSoundsAndOpensNothing) {
     enter();
     openMenu();
+    const HeardClips heard(GameSim::Sound::player());
     openDish(SecondOvenDish);
     EXPECT_FALSE(detail());
     EXPECT_TRUE(game->tryFind("TextTip"));
+    EXPECT_EQ(heard.times("Game2/Audio/Sound/Invalid"), 1);
 }
 
 TEST_F(MenuPanelTest, PointingAtADishTurnsToItsTabAndScrollsItIntoView) {

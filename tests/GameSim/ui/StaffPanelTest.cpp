@@ -9,11 +9,13 @@
 #include "Common/ui/Dialogs.h"
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/Sound.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/story/StoryMode.h"
 #include "GameSim/world/roles/RoleGradePresentation.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "Ox/text/StringTable.h"
+#include "support/HeardClips.h"
 
 #include "GameSim/ui/TipsFixture.h"
 
@@ -145,8 +147,9 @@ TEST_F(StaffPanelTest, AnUpgradeRaisesTheGradeOfTheOneAtWork) {
     EXPECT_FALSE(waiter->presentation.root->tryFind("Upgrade"));
 }
 
-TEST_F(StaffPanelTest, RefusalsComeInTheOrderCoinsGemsStoreGradeAndTakeNothing) {
+TEST_F(StaffPanelTest, RefusalsComeInTheOrderCoinsGemsStoreGradeSoundAndTakeNothing) {
     enter();
+    const HeardClips heard(GameSim::Sound::player());
     auto& account = Common::Account::ins();
     account.money = 0;
     account.money2 = 0;
@@ -185,6 +188,7 @@ TEST_F(StaffPanelTest, RefusalsComeInTheOrderCoinsGemsStoreGradeAndTakeNothing) 
     EXPECT_EQ(dialog()->text->text(), Ox::StringTable::get("StoreGradeNotEnough"));
     EXPECT_EQ(dialog()->btnOK->node()->get<Text>("Text")->text(), Ox::StringTable::get("Ui#Game2_Look"));
     EXPECT_EQ(account.money, 10'000);
+    EXPECT_EQ(heard.times("Game2/Audio/Sound/Invalid"), 3) << "each refusal sounds";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Common/time/Countdown.h"
 #include "Common/time/TimeText.h"
 #include "GameMt/Ui/enter/UiBoost.h"
+#include "Ox/text/StringTable.h"
 
 namespace GameMt {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr float CountdownTickSeconds = 1;
 /// Boosters are locked before this level.
 constexpr int UnlockLevelIdx = 10;
-constexpr const char* UnlockText = "关解锁";
+constexpr const char* UnlockText = "Game#BoosterUnlock";
 
 Common::CountdownPersistent* unlimitedWindowOf(const std::string& entityId) {
     if (entityId == "BombH") return &Common::UnlimitedCarred_BombH::ins();
@@ -61,7 +62,8 @@ void UiBoosterItem::refreshBlockable() const {
         return;
     }
     showBlockade(true);
-    if (const Ref<Text> text = textBelow(blockade)) text->setText(std::to_string(UnlockLevelIdx) + UnlockText);
+    if (const Ref<Text> text = textBelow(blockade))
+        text->setText(Ox::StringTable::get(UnlockText, {{"Level", UnlockLevelIdx}}));
 }
 
 } // namespace GameMt

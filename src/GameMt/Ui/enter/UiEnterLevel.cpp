@@ -36,7 +36,7 @@ constexpr const char* LevelScene = "Game";
 constexpr const char* NodeName = "EnterLevel";
 /// The layer of the level file that holds its goals.
 constexpr const char* GoalLayer = "0";
-constexpr const char* MuscleNotEnough = "体力不足";
+constexpr const char* MuscleNotEnough = "Game#MuscleNotEnough";
 
 std::optional<std::string> readLevel(const std::string& id) {
     return Ox::FileStringIO::read(Ox::PathHelper::GetPersistentDataPath() + LevelLoader::pathOf(id));
@@ -160,7 +160,8 @@ void UiEnterLevel::takeBoosters() const {
 
 void UiEnterLevel::refuseStamina() const {
     Home::Sound::ins().noStamina();
-    const Ref<Common::UiDialog> box = Common::UiDialog::createAndShow(ScenePopupLayer::get(), MuscleNotEnough);
+    const Ref<Common::UiDialog> box =
+        Common::UiDialog::createAndShow(ScenePopupLayer::get(), Ox::StringTable::get(MuscleNotEnough));
     box->btnClose->node()->setActive(false);
     box->btnOK->onClick.add([] { notify(Common::UiMuscle::offer); });
     track("btnClick_Start_MuscleNotEnough");

@@ -223,7 +223,7 @@ void Flow::searched() {
     }
     // The reshuffle resolves its board as a move, whose end searches and records it; until then nothing is touched.
     if (Rearrange::exe()) return;
-    if (FlowViews::ins().deadEnd) FlowViews::ins().deadEnd(deadEndText);
+    if (FlowViews::ins().deadEnd) FlowViews::ins().deadEnd(deadEndKey);
 }
 
 } // namespace GameMt

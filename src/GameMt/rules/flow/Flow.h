@@ -51,7 +51,7 @@ public:
 
     /// Seconds from the fallen pieces' collection to the fall loop.
     static constexpr float collectSeconds = 0.1f;
-    static constexpr const char* deadEndText = "找不到重新排列的解，游戏结束";
+    static constexpr const char* deadEndKey = "Game#DeadEnd";
 
     /// Once at each level start, before the first move.
     void init();

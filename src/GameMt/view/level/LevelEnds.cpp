@@ -1,6 +1,9 @@
 #include "GameMt/view/level/LevelEnds.h"
 
+#include "Common/scene/SceneChange.h"
+#include "Common/ui/Dialogs.h"
 #include "GameMt/Ui/UiEndPopups.h"
+#include "GameMt/rules/Param.h"
 #include "GameMt/rules/board/Entity.h"
 #include "GameMt/rules/board/MapNode.h"
 #include "GameMt/view/FlowViews.h"
@@ -9,6 +12,7 @@
 #include "GameMt/view/UiMain.h"
 #include "GameMt/view/settle/Settle.h"
 #include "GameMt/view/settle/StepTransitionPresentation.h"
+#include "Ox/text/StringTable.h"
 
 namespace GameMt {
 
@@ -26,6 +30,12 @@ void lose(bool offerExtraMoves) {
         popup->btnClose->node()->destroy();
     }
     Sound::ins().lose();
+}
+
+void deadEnd(std::string_view key) {
+    const Engine::Ref<Common::UiDialog> box =
+        Common::UiDialog::createAndShow(Ui::UiMain::ins().popup.root, Ox::StringTable::get(key));
+    box->btnOK->onClick.add([] { Common::SceneChange::exe(Param::ins().sceneId); });
 }
 
 void trail(Entity& piece, const Engine::Action& arrived) {
@@ -71,6 +81,7 @@ void LevelEnds::bind() {
     FlowViews& flow = FlowViews::ins();
     flow.settle = Settle::exe;
     flow.lose = lose;
+    flow.deadEnd = deadEnd;
     StepTransitionViews& bonus = StepTransitionViews::ins();
     bonus.stepRefresh = [] { Ui::UiMain::ins().step.refresh(); };
     bonus.fly = trail;
@@ -84,6 +95,7 @@ void LevelEnds::unbind() {
     FlowViews& flow = FlowViews::ins();
     flow.settle = nullptr;
     flow.lose = nullptr;
+    flow.deadEnd = nullptr;
     StepTransitionViews& bonus = StepTransitionViews::ins();
     bonus.stepRefresh = nullptr;
     bonus.fly = nullptr;

@@ -17,6 +17,7 @@
 #include "GameMt/view/piece/EntityAnim.h"
 #include "GameMt/view/piece/EntityPresentationCtrl.h"
 #include "GameMt/view/prop/PropHit.h"
+#include "Ox/text/StringTable.h"
 
 namespace GameMt {
 
@@ -31,7 +32,8 @@ constexpr float flowDelaySeconds = 0.2f;
 constexpr Engine::Vec3 restOffset{-40, 120, 0};
 constexpr Engine::Vec3 speechOffset{20, 20, 0};
 constexpr float speechSeconds = 1;
-constexpr std::array<const char*, 2> invincibleLines{"：| 哎哟~", "^_^ 呵呵，我是无敌的~"};
+/// What a piece that cannot be hurt says to the hammer, by string key.
+constexpr std::array<const char*, 2> invincibleLines{"Game#HammerUnhurt_1", "Game#HammerUnhurt_2"};
 
 float seconds(int frames) { return AnimHelper::calcTiming(frames, clipSpeed, clipRate); }
 
@@ -84,7 +86,7 @@ void Hammer::hit(Cell& cell) {
     EntityPresentationCtrl::underattack(Attack::exe2(&cell));
     if (cell.entity && !cell.entity->life.canBeHurt) {
         const char* line = invincibleLines[static_cast<size_t>(Rnd2::ins().range(0, 2))];
-        if (const auto bubble = Speak::show(line, speechSeconds)) {
+        if (const auto bubble = Speak::show(Ox::StringTable::get(line), speechSeconds)) {
             bubble->root->setParent(MapNode::ins().effect);
             bubble->root->setPosition(cell.presentation.localPos + speechOffset);
             Speak::keepOnScreen(*bubble);

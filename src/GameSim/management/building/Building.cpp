@@ -22,6 +22,7 @@
 #include "GameSim/world/roles/RoleMgr.h"
 #include "GameSim/world/roles/Shows.h"
 #include "GameSim/world/scene/WorldNode.h"
+#include "Ox/text/StringTable.h"
 
 namespace GameSim {
 namespace {
@@ -57,11 +58,11 @@ bool isStoodOn(const Ref<Article>& article) {
     });
 }
 
-/// Why the article cannot be replaced just now, or null.
+/// The string key of why the article cannot be replaced just now, or null.
 const char* whyInUse(const Article& article) {
     const ArticleData& data = article.data;
-    if (data.dineTable && data.dineTable->isOccupied()) return "有客人在就餐。\n避免影响体验，\n客人离开后再升级哦";
-    if (data.foodWorktop && data.foodWorktop->holdsFood()) return "有食物放在桌上，\n请等桌面空闲时再升级哦";
+    if (data.dineTable && data.dineTable->isOccupied()) return "Ui#Game2_TableInUse";
+    if (data.foodWorktop && data.foodWorktop->holdsFood()) return "Ui#Game2_CounterInUse";
     return nullptr;
 }
 
@@ -133,7 +134,7 @@ void BuildIndicate::recover() {
 bool ArticleBuild::exe(const CfgBuildLocItem& loc, int idx, const Articles& articlesNew) {
     if (!ArticleMgr::at(loc).empty()) return ArticleReplace::exe(loc, idx);
     if (std::ranges::any_of(articlesNew, isStoodOn)) {
-        Notice::dialog("请移开人物，再摆放");
+        Notice::refuse(Ox::StringTable::get("Ui#Game2_StandingInTheWay"));
         return false;
     }
     for (size_t slot = 0; slot < articlesNew.size(); ++slot) {
@@ -153,7 +154,7 @@ bool ArticleReplace::exe(const CfgBuildLocItem& loc, int idx) {
     const Articles old = ArticleMgr::at(loc);
     for (const Ref<Article>& article : old) {
         if (const char* reason = whyInUse(*article)) {
-            Notice::dialog(reason);
+            Notice::refuse(Ox::StringTable::get(reason));
             return false;
         }
     }

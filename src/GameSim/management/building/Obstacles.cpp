@@ -13,6 +13,7 @@
 #include "GameSim/world/map/OccupiedTile.h"
 #include "GameSim/world/map/Vertex.h"
 #include "GameSim/world/scene/WorldNode.h"
+#include "Ox/text/StringTable.h"
 
 namespace GameSim {
 namespace {
@@ -22,6 +23,7 @@ constexpr float OfferDelaySeconds = 0.8f;
 constexpr float RefusalDelaySeconds = 0.5f;
 constexpr float RefusalSeconds = 3;
 constexpr int RefusalDock = 300;
+constexpr const char* ClearFirst = "Ui#Game2_ClearObstacleFirst";
 
 bool isObstacle(const Ref<Article>& article) { return article && article->data.type == ArticleType::Obstacle; }
 
@@ -88,7 +90,8 @@ bool CheckObstacle::exe(const CfgBuildLocItem& loc, int idx) {
                 UiTipObstacleRemove::createAndShow(obstacle);
         });
     after({}, RefusalDelaySeconds, [] {
-        UiTextTip::createAndShow(UiMain::ins().root, "请先清除杂物", RefusalSeconds).setDockBottom(RefusalDock);
+        UiTextTip::createAndShow(UiMain::ins().root, Ox::StringTable::get(ClearFirst), RefusalSeconds)
+            .setDockBottom(RefusalDock);
         Sound::buildFail();
     });
     return true;

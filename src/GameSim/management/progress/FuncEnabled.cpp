@@ -2,7 +2,6 @@
 
 #include "Common/ui/Dialogs.h"
 #include "Engine/core/Strings.h"
-#include "Engine/scene/Scenes.h"
 #include "GameSim/management/state/Notice.h"
 #include "GameSim/management/state/Player.h"
 #include "GameSim/management/tasks/CfgTask.h"
@@ -36,9 +35,7 @@ bool exe(const std::string& id) {
     if (test(id)) return true;
     std::string text = lockedText(id);
     text = Engine::replaceAll(std::move(text), "{0}", std::to_string(taskIndex(id)));
-    const Engine::NodeRef ui = Engine::Scenes::tryFind(Notice::UiRootPath);
-    const Engine::Ref<Common::UiDialog> dialog =
-        ui ? Common::UiDialog::createAndShow(ui, text) : Common::UiDialog::createAndShow(text);
+    const Engine::Ref<Common::UiDialog> dialog = Notice::refuse(text);
     Notice::relabel(dialog->btnOK, "Ui#Game2_SeeTasks");
     dialog->btnOK->onClick.add([] { UiTask::createAndShow(); });
     return false;

@@ -2,15 +2,20 @@
 
 #include "Common/ui/Dialogs.h"
 #include "Engine/scene/Scenes.h"
+#include "GameSim/ui/Sound.h"
 #include "Ox/text/LangSwitching.h"
 
 namespace GameSim::Notice {
 
-void dialog(const std::string& text) {
+Engine::Ref<Common::UiDialog> dialog(const std::string& text) {
     if (const Engine::NodeRef ui = Engine::Scenes::tryFind(UiRootPath))
-        Common::UiDialog::createAndShow(ui, text);
-    else
-        Common::UiDialog::createAndShow(text);
+        return Common::UiDialog::createAndShow(ui, text);
+    return Common::UiDialog::createAndShow(text);
+}
+
+Engine::Ref<Common::UiDialog> refuse(const std::string& text) {
+    Sound::buildFail();
+    return dialog(text);
 }
 
 void relabel(const Engine::Ref<Engine::Button>& button, const std::string& key) {

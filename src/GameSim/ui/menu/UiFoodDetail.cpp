@@ -12,6 +12,7 @@
 #include "GameSim/management/kitchen/Dishes.h"
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/progress/StoreGrade.h"
+#include "GameSim/management/state/Notice.h"
 #include "GameSim/ui/Sound.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/menu/UiFoodList.h"
@@ -22,10 +23,6 @@ namespace GameSim {
 namespace {
 
 using Type = FoodState::Ret::Type;
-
-Ref<Common::UiDialog> refuse(const std::string& message) {
-    return Common::UiDialog::createAndShow(UiMain::ins().root, message);
-}
 
 void setShown(const Ref<Text>& text, bool shown) { text->node()->parent()->setActive(shown); }
 
@@ -118,13 +115,13 @@ bool UiFoodDetailBtn::check() const {
     case Refusal::NoDevice: {
         const std::string device =
             Ox::StringTable::get(fmt::format("ArticleType#{}", nameOf(state.cfgItem->makingFacility)));
-        refuse(Ox::StringTable::get("Ui#Game2_FoodNeedDevice", {{"Device", device}}));
+        Notice::refuse(Ox::StringTable::get("Ui#Game2_FoodNeedDevice", {{"Device", device}}));
         return false;
     }
-    case Refusal::Money: refuse(Ox::StringTable::get("MoneyNotEnough")); return false;
+    case Refusal::Money: Notice::refuse(Ox::StringTable::get("MoneyNotEnough")); return false;
     case Refusal::Money4: {
         // The tickets are earned in the merge mode, so the OK goes there; the close button only closes.
-        const Ref<Common::UiDialog> dialog = refuse(Ox::StringTable::get("Money4NotEnough"));
+        const Ref<Common::UiDialog> dialog = Notice::refuse(Ox::StringTable::get("Money4NotEnough"));
         dialog->btnOK->onClick.clear();
         dialog->btnOK->onClick.add([] { Common::SceneChange::exe("GameMerge"); });
         return false;

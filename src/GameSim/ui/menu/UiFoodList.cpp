@@ -11,6 +11,7 @@
 #include "GameSim/management/kitchen/Dishes.h"
 #include "GameSim/management/kitchen/Food.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/Sound.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/UiTextTip.h"
 #include "GameSim/ui/menu/UiFoodDetail.h"
@@ -200,6 +201,7 @@ void UiFoodListItem::onClick() {
         tip.text->setText(Ox::StringTable::get("Ui#Game2_FoodLocked"));
         tip.setDockBottom(LockedTipAboveBottom);
         tip.show(LockedTipSeconds);
+        Sound::buildFail();
         Common::Tracking::ins().ev("Sim_Ui", "UiFoodList", "ItemClick_Locked_Id_" + id);
         return;
     }

@@ -22,10 +22,6 @@ namespace {
 
 void track(std::string_view action) { Common::Tracking::ins().ev("Sim_Ui", "UiBuildComfirm", action); }
 
-Ref<Common::UiDialog> refuse(const std::string& text) {
-    return Common::UiDialog::createAndShow(UiMain::ins().root, text);
-}
-
 } // namespace
 
 Ref<UiBuildComfirm> UiBuildComfirm::createAndShow() {
@@ -123,15 +119,15 @@ void UiBuildComfirm::onClick_OK() {
 bool UiBuildComfirm::check() {
     const Common::Account& account = Common::Account::ins();
     if (account.money < cfgGrade->costMoney) {
-        refuse(Ox::StringTable::get("MoneyNotEnough"));
+        Notice::refuse(Ox::StringTable::get("MoneyNotEnough"));
         return false;
     }
     if (account.money2 < cfgGrade->costMoney2) {
-        refuse(Ox::StringTable::get("Ui#Game2_Money2NotEnough"));
+        Notice::refuse(Ox::StringTable::get("Ui#Game2_Money2NotEnough"));
         return false;
     }
     if (StoreGradeCalc::grade < cfgGrade->conditionStoreGrade) {
-        const Ref<Common::UiDialog> dialog = refuse(Ox::StringTable::get("Ui#Game2_StoreGradeNotEnough"));
+        const Ref<Common::UiDialog> dialog = Notice::refuse(Ox::StringTable::get("Ui#Game2_StoreGradeNotEnough"));
         Notice::relabel(dialog->btnOK, "Ui#Game2_Look");
         const Ref<UiBuildComfirm> self = root->get<UiBuildComfirm>();
         dialog->btnOK->onClick.add([self] {

@@ -12,6 +12,7 @@
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/Employees.h"
 #include "GameSim/management/state/Hiring.h"
+#include "GameSim/management/state/Notice.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/bubbles/ArticleTips.h"
 #include "GameSim/ui/hud/StoreGradeViews.h"
@@ -40,9 +41,7 @@ void setRoleIcon(const Ref<Image>& icon, const std::string& roleId) {
 
 void setRowShown(const Ref<Text>& val, bool shown) { val->node()->parent()->setActive(shown); }
 
-Ref<Common::UiDialog> refuse(const std::string& key) {
-    return Common::UiDialog::createAndShow(UiMain::ins().root, Ox::StringTable::get(key));
-}
+Ref<Common::UiDialog> refuse(const std::string& key) { return Notice::refuse(Ox::StringTable::get(key)); }
 
 std::string text(std::string_view key) { return Ox::StringTable::get(key); }
 

@@ -22,6 +22,7 @@
 #include "GameSim/world/roles/RoleSpeak.h"
 
 #include "Engine/core/Log.h"
+#include "Ox/text/StringTable.h"
 
 namespace GameSim {
 
@@ -34,10 +35,11 @@ constexpr float ComplaintSeconds = 2;
 constexpr float EatingSeconds = 15;
 
 /// Once the customer is on its feet again: a face at once, a complaint a little later, and out.
+/// `complaint` is a string key.
 void leaveUpset(const Ref<Role>& customer, FaceType face, const char* complaint) {
     RoleFace::exe(*customer, face, FaceSeconds);
     after({}, ComplaintDelaySeconds, [customer, complaint] {
-        if (customer) RoleSpeak::exe(*customer, complaint, ComplaintSeconds);
+        if (customer) RoleSpeak::exe(*customer, Ox::StringTable::get(complaint), ComplaintSeconds);
     });
     RoleCmd::leaveWorld(*customer);
 }
@@ -116,7 +118,7 @@ void noFood(Role& role) {
     role.data.dine->state = ComDine::State::None;
     const Ref<Role> customer = &role;
     DineSeat::seatLeave(role, [customer] {
-        if (customer) leaveUpset(customer, FaceType::CannotHelpBut, "不能做我想吃的么？失望... :(");
+        if (customer) leaveUpset(customer, FaceType::CannotHelpBut, "RoleSpeak#Dine_NoFood");
     });
 }
 
@@ -198,7 +200,7 @@ void onTimeout(Role& role) {
     role.data.dine->state = ComDine::State::Leave;
     const Ref<Role> customer = &role;
     DineSeat::seatLeave(role, [customer] {
-        if (customer) leaveUpset(customer, FaceType::Angry, "坐这么久都没人理... :(");
+        if (customer) leaveUpset(customer, FaceType::Angry, "RoleSpeak#Dine_Ignored");
     });
 }
 

@@ -6,12 +6,14 @@
 #include "GameSim/management/progress/StoreGrade.h"
 #include "GameSim/management/state/GradeStates.h"
 #include "GameSim/management/state/Player.h"
+#include "GameSim/ui/Sound.h"
 #include "GameSim/ui/UiFollowCtrl.h"
 #include "GameSim/ui/UiMain.h"
 #include "GameSim/ui/shop/UiBuildComfirm.h"
 #include "GameSim/ui/shop/UiBuildList.h"
 #include "GameSim/world/roles/RoleMgr.h"
 #include "Ox/text/StringTable.h"
+#include "support/HeardClips.h"
 
 #include "GameSim/ui/shop/ShopFixture.h"
 
@@ -87,8 +89,9 @@ TEST_F(ShopTest, TheShopListsEveryGradeAndBuysTheFirstTable) {
     until("BuildList");
 }
 
-TEST_F(ShopTest, RefusalsComeInOrderAndTheStoreGradeOneLeadsToItsDetail) {
+TEST_F(ShopTest, RefusalsComeInOrderSoundAndTheStoreGradeOneLeadsToItsDetail) {
     enter();
+    const HeardClips heard(GameSim::Sound::player());
     Common::Account::ins().money = 0;
     Common::Account::ins().money2 = 0;
     tap("Border/Bottom/btnArticle");
@@ -113,6 +116,7 @@ TEST_F(ShopTest, RefusalsComeInOrderAndTheStoreGradeOneLeadsToItsDetail) {
     EXPECT_FALSE(UiBuildList::ins->root->isActive()) << "the list stays closed";
     EXPECT_EQ(Common::Account::ins().money, 100'000);
     EXPECT_FALSE(BuildGradeState::isOwned("Hall/DineTable_001", 1));
+    EXPECT_EQ(heard.times("Game2/Audio/Sound/Invalid"), 2) << "each refusal sounds";
 }
 
 TEST_F(ShopTest, CancellingTakesThePreviewAwayAndBringsTheListBack) {

@@ -40,10 +40,11 @@ TEST_F(ShopTest, TheDetailShowsEachScoreAgainstTheNextThresholdAndAtTheTopSaysSo
     EXPECT_TRUE(detail->root->find("TopGrade")->isActive());
 }
 
-TEST_F(ShopTest, TheFoodRowOpensTheMenuOnceItsTaskIsPassedAndUntilThenShowsTheGate) {
+TEST_F(ShopTest, TheFoodRowOpensTheMenuOnceItsTaskIsPassedAndUntilThenShowsTheGateWithTheRefusalSound) {
     enter();
     CfgTaskMain::data = {{.guide = ""}, {.guide = ""}, {.guide = "Menu"}};
     Player::ins().task.main = 1;
+    const HeardClips heard(Sound::player());
     tap("Border/Top/StoreGrade");
     until("StoreGradeDetail/Next/ScoreFood");
     game->wait(0.5);
@@ -52,6 +53,7 @@ TEST_F(ShopTest, TheFoodRowOpensTheMenuOnceItsTaskIsPassedAndUntilThenShowsTheGa
     EXPECT_NE(text.find('2'), std::string::npos) << text;
     EXPECT_EQ(game->find("Dialog/btnOK/Text")->get<Text>()->text(), Ox::StringTable::get("Ui#Game2_SeeTasks"));
     EXPECT_TRUE(game->tryFind("StoreGradeDetail"));
+    EXPECT_EQ(heard.times("Game2/Audio/Sound/Invalid"), 1);
     game->wait(0.5);
     shot("feature-locked");
 
