@@ -22,6 +22,7 @@ struct State {
     double lastProgress = 0;
     bool recipesWanted = false;
     bool saving = false;
+    bool taskUnread = false;
     bool taskWithoutWay = false;
     double mainTaskSince = 0;
     bool trainingWanted = false;
@@ -56,6 +57,7 @@ void taskReceived(bool main) {
     state().refused.clear();
     if (!main) return;
     state().saving = false;
+    state().taskUnread = true;
     state().taskWithoutWay = false;
     state().mainTaskSince = now();
     state().trainingWanted = false;
@@ -67,7 +69,9 @@ void taskReceived(bool main) {
 
 void saveForTask() { state().saving = true; }
 void stopSaving() { state().saving = false; }
-bool saving() { return state().saving; }
+bool saving() { return state().saving || state().taskUnread; }
+bool taskUnread() { return state().taskUnread; }
+void taskRead() { state().taskUnread = false; }
 
 void taskShowsNoWay() { state().taskWithoutWay = true; }
 bool stuckOnTaskWithoutWay() { return state().taskWithoutWay && now() - state().mainTaskSince >= StuckOnTaskSeconds; }
@@ -87,6 +91,8 @@ void forgetRefusals() { state().refused.clear(); }
 double quietFor() { return now() - state().lastProgress; }
 void cameBack() {
     state().lastProgress = std::max(state().lastProgress, now());
+    // What the trip paid, coins or recipes, may reach an upgrade: they are looked over first.
+    if (state().onTrip) dueNow(Chore::Upgrades);
     state().onTrip = false;
 }
 

@@ -40,6 +40,8 @@ constexpr Vec2 OpenSpot{0, -560};
 /// few seconds while the attraction lasts.
 constexpr int PersuadeTaps = 7;
 constexpr double PersuadeSeconds = 4;
+/// A passer-by who would not come in is tried again after this.
+constexpr double UnwillingSeconds = 60;
 /// Where a person is tapped, above the feet that their node stands on, in canvas units.
 constexpr Vec2 BodyAboveFeet{0, 60};
 /// The share of the screen's half-size within which a person is reachable, clear of the HUD at its edges.
@@ -211,9 +213,12 @@ bool SimBot::clearObstacle(Driver& game) {
 bool SimBot::receiveTasks(Driver& game) {
     // The dot says that something is to be received; now and then the main task is looked at for its way anyway.
     const bool dot = shown(game, "Border/Bottom/btnTask/Hint") && Plan::due(Plan::Chore::Tasks, TaskLookSeconds);
-    if (!(dot || Plan::due(Plan::Chore::TaskWay, TaskWaySeconds)) ||
-        !open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive"))
+    if (!(dot || Plan::taskUnread() || Plan::due(Plan::Chore::TaskWay, TaskWaySeconds))) return false;
+    if (!open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive")) {
+        // A panel that would not open keeps no coins from being spent.
+        Plan::taskRead();
         return false;
+    }
     // The panel numbers the main tasks from 0: the one received is the count of those done.
     const int done = amountAt(game, "Task/Main/TitleRibbon").value_or(0);
     // The last task of the line stays on the page with its bar full once received, and its button no longer
@@ -253,6 +258,7 @@ bool SimBot::receiveAchievement(Driver& game) {
 bool SimBot::followTask(Driver& game) {
     // The main task names something to get: the coins are kept for it, and its way leads to the panel that has it.
     const std::string asked = shownText(game.tryFind("Task/Main/Name"));
+    Plan::taskRead();
     if (!tapIfShown(game, "Task/Main/btnGoto", SettlePause)) {
         if (!barFull(game.tryFind("Task/Main/Progress"))) Plan::taskShowsNoWay();
         return false;
@@ -305,7 +311,15 @@ void SimBot::buyInShop(Driver& game, bool forTask) {
             tapIfShown(game, "BuildComfirm/BtnList/btnOK", SettlePause);
             game.waitUntil([&] { return !shown(game, "BuildComfirm"); }, PanelPatience);
             // Takings may come in meanwhile, but a purchase takes more than a moment's takings.
-            if (money(game) < before) bought();
+            if (money(game) < before) {
+                bought();
+                return;
+            }
+            // Refused, with a notice that says why (someone stands where it goes): the notice and the offer are
+            // closed, or they would stand over the restaurant, and the cell waits for the next purchase.
+            tapIfShown(game, "Dialog/btnOK", TapPause);
+            tapIfShown(game, "BuildComfirm/BtnList/btnCancel", TapPause);
+            Plan::refuse(path);
             return;
         }
         // Clutter in the way is offered for clearing, which the next look takes; anything else refused is left
@@ -344,7 +358,8 @@ void SimBot::improveDishes(Driver& game, bool newDishesOnly) {
         const NodeRef content = game.tryFind("FoodList/sv/Viewport/Content");
         if (!content) break;
         for (const NodeRef& cell : content->children()) {
-            const NodeRef click = cell->isShown() ? cell->tryFind("Click") : NodeRef{};
+            // A padlock stands on the dishes that are not offered yet: their cell only says so.
+            const NodeRef click = cell->isShown() && !marked(cell, "Locked") ? cell->tryFind("Click") : NodeRef{};
             if (!click || !openPage(game, viewport, click, "FoodDetail")) continue;
             const bool isNew = shown(game, "FoodDetail/btnOK/txtDevelop");
             const int coins = amountAt(game, "FoodDetail/Cost/CostMoney/Val").value_or(0);
@@ -420,6 +435,11 @@ bool SimBot::signIn(Driver& game) {
     return true;
 }
 
+bool SimBot::stillUnwilling(const Node* person) const {
+    const auto found = unwilling.find(person);
+    return found != unwilling.end() && Time::elapsed() - found->second < UnwillingSeconds;
+}
+
 bool SimBot::persuade(Driver& game) {
     const NodeRef power = game.tryFind("Bubble/CustomerAttract/Text");
     if (amountOf(power).value_or(0) <= 0 || !Plan::due(Plan::Chore::Persuade, PersuadeSeconds)) return false;
@@ -429,7 +449,7 @@ bool SimBot::persuade(Driver& game) {
     for (const NodeRef& person : game.findAll("Ground")) {
         for (const NodeRef& role : person->children()) {
             if (!role->isShown() || role->name.starts_with("Article#") || role->name == "Boss" ||
-                unwilling.contains(role.ptr()))
+                stillUnwilling(role.ptr()))
                 continue;
             const std::optional<Vec2> at = Driver::shownAt(role);
             const Vec2 half = Screen::canvasSize() * 0.5f;
@@ -453,7 +473,7 @@ bool SimBot::persuade(Driver& game) {
         game.wait(TapPause);
         // One whose kind does not come in yet says so, and no bar moves: another passer-by is tried instead.
         if (persuasionShown(game) == before) {
-            unwilling.insert(lowest.ptr());
+            unwilling.insert_or_assign(lowest.ptr(), Time::elapsed());
             break;
         }
     }
@@ -530,13 +550,21 @@ void SimBot::act(Driver& game) {
     if (!Plan::saving() && shown(game, "Border/Bottom/btnEmployee/Hint") &&
         Plan::due(Plan::Chore::Hires, DotLookSeconds) && improveStaff(game, true))
         return;
-    if (!Plan::saving() && Plan::due(Plan::Chore::Upgrades, UpgradeScanSeconds)) {
+    // Before leaving to earn elsewhere, the upgrades are looked over for what the coins have come to reach.
+    const bool lookOver =
+        !Plan::saving() &&
+        ((Plan::quietFor() >= RestaurantPatience && Plan::due(Plan::Chore::Upgrades, RestaurantPatience)) ||
+         Plan::due(Plan::Chore::Upgrades, UpgradeScanSeconds));
+    if (lookOver) {
         // A main task that shows no way and has long held the player up may be one of training: the staff come
         // first then, and the dishes wait while a training within reach of the grade is being saved for.
         const bool stuck = Plan::stuckOnTaskWithoutWay();
-        if (stuck && improveStaff(game, false) && Plan::trainingWanted()) return;
+        const bool staffFirst = stuck && improveStaff(game, false);
+        if (staffFirst && Plan::trainingWanted()) return;
         const bool menu = improveMenu(game, false);
         if ((!stuck && improveStaff(game, false)) || menu) return;
+        // Neither panel came up, with something over the buttons a moment after coming back: the next look tries.
+        if (!staffFirst) Plan::dueNow(Plan::Chore::Upgrades);
     }
     // The takings of the time away open a popup of their own, which the next look takes and closes.
     // A passer-by is talked round now and then even while the bubbles never stop, or none would ever come in; and
