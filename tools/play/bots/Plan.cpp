@@ -23,6 +23,7 @@ struct State {
     bool recipesWanted = false;
     bool saving = false;
     bool taskUnread = false;
+    std::optional<int> savingFor;
     bool taskWithoutWay = false;
     double mainTaskSince = 0;
     bool trainingWanted = false;
@@ -67,7 +68,12 @@ void taskReceived(bool main) {
     dueNow(Chore::Upgrades);
 }
 
-void saveForTask() { state().saving = true; }
+void saveForTask() {
+    state().saving = true;
+    state().savingFor.reset();
+}
+void savingFor(int coins) { state().savingFor = coins; }
+bool savedEnough(int coins) { return state().saving && state().savingFor && *state().savingFor <= coins; }
 void stopSaving() { state().saving = false; }
 bool saving() { return state().saving || state().taskUnread; }
 bool taskUnread() { return state().taskUnread; }

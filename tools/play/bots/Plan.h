@@ -14,6 +14,9 @@ void progressed();
 void taskReceived(bool main);
 /// The main task asks for something that costs: nothing else is bought with coins until it is received.
 void saveForTask();
+/// What the task's panel showed it to cost: once the coins reach it, its way is taken again at once.
+void savingFor(int coins);
+bool savedEnough(int coins);
 void stopSaving();
 /// Also true while a new main task has not been read yet, since it may ask for the coins at hand.
 bool saving();

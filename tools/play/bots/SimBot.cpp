@@ -31,6 +31,8 @@ constexpr double SignInScanSeconds = 600;
 /// The tasks' dot is looked into at most this often when nothing could be received last time.
 constexpr double TaskLookSeconds = 20;
 constexpr double TaskWaySeconds = 60;
+/// Once the coins reach what the task's way costs, it is taken at the next look after this.
+constexpr double SavedEnoughSeconds = 5;
 constexpr double DotLookSeconds = 20;
 /// Serving alone, with nothing to buy, a player goes to earn more elsewhere after this.
 constexpr double RestaurantPatience = 60;
@@ -213,7 +215,8 @@ bool SimBot::clearObstacle(Driver& game) {
 bool SimBot::receiveTasks(Driver& game) {
     // The dot says that something is to be received; now and then the main task is looked at for its way anyway.
     const bool dot = shown(game, "Border/Bottom/btnTask/Hint") && Plan::due(Plan::Chore::Tasks, TaskLookSeconds);
-    if (!(dot || Plan::taskUnread() || Plan::due(Plan::Chore::TaskWay, TaskWaySeconds))) return false;
+    const bool saved = Plan::savedEnough(money(game)) && Plan::due(Plan::Chore::TaskWay, SavedEnoughSeconds);
+    if (!(dot || Plan::taskUnread() || saved || Plan::due(Plan::Chore::TaskWay, TaskWaySeconds))) return false;
     if (!open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive")) {
         // A panel that would not open keeps no coins from being spent.
         Plan::taskRead();
@@ -288,14 +291,16 @@ void SimBot::buyInShop(Driver& game, bool forTask) {
     if (const NodeRef pointed = forTask ? pointedShopItem(game) : NodeRef{}) {
         const NodeRef click = pointed->tryFind("Click");
         const auto asked = std::ranges::find(cells, click, &ShopCell::click);
+        const int cost = amountAt(game, std::string(pointed->path()) + "/Cost/Val").value_or(0);
         if (asked != cells.end()) {
             // What the task asks for is bought first.
             std::rotate(cells.begin(), asked, asked + 1);
-        } else if (amountAt(game, std::string(pointed->path()) + "/Cost/Val").value_or(0) <= money(game)) {
+        } else if (cost <= money(game)) {
             // Not the coins but a finer restaurant or gems stand in the way: other purchases bring it nearer.
             Plan::stopSaving();
         } else {
             // The coins are kept for it; serving and levels bring more.
+            Plan::savingFor(cost);
             tapIfShown(game, "BuildList/btnClose", TapPause);
             return;
         }
@@ -412,6 +417,7 @@ void SimBot::improveCrew(Driver& game, bool hiresOnly, std::string_view asked) {
         if (named && needs > grade) Plan::stopSaving();
         anyWithinGrade = anyWithinGrade || needs <= grade;
         trainingShort = trainingShort || (upgrade && needs <= grade && coins > money(game));
+        if (named && needs <= grade && coins > money(game)) Plan::savingFor(coins);
         const int before = money(game);
         if (coins <= money(game) && needs <= grade && tapIfShown(game, "EmployeeDetail/btnOK", SettlePause)) {
             if (money(game) < before) {
