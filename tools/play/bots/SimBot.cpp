@@ -217,11 +217,10 @@ bool SimBot::receiveTasks(Driver& game) {
     const bool dot = shown(game, "Border/Bottom/btnTask/Hint") && Plan::due(Plan::Chore::Tasks, TaskLookSeconds);
     const bool saved = Plan::savedEnough(money(game)) && Plan::due(Plan::Chore::TaskWay, SavedEnoughSeconds);
     if (!(dot || Plan::taskUnread() || saved || Plan::due(Plan::Chore::TaskWay, TaskWaySeconds))) return false;
-    if (!open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive")) {
-        // A panel that would not open keeps no coins from being spent.
-        Plan::taskRead();
-        return false;
-    }
+    // The panel opens on the main task, which is read then; one that would not open keeps no coins from being spent.
+    const bool opened = open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive");
+    Plan::taskRead();
+    if (!opened) return false;
     // The panel numbers the main tasks from 0: the one received is the count of those done.
     const int done = amountAt(game, "Task/Main/TitleRibbon").value_or(0);
     // The last task of the line stays on the page with its bar full once received, and its button no longer
@@ -261,7 +260,6 @@ bool SimBot::receiveAchievement(Driver& game) {
 bool SimBot::followTask(Driver& game) {
     // The main task names something to get: the coins are kept for it, and its way leads to the panel that has it.
     const std::string asked = shownText(game.tryFind("Task/Main/Name"));
-    Plan::taskRead();
     if (!tapIfShown(game, "Task/Main/btnGoto", SettlePause)) {
         if (!barFull(game.tryFind("Task/Main/Progress"))) Plan::taskShowsNoWay();
         return false;
