@@ -534,7 +534,11 @@ void SimBot::act(Driver& game) {
         // A main task that shows no way and has long held the player up may be one of training: the staff come
         // first then, and the dishes wait while a training within reach of the grade is being saved for.
         const bool stuck = Plan::stuckOnTaskWithoutWay();
-        if (stuck && improveStaff(game, false) && Plan::trainingWanted()) return;
+        if (stuck && improveStaff(game, false) && Plan::trainingWanted()) {
+            // A new dish is no finer grade: a task that counts dishes waits on it, and on the recipes it asks for.
+            improveMenu(game, true);
+            return;
+        }
         const bool menu = improveMenu(game, false);
         if ((!stuck && improveStaff(game, false)) || menu) return;
     }
