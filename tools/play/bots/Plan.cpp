@@ -22,6 +22,8 @@ struct State {
     double lastProgress = 0;
     bool recipesWanted = false;
     bool saving = false;
+    bool taskUnread = false;
+    std::optional<int> savingFor;
     bool taskWithoutWay = false;
     double mainTaskSince = 0;
     bool trainingWanted = false;
@@ -56,6 +58,7 @@ void taskReceived(bool main) {
     state().refused.clear();
     if (!main) return;
     state().saving = false;
+    state().taskUnread = true;
     state().taskWithoutWay = false;
     state().mainTaskSince = now();
     state().trainingWanted = false;
@@ -65,9 +68,16 @@ void taskReceived(bool main) {
     dueNow(Chore::Upgrades);
 }
 
-void saveForTask() { state().saving = true; }
+void saveForTask() {
+    state().saving = true;
+    state().savingFor.reset();
+}
+void savingFor(int coins) { state().savingFor = coins; }
+bool savedEnough(int coins) { return state().saving && state().savingFor && *state().savingFor <= coins; }
 void stopSaving() { state().saving = false; }
-bool saving() { return state().saving; }
+bool saving() { return state().saving || state().taskUnread; }
+bool taskUnread() { return state().taskUnread; }
+void taskRead() { state().taskUnread = false; }
 
 void taskShowsNoWay() { state().taskWithoutWay = true; }
 bool stuckOnTaskWithoutWay() { return state().taskWithoutWay && now() - state().mainTaskSince >= StuckOnTaskSeconds; }
@@ -87,6 +97,8 @@ void forgetRefusals() { state().refused.clear(); }
 double quietFor() { return now() - state().lastProgress; }
 void cameBack() {
     state().lastProgress = std::max(state().lastProgress, now());
+    // What the trip paid, coins or recipes, may reach an upgrade: they are looked over first.
+    if (state().onTrip) dueNow(Chore::Upgrades);
     state().onTrip = false;
 }
 

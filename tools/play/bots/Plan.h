@@ -14,8 +14,15 @@ void progressed();
 void taskReceived(bool main);
 /// The main task asks for something that costs: nothing else is bought with coins until it is received.
 void saveForTask();
+/// What the task's panel showed it to cost: once the coins reach it, its way is taken again at once.
+void savingFor(int coins);
+bool savedEnough(int coins);
 void stopSaving();
+/// Also true while a new main task has not been read yet, since it may ask for the coins at hand.
 bool saving();
+/// A new main task is read as soon as its panel opens: whether it shows a way decides where the coins go.
+bool taskUnread();
+void taskRead();
 /// The main task shows no way to a panel, so that what the look over the upgrades finds is what meets it. Once the
 /// player has long been held up by such a task, a staff member's training within the restaurant's grade that the
 /// coins do not reach yet is kept for, before the dishes' finer grades.
@@ -33,6 +40,7 @@ bool wasRefused(std::string_view what);
 void forgetRefusals();
 /// Seconds of play since the player last got on, or since it came back to the restaurant.
 double quietFor();
+/// Back in the restaurant: after a trip the upgrades are due at once.
 void cameBack();
 
 /// A dish waits for recipes, which only the merge board pays.

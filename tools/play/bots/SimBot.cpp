@@ -31,6 +31,8 @@ constexpr double SignInScanSeconds = 600;
 /// The tasks' dot is looked into at most this often when nothing could be received last time.
 constexpr double TaskLookSeconds = 20;
 constexpr double TaskWaySeconds = 60;
+/// Once the coins reach what the task's way costs, it is taken at the next look after this.
+constexpr double SavedEnoughSeconds = 5;
 constexpr double DotLookSeconds = 20;
 /// Serving alone, with nothing to buy, a player goes to earn more elsewhere after this.
 constexpr double RestaurantPatience = 60;
@@ -40,6 +42,8 @@ constexpr Vec2 OpenSpot{0, -560};
 /// few seconds while the attraction lasts.
 constexpr int PersuadeTaps = 7;
 constexpr double PersuadeSeconds = 4;
+/// A passer-by who would not come in is tried again after this.
+constexpr double UnwillingSeconds = 60;
 /// Where a person is tapped, above the feet that their node stands on, in canvas units.
 constexpr Vec2 BodyAboveFeet{0, 60};
 /// The share of the screen's half-size within which a person is reachable, clear of the HUD at its edges.
@@ -211,9 +215,12 @@ bool SimBot::clearObstacle(Driver& game) {
 bool SimBot::receiveTasks(Driver& game) {
     // The dot says that something is to be received; now and then the main task is looked at for its way anyway.
     const bool dot = shown(game, "Border/Bottom/btnTask/Hint") && Plan::due(Plan::Chore::Tasks, TaskLookSeconds);
-    if (!(dot || Plan::due(Plan::Chore::TaskWay, TaskWaySeconds)) ||
-        !open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive"))
-        return false;
+    const bool saved = Plan::savedEnough(money(game)) && Plan::due(Plan::Chore::TaskWay, SavedEnoughSeconds);
+    if (!(dot || Plan::taskUnread() || saved || Plan::due(Plan::Chore::TaskWay, TaskWaySeconds))) return false;
+    // The panel opens on the main task, which is read then; one that would not open keeps no coins from being spent.
+    const bool opened = open(game, "Border/Bottom/btnTask", "Task/Main/btnReceive");
+    Plan::taskRead();
+    if (!opened) return false;
     // The panel numbers the main tasks from 0: the one received is the count of those done.
     const int done = amountAt(game, "Task/Main/TitleRibbon").value_or(0);
     // The last task of the line stays on the page with its bar full once received, and its button no longer
@@ -282,14 +289,16 @@ void SimBot::buyInShop(Driver& game, bool forTask) {
     if (const NodeRef pointed = forTask ? pointedShopItem(game) : NodeRef{}) {
         const NodeRef click = pointed->tryFind("Click");
         const auto asked = std::ranges::find(cells, click, &ShopCell::click);
+        const int cost = amountAt(game, std::string(pointed->path()) + "/Cost/Val").value_or(0);
         if (asked != cells.end()) {
             // What the task asks for is bought first.
             std::rotate(cells.begin(), asked, asked + 1);
-        } else if (amountAt(game, std::string(pointed->path()) + "/Cost/Val").value_or(0) <= money(game)) {
+        } else if (cost <= money(game)) {
             // Not the coins but a finer restaurant or gems stand in the way: other purchases bring it nearer.
             Plan::stopSaving();
         } else {
             // The coins are kept for it; serving and levels bring more.
+            Plan::savingFor(cost);
             tapIfShown(game, "BuildList/btnClose", TapPause);
             return;
         }
@@ -305,7 +314,15 @@ void SimBot::buyInShop(Driver& game, bool forTask) {
             tapIfShown(game, "BuildComfirm/BtnList/btnOK", SettlePause);
             game.waitUntil([&] { return !shown(game, "BuildComfirm"); }, PanelPatience);
             // Takings may come in meanwhile, but a purchase takes more than a moment's takings.
-            if (money(game) < before) bought();
+            if (money(game) < before) {
+                bought();
+                return;
+            }
+            // Refused, with a notice that says why (someone stands where it goes): the notice and the offer are
+            // closed, or they would stand over the restaurant, and the cell waits for the next purchase.
+            tapIfShown(game, "Dialog/btnOK", TapPause);
+            tapIfShown(game, "BuildComfirm/BtnList/btnCancel", TapPause);
+            Plan::refuse(path);
             return;
         }
         // Clutter in the way is offered for clearing, which the next look takes; anything else refused is left
@@ -344,7 +361,8 @@ void SimBot::improveDishes(Driver& game, MenuLook look) {
         const NodeRef content = game.tryFind("FoodList/sv/Viewport/Content");
         if (!content) break;
         for (const NodeRef& cell : content->children()) {
-            const NodeRef click = cell->isShown() ? cell->tryFind("Click") : NodeRef{};
+            // A padlock stands on the dishes that are not offered yet: their cell only says so.
+            const NodeRef click = cell->isShown() && !marked(cell, "Locked") ? cell->tryFind("Click") : NodeRef{};
             if (!click || !openPage(game, viewport, click, "FoodDetail")) continue;
             const bool isNew = shown(game, "FoodDetail/btnOK/txtDevelop");
             const int coins = amountAt(game, "FoodDetail/Cost/CostMoney/Val").value_or(0);
@@ -397,6 +415,7 @@ void SimBot::improveCrew(Driver& game, bool hiresOnly, std::string_view asked) {
         if (named && needs > grade) Plan::stopSaving();
         anyWithinGrade = anyWithinGrade || needs <= grade;
         trainingShort = trainingShort || (upgrade && needs <= grade && coins > money(game));
+        if (named && needs <= grade && coins > money(game)) Plan::savingFor(coins);
         const int before = money(game);
         if (coins <= money(game) && needs <= grade && tapIfShown(game, "EmployeeDetail/btnOK", SettlePause)) {
             if (money(game) < before) {
@@ -420,6 +439,11 @@ bool SimBot::signIn(Driver& game) {
     return true;
 }
 
+bool SimBot::stillUnwilling(const Node* person) const {
+    const auto found = unwilling.find(person);
+    return found != unwilling.end() && Time::elapsed() - found->second < UnwillingSeconds;
+}
+
 bool SimBot::persuade(Driver& game) {
     const NodeRef power = game.tryFind("Bubble/CustomerAttract/Text");
     if (amountOf(power).value_or(0) <= 0 || !Plan::due(Plan::Chore::Persuade, PersuadeSeconds)) return false;
@@ -429,7 +453,7 @@ bool SimBot::persuade(Driver& game) {
     for (const NodeRef& person : game.findAll("Ground")) {
         for (const NodeRef& role : person->children()) {
             if (!role->isShown() || role->name.starts_with("Article#") || role->name == "Boss" ||
-                unwilling.contains(role.ptr()))
+                stillUnwilling(role.ptr()))
                 continue;
             const std::optional<Vec2> at = Driver::shownAt(role);
             const Vec2 half = Screen::canvasSize() * 0.5f;
@@ -453,7 +477,7 @@ bool SimBot::persuade(Driver& game) {
         game.wait(TapPause);
         // One whose kind does not come in yet says so, and no bar moves: another passer-by is tried instead.
         if (persuasionShown(game) == before) {
-            unwilling.insert(lowest.ptr());
+            unwilling.insert_or_assign(lowest.ptr(), Time::elapsed());
             break;
         }
     }
@@ -530,11 +554,17 @@ void SimBot::act(Driver& game) {
     if (!Plan::saving() && shown(game, "Border/Bottom/btnEmployee/Hint") &&
         Plan::due(Plan::Chore::Hires, DotLookSeconds) && improveStaff(game, true))
         return;
-    if (!Plan::saving() && Plan::due(Plan::Chore::Upgrades, UpgradeScanSeconds)) {
+    // Before leaving to earn elsewhere, the upgrades are looked over for what the coins have come to reach.
+    const bool lookOver =
+        !Plan::saving() &&
+        ((Plan::quietFor() >= RestaurantPatience && Plan::due(Plan::Chore::Upgrades, RestaurantPatience)) ||
+         Plan::due(Plan::Chore::Upgrades, UpgradeScanSeconds));
+    if (lookOver) {
         // A main task that shows no way and has long held the player up may be one of training: the staff come
         // first then, and the dishes wait while a training within reach of the grade is being saved for.
         const bool stuck = Plan::stuckOnTaskWithoutWay();
-        if (stuck && improveStaff(game, false) && Plan::trainingWanted()) {
+        const bool staffFirst = stuck && improveStaff(game, false);
+        if (staffFirst && Plan::trainingWanted()) {
             // A new dish is no finer grade, and recipes cost no coins: a task that counts dishes waits on the one, and
             // the store grade that a training may wait for on the other.
             improveMenu(game, MenuLook::NewDishesAndRecipes);
@@ -542,6 +572,8 @@ void SimBot::act(Driver& game) {
         }
         const bool menu = improveMenu(game, MenuLook::Everything);
         if ((!stuck && improveStaff(game, false)) || menu) return;
+        // Neither panel came up, with something over the buttons a moment after coming back: the next look tries.
+        if (!staffFirst) Plan::dueNow(Plan::Chore::Upgrades);
     }
     // The takings of the time away open a popup of their own, which the next look takes and closes.
     // A passer-by is talked round now and then even while the bubbles never stop, or none would ever come in; and

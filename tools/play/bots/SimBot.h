@@ -3,7 +3,7 @@
 // sign-in, serves by hand, and leaves for a level or the merge board when what it wants costs what they pay.
 #pragma once
 
-#include <set>
+#include <map>
 
 #include "play/Bot.h"
 
@@ -47,6 +47,7 @@ private:
     bool signIn(Driver& game);
     /// Taps a passer-by until they come in, while the attraction shown over the door lasts.
     bool persuade(Driver& game);
+    bool stillUnwilling(const Node* person) const;
     bool leaveForCurrency(Driver& game);
     /// Taps a bubble over the restaurant, dragging the restaurant into view first when it is off the screen.
     bool tapInWorld(Driver& game, std::string_view bubble);
@@ -58,8 +59,9 @@ private:
     int money(const Driver& game) const;
     static void bought();
 
-    /// Passers-by who would not come in: their kind is not yet among the customers.
-    std::set<const Node*> unwilling;
+    /// Passers-by who would not come in, and when: their kind was not yet among the customers. The street sends
+    /// the same walkers by again as other people, and a purchase may have brought their kind in meanwhile.
+    std::map<const Node*, double> unwilling;
 };
 
 } // namespace Play
