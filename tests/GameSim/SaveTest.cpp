@@ -35,7 +35,7 @@ TEST_F(SaveTest, EverySavedPartComesBackInItsOrder) {
     player.obstacleCleared = {"Obstacle_002", "Obstacle_001"};
     player.guide = {"First"};
     player.recordTotal = {5, 7, 9};
-    player.record = {1, 1, 1};
+    player.record = {1, 2, 3};
     player.build["Hall/Floor"] = {.id = "Hall/Floor", .owned = {0, 2}, .current = 2};
     player.build["Hall/CashierDesk"] = {.id = "Hall/CashierDesk", .owned = {0}, .current = 0};
     PlayerPersist::save();
@@ -52,7 +52,9 @@ TEST_F(SaveTest, EverySavedPartComesBackInItsOrder) {
     EXPECT_EQ(player.recordTotal.receivingCustomer, 5);
     EXPECT_EQ(player.recordTotal.attractCustomer, 7);
     EXPECT_EQ(player.recordTotal.rubbish, 9);
-    EXPECT_EQ(player.record.rubbish, 0) << "the counters since the last task are not saved";
+    EXPECT_EQ(player.record.receivingCustomer, 1) << "a main task's count outlives the game's closing";
+    EXPECT_EQ(player.record.attractCustomer, 2);
+    EXPECT_EQ(player.record.rubbish, 3);
     ASSERT_EQ(player.build.size(), 2u);
     EXPECT_EQ(player.build.begin()->first, "Hall/Floor");
     EXPECT_THAT(player.build.at("Hall/Floor").owned, ElementsAre(0, 2));

@@ -269,7 +269,7 @@ bool SimBot::followTask(Driver& game) {
     if (shown(game, "BuildList")) {
         buyInShop(game, true);
     } else if (shown(game, "FoodList")) {
-        improveDishes(game, true);
+        improveDishes(game, MenuLook::NewDishes);
     } else if (shown(game, "Employee/sv")) {
         improveCrew(game, false, asked);
     }
@@ -347,13 +347,13 @@ bool SimBot::openPage(Driver& game, const NodeRef& viewport, const NodeRef& cell
     return false;
 }
 
-bool SimBot::improveMenu(Driver& game, bool newDishesOnly) {
+bool SimBot::improveMenu(Driver& game, MenuLook look) {
     if (!open(game, "Border/Bottom/btnMenu", "FoodList/sv/Viewport/Content")) return false;
-    improveDishes(game, newDishesOnly);
+    improveDishes(game, look);
     return true;
 }
 
-void SimBot::improveDishes(Driver& game, bool newDishesOnly) {
+void SimBot::improveDishes(Driver& game, MenuLook look) {
     const NodeRef viewport = game.tryFind("FoodList/sv/Viewport");
     bool learned = false;
     for (const std::string_view tab : MenuTabs) {
@@ -368,8 +368,8 @@ void SimBot::improveDishes(Driver& game, bool newDishesOnly) {
             const int coins = amountAt(game, "FoodDetail/Cost/CostMoney/Val").value_or(0);
             const std::optional<int> recipes = amountAt(game, "FoodDetail/Cost/CostMoney4/Val");
             const int owned = amountAt(game, "FoodDetail/Cost/CostMoney4/Money4Own/Val").value_or(0);
-            const bool wanted = isNew || !newDishesOnly;
-            if (wanted && recipes && *recipes > owned) Plan::wantRecipes();
+            const bool wanted = isNew || look == MenuLook::Everything;
+            if ((wanted || look == MenuLook::NewDishesAndRecipes) && recipes && *recipes > owned) Plan::wantRecipes();
             const bool affordable = coins <= money(game) && (!recipes || *recipes <= owned);
             const int before = money(game);
             if (wanted && affordable && tapIfShown(game, "FoodDetail/btnOK", SettlePause) && money(game) < before) {
@@ -549,7 +549,7 @@ void SimBot::act(Driver& game) {
     // A dot may stand for something that waits on recipes or a finer restaurant: it is looked into now and then,
     // not at every look, or the panel would be all the player ever opened.
     if (!Plan::saving() && shown(game, "Border/Bottom/btnMenu/Hint") &&
-        Plan::due(Plan::Chore::NewDishes, DotLookSeconds) && improveMenu(game, true))
+        Plan::due(Plan::Chore::NewDishes, DotLookSeconds) && improveMenu(game, MenuLook::NewDishes))
         return;
     if (!Plan::saving() && shown(game, "Border/Bottom/btnEmployee/Hint") &&
         Plan::due(Plan::Chore::Hires, DotLookSeconds) && improveStaff(game, true))
@@ -564,8 +564,13 @@ void SimBot::act(Driver& game) {
         // first then, and the dishes wait while a training within reach of the grade is being saved for.
         const bool stuck = Plan::stuckOnTaskWithoutWay();
         const bool staffFirst = stuck && improveStaff(game, false);
-        if (staffFirst && Plan::trainingWanted()) return;
-        const bool menu = improveMenu(game, false);
+        if (staffFirst && Plan::trainingWanted()) {
+            // A new dish is no finer grade, and recipes cost no coins: a task that counts dishes waits on the one, and
+            // the store grade that a training may wait for on the other.
+            improveMenu(game, MenuLook::NewDishesAndRecipes);
+            return;
+        }
+        const bool menu = improveMenu(game, MenuLook::Everything);
         if ((!stuck && improveStaff(game, false)) || menu) return;
         // Neither panel came up, with something over the buttons a moment after coming back: the next look tries.
         if (!staffFirst) Plan::dueNow(Plan::Chore::Upgrades);

@@ -31,14 +31,17 @@ private:
     /// Goes the way that the main task shows, when it shows one.
     bool followTask(Driver& game);
     bool shop(Driver& game);
-    bool improveMenu(Driver& game, bool newDishesOnly);
+    /// What a look over the menu is for: new dishes, finer grades too, or new dishes while noting every dish that
+    /// waits for recipes, which cost no coins that are being kept.
+    enum class MenuLook { NewDishes, Everything, NewDishesAndRecipes };
+    bool improveMenu(Driver& game, MenuLook look);
     bool improveStaff(Driver& game, bool hiresOnly);
     /// Opens the page of a cell of a list; returns whether it offers something to buy, and otherwise closes it.
     bool openPage(Driver& game, const NodeRef& viewport, const NodeRef& cell, std::string_view page);
     /// What is done in each panel once it is open; each closes its panel.
     /// `forTask`: the task's way led here, and what the shop points out comes first.
     void buyInShop(Driver& game, bool forTask);
-    void improveDishes(Driver& game, bool newDishesOnly);
+    void improveDishes(Driver& game, MenuLook look);
     /// `asked`: the main task's words, which may name the one to hire or upgrade.
     void improveCrew(Driver& game, bool hiresOnly, std::string_view asked = {});
     bool signIn(Driver& game);

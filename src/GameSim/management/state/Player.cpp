@@ -46,6 +46,12 @@ void readRecord(pugi::xml_node element, Player::Record& record) {
     record.rubbish = intAttribute(element, "Rubbish", record.rubbish);
 }
 
+void writeRecord(pugi::xml_node element, const Player::Record& record) {
+    element.append_attribute("ReceivingCustomer") = record.receivingCustomer;
+    element.append_attribute("AttractCustomer") = record.attractCustomer;
+    element.append_attribute("Rubbish") = record.rubbish;
+}
+
 Player::BuildItem readBuildItem(pugi::xml_node element) {
     Player::BuildItem item{.id = element.attribute("Id").value(), .current = intAttribute(element, "Current", -1)};
     for (pugi::xml_node owned : element.child("Owned").children()) {
@@ -72,6 +78,7 @@ void read(pugi::xml_node sim) {
     Xml::read(sim.child("ObstacleCleared"), player.obstacleCleared);
     Xml::read(sim.child("Guide"), player.guide);
     readRecord(sim.child("RecordTotal"), player.recordTotal);
+    readRecord(sim.child("Record"), player.record);
     for (pugi::xml_node element : sim.child("Build").children()) {
         Player::BuildItem item = readBuildItem(element);
         if (item.current < 0) {
@@ -92,10 +99,9 @@ void write(pugi::xml_node sim) {
     Xml::create(sim, "ObstacleCleared", player.obstacleCleared);
     Xml::create(sim, "Guide", player.guide);
 
-    pugi::xml_node record = sim.append_child("RecordTotal");
-    record.append_attribute("ReceivingCustomer") = player.recordTotal.receivingCustomer;
-    record.append_attribute("AttractCustomer") = player.recordTotal.attractCustomer;
-    record.append_attribute("Rubbish") = player.recordTotal.rubbish;
+    writeRecord(sim.append_child("RecordTotal"), player.recordTotal);
+    // The main task's own count: a task that asks for hundreds of customers spans many sittings.
+    writeRecord(sim.append_child("Record"), player.record);
 
     pugi::xml_node build = sim.append_child("Build");
     for (const auto& [id, item] : player.build) {

@@ -44,7 +44,7 @@ struct Player {
     int progress = 0;
     Task task;
     Record recordTotal;
-    /// Since the last main task was received; not saved.
+    /// Since the last main task was received.
     Record record;
     /// Customer types whose introduction has been played.
     tsl::ordered_set<std::string> narrativeCustomerUnlock;
