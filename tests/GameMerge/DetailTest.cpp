@@ -62,6 +62,28 @@ TEST_F(MergeDetailTest, ALockedEmitterIsFreedForGemsAndComesBackFull) {
     EXPECT_EQ(emitter->emit->count.current, 1) << "it produces again";
 }
 
+TEST_F(MergeDetailTest, NameAndDescriptionTakeTheButtonsColumnOnlyWhileItIsFree) {
+    enterEmpty();
+    put("001_001", 3, 3);
+    put("201_003", 2, 2);
+    const auto width = [](const Engine::Ref<Engine::Text>& text) { return text->node()->worldRect().size().x; };
+
+    tapCell({3, 3});
+    ASSERT_FALSE(panel().btnSell->node()->isShown()) << "an emitter is not for sale";
+    const float nameAlone = width(panel().name), descriptionAlone = width(panel().description);
+
+    tapCell({2, 2});
+    ASSERT_TRUE(panel().btnSell->node()->isShown());
+    const Engine::Rect sell = panel().btnSell->node()->worldRect();
+    EXPECT_FALSE(panel().name->node()->worldRect().overlaps(sell));
+    EXPECT_FALSE(panel().description->node()->worldRect().overlaps(sell));
+    EXPECT_LT(width(panel().name), nameAlone);
+    EXPECT_LT(width(panel().description), descriptionAlone);
+
+    tapCell({3, 3});
+    EXPECT_EQ(width(panel().name), nameAlone) << "the room comes back once the button goes";
+}
+
 TEST_F(MergeDetailTest, ASaleAsksFirstThenPaysTheShownPrice) {
     enterEmpty();
     put("201_003", 2, 2);

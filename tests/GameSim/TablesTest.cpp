@@ -23,6 +23,7 @@
 #include "GameSim/management/config/CfgStore.h"
 #include "GameSim/management/config/ConfigLoader.h"
 #include "GameSim/management/config/EnumNames.h"
+#include "GameSim/management/customers/CustomerAttract.h"
 #include "GameSim/management/customers/Promotion.h"
 #include "GameSim/management/kitchen/Kitchen.h"
 #include "GameSim/management/state/Player.h"
@@ -120,6 +121,30 @@ TEST_F(TablesTest, TheShippedTablesFurnishTheFirstHalfHour) {
     ASSERT_GT(CfgStoreGrade::data.size(), 1u);
     for (size_t grade = 1; grade < CfgStoreGrade::data.size(); ++grade)
         EXPECT_EQ(CfgStoreGrade::data[grade].grade, static_cast<int>(grade));
+}
+
+TEST_F(TablesTest, EachGradeAimsAtTheFurnishingItOpensAndTheGaugeStartsFull) {
+    loadShippedTables();
+    const auto& grades = CfgStoreGrade::data;
+    ASSERT_GT(grades.size(), 2u);
+    // The furnishing score that the builds open up to a grade can bring.
+    const auto openUpTo = [](int grade) {
+        int sum = 0;
+        for (const auto& [id, location] : CfgBuild::data)
+            for (const CfgBuildItem::Grade& build : location.grade)
+                if (build.conditionStoreGrade <= grade) sum += build.scoreArticle;
+        return sum;
+    };
+    // The first grade up comes with the starting rooms; after it, every target asks for some of what the grade
+    // reached has just opened, and no more than it opens.
+    for (int grade = 2; grade + 1 < static_cast<int>(grades.size()); ++grade) {
+        const int target = grades[static_cast<size_t>(grade + 1)].scoreArticle;
+        EXPECT_GT(target, openUpTo(grade - 1)) << "grade " << grade;
+        EXPECT_LE(target, openUpTo(grade)) << "grade " << grade;
+    }
+    EXPECT_LE(CustomerAttract::DefaultPower, grades[1].CustomerAttractMax) << "a new restaurant's gauge reads as full";
+    for (size_t grade = 2; grade < grades.size(); ++grade)
+        EXPECT_GE(grades[grade].CustomerAttractMax, grades[grade - 1].CustomerAttractMax) << "grade " << grade;
 }
 
 TEST_F(TablesTest, CellsReadAsTheirColumnsSay) {

@@ -214,14 +214,16 @@ void UiLottery::playRotate(int idx) {
     killTweens(turntable);
     const float target = RotationCalc::exe(wrapped(turntable->rotation().z), Cycles, idx, ItemCount) +
                          static_cast<float>(Random::global().range(OffsetMin, OffsetMax + 1));
-    rotateTo(turntable, target, SpinSeconds, Turn::Beyond360).ease(Ease::OutQuart).onComplete([this] {
-        onComplete_PlayRotate();
-    });
+    rotateTo(turntable, target, SpinSeconds, Turn::Beyond360)
+        .ease(Ease::OutQuart)
+        .onUpdate([this] { keepPrizesUpright(); })
+        .onComplete([this] { onComplete_PlayRotate(); });
 }
 
 void UiLottery::onComplete_PlayRotate() {
     isWorking = false;
     turntable->setAngle(wrapped(turntable->rotation().z));
+    keepPrizesUpright();
     lamplight.stop();
     getAward(itemIdx);
     Ox::DataPersist::setString(LotteryCountLimit::LastDateKey, today());
@@ -245,6 +247,16 @@ void UiLottery::initItems() {
         items[static_cast<size_t>(i)].award = CfgLottery::ins().data.at(static_cast<size_t>(i)).award;
         items[static_cast<size_t>(i)].init(copy);
         items[static_cast<size_t>(i)].refresh();
+    }
+    keepPrizesUpright();
+}
+
+void UiLottery::keepPrizesUpright() const {
+    // The segments turn with the face, but a prize is read where it stands, so its picture and count stay level: the
+    // ones at the bottom would otherwise stand on their heads.
+    const float face = turntable->rotation().z;
+    for (const UiLotteryItem& item : items) {
+        if (const NodeRef prize = item.root->find("Award")) prize->setAngle(-(face + item.root->rotation().z));
     }
 }
 

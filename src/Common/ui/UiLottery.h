@@ -101,6 +101,8 @@ public:
 
 private:
     void refreshCount() const;
+    /// Turns each prize against its segment and the face, so that it reads upright wherever the wheel stands.
+    void keepPrizesUpright() const;
 };
 
 } // namespace Common

@@ -134,7 +134,32 @@ void UiEntityDetail::init(const Engine::NodeRef& parent) {
     btnSell->onClick.add([this] { onClick_Sell(); });
     btnUnlock->onClick.add([this] { onClick_Unlock(); });
     cd.init(root->find("BtnList/Cd"));
+    nameBox.bind(name);
+    descriptionBox.bind(description);
+    const Engine::NodeRef sellNode = btnSell->node();
+    buttonsRight =
+        sellNode->parent()->anchoredPosition().x + sellNode->anchoredPosition().x + sellNode->sizeDelta().x / 2;
     showInitial();
+}
+
+void UiEntityDetail::TextBox::bind(const Engine::Ref<Engine::Text>& bound) {
+    text = bound;
+    at = text->node()->anchoredPosition();
+    size = text->node()->sizeDelta();
+}
+
+void UiEntityDetail::TextBox::reach(float right, bool over) const {
+    const float left = at.x - size.x / 2;
+    const float width = over ? right - left : size.x;
+    text->node()->setSizeDelta(Engine::Vec2(width, size.y));
+    text->node()->setAnchoredPosition(Engine::Vec2(left + width / 2, at.y));
+}
+
+void UiEntityDetail::fitTexts() const {
+    // The name shares its row with the sell or web button, the description with those and the emitter's countdown.
+    const bool topTaken = btnSell->node()->isActive() || btnUnlock->node()->parent()->isActive();
+    nameBox.reach(buttonsRight, !topTaken);
+    descriptionBox.reach(buttonsRight, !topTaken && !cd.root->isActive());
 }
 
 void UiEntityDetail::showInitial() const {
@@ -168,6 +193,7 @@ void UiEntityDetail::show(const EntityPtr& e) {
     fadeIn(description);
     if (e->isWebbed()) description->setText(Ox::StringTable::get("GameMerge_SpiderWebCover"));
     btnUnlock->node()->parent()->setActive(e->isWebbed());
+    fitTexts();
 }
 
 void UiEntityDetail::onClick_EntityLink() const {

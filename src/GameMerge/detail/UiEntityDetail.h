@@ -59,8 +59,24 @@ public:
     UiEntityDetailCd cd;
 
 private:
+    /// Where a text stands when the buttons' column beside it is taken.
+    struct TextBox {
+        Engine::Ref<Engine::Text> text;
+        Engine::Vec2 at{0}, size{0};
+
+        void bind(const Engine::Ref<Engine::Text>& bound);
+        /// From its own left edge to `right`, or back to its own box.
+        void reach(float right, bool over) const;
+    };
+
     /// Everything on the panel but the placeholder.
     void showDetails(bool shown) const;
+    /// Names and descriptions run long: they take the buttons' column while no button stands in it.
+    void fitTexts() const;
+
+    TextBox nameBox, descriptionBox;
+    /// The right edge of the buttons' column, in the panel's space.
+    float buttonsRight = 0;
 };
 
 } // namespace GameMerge

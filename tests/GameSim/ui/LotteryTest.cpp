@@ -26,6 +26,16 @@ protected:
         wheel = Scenes::find("Canvas/Ui/Lottery")->get<UiLottery>();
     }
 
+    /// Every prize's count runs left to right, level, where the wheel stands now.
+    bool prizesUpright() const {
+        for (const UiLotteryItem& item : wheel->items) {
+            const Vec3 across = Vec3(item.root->find("Award/txtCount")->worldMatrix()[0]);
+            if (glm::length(across) <= 0 || glm::normalize(across).x < UprightCos) return false;
+        }
+        return true;
+    }
+
+    static constexpr float UprightCos = 0.9999f;
     Action watched;
     int asked = 0;
     Ref<UiLottery> wheel;
@@ -57,6 +67,7 @@ TEST_F(LotteryTest, ASpinCostsOneOfTodaysAndANewDayStartsAfresh) {
 
 TEST_F(LotteryTest, TheWheelTurnsToItsDrawnPrizeAndCannotBeClosedOrStartedAgainMeanwhile) {
     open();
+    EXPECT_TRUE(prizesUpright()) << "at rest";
     game->run("tap Lottery/btnStart");
     watched();
     EXPECT_TRUE(wheel->isWorking);
@@ -64,6 +75,7 @@ TEST_F(LotteryTest, TheWheelTurnsToItsDrawnPrizeAndCannotBeClosedOrStartedAgainM
     EXPECT_EQ(asked, 1);
     ASSERT_TRUE(wheel);
     EXPECT_TRUE(wheel->isWorking);
+    EXPECT_TRUE(prizesUpright()) << "turning";
 
     const GameSim::Award prize = CfgLottery::ins().data.at(static_cast<size_t>(wheel->itemIdx)).award;
     const Account before = Account::ins();
@@ -75,6 +87,7 @@ TEST_F(LotteryTest, TheWheelTurnsToItsDrawnPrizeAndCannotBeClosedOrStartedAgainM
     // The prize under the pointer is the one drawn, give or take the offset.
     const float off = std::fmod(angle - 45.0f * static_cast<float>(wheel->itemIdx) + 360.0f, 360.0f);
     EXPECT_TRUE(off <= 15 || off >= 345) << angle;
+    EXPECT_TRUE(prizesUpright()) << "come to rest at " << angle;
     const Account& after = Account::ins();
     const int gained =
         after.money - before.money + after.money2 - before.money2 + after.propCount.get(GameMt::PropType::Hammer) -

@@ -52,6 +52,13 @@ void UiTipAutoIncome::init(const NodeRef& node) {
     val = node->search("Frame")->get<Text>("Val");
     val->setText("0");
     btn = Ox::firstButton(clicking(node));
+    runEveryFrame();
+}
+
+void UiTipAutoIncome::update(float /*seconds*/) {
+    // Visitors' bubbles are put up over the queue at the desk as they speak, each above the ones before; the earnings
+    // wait for the player's tap, so they stay above them all.
+    root->moveToFront();
 }
 
 void UiTipAutoIncome::showIncome(int n) const {

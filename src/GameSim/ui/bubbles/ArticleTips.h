@@ -15,6 +15,7 @@ public:
     static Ref<UiTipAutoIncome> create();
     void init(const NodeRef& node);
     void showIncome(int n) const;
+    void update(float seconds) override;
 
     Ref<Text> val;
     Ref<Button> btn;

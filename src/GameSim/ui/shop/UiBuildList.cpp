@@ -70,6 +70,7 @@ void UiBuildListItem::init(const NodeRef& trans) {
     cost.init(root->search("Cost"));
     bg = root->search("bg")->get<Image>();
     flagUsing = root->search("FlagUsing");
+    flagOwned = root->search("FlagOwned");
     hint = root->search("Hint");
 }
 
@@ -81,12 +82,16 @@ void UiBuildListItem::refresh() const {
     if (BuildGradeState::isOwned(id, idx)) {
         bg->color = Owned;
         cost.root->setActive(false);
-        flagUsing->setActive(BuildGradeState::isUsing(id, idx));
+        const bool standing = BuildGradeState::isUsing(id, idx);
+        flagUsing->setActive(standing);
+        // Bought but put away: without a word it would read as an empty card, when it is one tap from free.
+        flagOwned->setActive(!standing);
         hint->setActive(false);
     } else {
         bg->color = NotOwned;
         cost.refresh(grade.costMoney, grade.costMoney2);
         flagUsing->setActive(false);
+        flagOwned->setActive(false);
         hint->setActive(BuildConditionTest::test(grade));
     }
 }

@@ -27,6 +27,8 @@ public:
     UiCost cost;
     Ref<Image> bg;
     NodeRef flagUsing;
+    /// Bought, but another grade stands.
+    NodeRef flagOwned;
     NodeRef hint;
 };
 

@@ -176,7 +176,10 @@ TEST_F(ShopTest, AnOwnedGradeIsSwitchedToWithoutPaying) {
     const UiBuildListItem& older = cell("Hall/CashierDesk", 0);
     EXPECT_FALSE(older.cost.root->isActive());
     EXPECT_FALSE(older.flagUsing->isActive());
+    EXPECT_TRUE(older.flagOwned->isActive()) << "bought, put away, and saying so";
     EXPECT_EQ(older.bg->color, White);
+    EXPECT_FALSE(cell("Hall/CashierDesk", 1).flagOwned->isActive()) << "the one that stands is in use";
+    EXPECT_FALSE(cell("Hall/CashierDesk", 2).flagOwned->isActive()) << "for sale";
     tap("BuildList/sv/Viewport/Content/List_Hall&CashierDesk/Item0");
     until("BuildComfirm/BtnList/btnOK");
     EXPECT_EQ(game->find("BuildComfirm/BtnList/btnOK/Text")->get<Text>()->text(),

@@ -1,4 +1,5 @@
 #include "Common/account/Sign.h"
+#include "Common/ui/UiSpeak.h"
 #include "GameSim/management/articles/Article.h"
 #include "GameSim/management/config/CfgStore.h"
 #include "GameSim/management/progress/AutoIncome.h"
@@ -11,6 +12,7 @@
 #include "GameSim/ui/bubbles/DeskBubbles.h"
 #include "GameSim/ui/hud/StoreGradeViews.h"
 #include "GameSim/world/roles/RoleMgr.h"
+#include "GameSim/world/roles/RoleSpeak.h"
 #include "Ox/text/StringTable.h"
 
 #include "GameSim/ui/shop/ShopFixture.h"
@@ -94,6 +96,14 @@ TEST_F(ShopTest, IdleIncomeShowsOverTheWelcomeDeskOnceThereIsSome) {
     EXPECT_EQ(AutoIncomeSys::ui->val->text(), std::to_string(AutoIncomeLogic::getIncome()));
     EXPECT_GT(AutoIncomeLogic::getIncome(), 0);
     shot("idle-income");
+
+    // A visitor who speaks afterwards puts a bubble up in the same layer; the earnings stay on top of it.
+    Role& visitor = *RoleMgr::ins().all.front();
+    RoleSpeak::exe(visitor, "…", 5);
+    const NodeRef layer = UiMain::ins().bubble;
+    ASSERT_EQ(visitor.presentation.speak->root->parent(), layer);
+    game->wait(0.1);
+    EXPECT_EQ(AutoIncomeSys::ui->root->siblingIndex(), static_cast<int>(layer->children().size()) - 1);
 }
 
 TEST_F(ShopTest, AHireWhoIsAlreadyAtWorkIsNotPlacedTwice) {
