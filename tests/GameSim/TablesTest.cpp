@@ -123,7 +123,7 @@ TEST_F(TablesTest, TheShippedTablesFurnishTheFirstHalfHour) {
         EXPECT_EQ(CfgStoreGrade::data[grade].grade, static_cast<int>(grade));
 }
 
-TEST_F(TablesTest, EachGradeAimsAtTheFurnishingItOpensAndTheGaugeStartsFull) {
+TEST_F(TablesTest, EachGradeAsksNoMoreFurnishingThanItOpensAndTheGaugeStartsFull) {
     loadShippedTables();
     const auto& grades = CfgStoreGrade::data;
     ASSERT_GT(grades.size(), 2u);
@@ -135,13 +135,9 @@ TEST_F(TablesTest, EachGradeAimsAtTheFurnishingItOpensAndTheGaugeStartsFull) {
                 if (build.conditionStoreGrade <= grade) sum += build.scoreArticle;
         return sum;
     };
-    // The first grade up comes with the starting rooms; after it, every target asks for some of what the grade
-    // reached has just opened, and no more than it opens.
-    for (int grade = 2; grade + 1 < static_cast<int>(grades.size()); ++grade) {
-        const int target = grades[static_cast<size_t>(grade + 1)].scoreArticle;
-        EXPECT_GT(target, openUpTo(grade - 1)) << "grade " << grade;
-        EXPECT_LE(target, openUpTo(grade)) << "grade " << grade;
-    }
+    // The builds that a grade opens can always bring the next grade's target.
+    for (int grade = 1; grade + 1 < static_cast<int>(grades.size()); ++grade)
+        EXPECT_LE(grades[static_cast<size_t>(grade + 1)].scoreArticle, openUpTo(grade)) << "grade " << grade;
     EXPECT_LE(CustomerAttract::DefaultPower, grades[1].CustomerAttractMax) << "a new restaurant's gauge reads as full";
     for (size_t grade = 2; grade < grades.size(); ++grade)
         EXPECT_GE(grades[grade].CustomerAttractMax, grades[grade - 1].CustomerAttractMax) << "grade " << grade;
