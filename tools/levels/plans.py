@@ -341,7 +341,7 @@ OWN = {
 }
 
 #: Levels whose first pattern stood their obstacles in the narrow columns of their board, where few matches reach
-#: them, or in the open, where any match reaches them.
+#: them, or in the open, where any match reaches them, or crossed so few of its cells that one mechanic found no room.
 PLACED_INSTEAD = {54: "centre", 174: "middle rows", 33: "corners", 81: "corners", 159: "sides",
                   101: "middle rows", 99: "corners"}
 
