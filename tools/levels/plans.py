@@ -331,17 +331,19 @@ INSTEAD = {
 }
 
 #: Levels whose drawn combination another level had already played on the same base outline, or the level before,
-#: or four times over: each asks for something of its own.
+#: or four times over, or that asked for a belt where their outline has no open row or ring: each asks for something
+#: of its own.
 OWN = {
-    105: ("locks", "double pads"), 110: ("two rooms", "coalition"), 114: ("double boxes", "hit box"),
-    128: ("covers", "locks", "hit box"), 130: ("loop belt", "double boxes"), 145: ("loop belt", "colour boxes"),
-    153: ("double pads", "colour boxes"), 155: ("line belt", "hit box"), 157: ("pads", "fallen"),
+    99: ("double boxes", "covers"), 105: ("locks", "double pads"), 110: ("two rooms", "coalition"),
+    114: ("double boxes", "hit box"), 128: ("covers", "locks", "hit box"), 130: ("loop belt", "double boxes"),
+    131: ("hit box", "colour boxes"), 145: ("loop belt", "colour boxes"), 153: ("double pads", "colour boxes"),
+    155: ("line belt", "hit box"), 157: ("pads", "fallen"),
 }
 
 #: Levels whose first pattern stood their obstacles in the narrow columns of their board, where few matches reach
-#: them, or in the open, where any match reaches them.
+#: them, or in the open, where any match reaches them, or crossed so few of its cells that one mechanic found no room.
 PLACED_INSTEAD = {54: "centre", 174: "middle rows", 33: "corners", 81: "corners", 159: "sides",
-                  101: "middle rows"}
+                  101: "middle rows", 99: "corners"}
 
 
 LAST = 180
