@@ -62,7 +62,7 @@ double threadMilliseconds() {
 
 DateTime defaultStartTime() { return DateTime::of(2026, 1, 5, 9); }
 
-Driver::Driver(const Setup& setup) : chance(~setup.seed), keepGoing(setup.keepGoing) {
+Driver::Driver(const Setup& setup) : chance(~setup.seed), keepGoing(setup.keepGoing), notes(setup.notes) {
     logListener = Log::addListener([this](const Log::Entry& entry) {
         if (entry.level >= Log::Level::Error) errors.push_back(entry.message);
     });

@@ -2,6 +2,7 @@
 // benchmarks.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,8 @@ struct Setup {
     std::optional<DateTime> now;
     /// Errors in the log are counted instead of thrown.
     bool keepGoing = false;
+    /// Where `autoplay` keeps the player's memory between processes; unset, it starts with none and keeps none.
+    std::filesystem::path notes;
 };
 
 /// One per process, since the game's state is process-wide. Positions are in canvas world space.
@@ -72,6 +75,7 @@ public:
     std::vector<std::string> collectErrors(const Action& work);
     /// The bots' own source of chance, so that they do not disturb the game's.
     Random& random() { return chance; }
+    const std::filesystem::path& notesFile() const { return notes; }
     /// CPU milliseconds of every frame so far.
     const std::vector<float>& frameTimes() const { return frameMillis; }
 
@@ -80,6 +84,7 @@ private:
 
     Random chance;
     bool keepGoing;
+    std::filesystem::path notes;
     int logListener = 0;
     std::vector<std::string> errors;
     std::vector<float> frameMillis;

@@ -3,6 +3,7 @@
 #include "play/Bot.h"
 #include "play/Script.h"
 #include "play/bots/Journal.h"
+#include "play/bots/Notes.h"
 
 namespace Play {
 
@@ -28,6 +29,8 @@ void autoplay(Driver& game, double seconds) {
     const double end = Time::elapsed() + seconds;
     Ref<Object> scene;
     std::unique_ptr<Bot> bot;
+    // A player who comes back remembers the earlier sittings.
+    if (!game.notesFile().empty()) Notes::read(game.notesFile());
     Journal::startPlaying();
     while (Time::elapsed() < end) {
         if (std::exchange(scene, Scenes::active()) != Scenes::active()) bot = makeBot(Scenes::activeName());
@@ -36,6 +39,7 @@ void autoplay(Driver& game, double seconds) {
         if (Time::frameCount() == before) game.frame();
     }
     Journal::stopPlaying();
+    if (!game.notesFile().empty()) Notes::write(game.notesFile());
 }
 
 void monkey(Driver& game, double seconds) {

@@ -30,6 +30,8 @@ int main(int argc, char** argv) try {
             if (!setup.now) throw CLI::ValidationError("--now", "expected \"yyyy-MM-dd HH:mm:ss\"");
         },
         "What the wall clock reads at the start");
+    commandLine.add_option("--notes", setup.notes,
+                           "The player's notes, which autoplay reads at its start and writes at its end");
     commandLine.add_flag("--keep-going", setup.keepGoing, "Go on after errors in the game's log, and fail at the end");
     commandLine.add_flag("--verbose", verbose, "Print the whole log");
     commandLine.add_option("script", script, "The script, or - for standard input")->required();

@@ -27,6 +27,9 @@ struct Record {
     int goals = 0;
     int levels = 0;
     int mergeVisits = 0;
+    /// When the highest main task and store grade so far came, in seconds of play.
+    double mainTaskAt = 0;
+    double storeGradeAt = 0;
 };
 
 Record& record() {
@@ -70,8 +73,11 @@ void purchase() {
 
 void taskReceived(int mainTask) {
     event();
-    ++record().tasks;
-    record().mainTask = std::max(record().mainTask, mainTask);
+    Record& r = record();
+    ++r.tasks;
+    if (mainTask <= r.mainTask) return;
+    r.mainTask = mainTask;
+    r.mainTaskAt = now();
 }
 
 void goalCompleted() {
@@ -79,18 +85,61 @@ void goalCompleted() {
     ++record().goals;
 }
 
-void storeGrade(int grade) { record().storeGrade = std::max(record().storeGrade, grade); }
+void storeGrade(int grade) {
+    Record& r = record();
+    if (grade <= r.storeGrade) return;
+    r.storeGrade = grade;
+    r.storeGradeAt = now();
+}
 void levelEntered() { ++record().levels; }
 void mergeVisited() { ++record().mergeVisits; }
+
+Notes::Page notes() {
+    const Record& r = record();
+    return {{"play_s", now()},
+            {"last_event_s", r.lastEvent},
+            {"longest_quiet_s", r.longestQuiet},
+            {"longest_quiet_first_30min_s", r.longestQuietInOpening},
+            {"purchases", r.purchases},
+            {"tasks_received", r.tasks},
+            {"main_task", r.mainTask},
+            {"main_task_s", r.mainTaskAt},
+            {"store_grade", r.storeGrade},
+            {"store_grade_s", r.storeGradeAt},
+            {"levels_entered", r.levels},
+            {"merge_visits", r.mergeVisits},
+            {"merge_goals", r.goals}};
+}
+
+void recall(const Notes::Page& notes) {
+    const auto figure = [&](std::string_view key) {
+        const auto found = notes.find(key);
+        return found == notes.end() ? 0.0 : found->second;
+    };
+    const auto count = [&](std::string_view key) { return static_cast<int>(figure(key)); };
+    record() = Record{.playSeconds = figure("play_s"),
+                      .lastEvent = figure("last_event_s"),
+                      .longestQuiet = figure("longest_quiet_s"),
+                      .longestQuietInOpening = figure("longest_quiet_first_30min_s"),
+                      .purchases = count("purchases"),
+                      .tasks = count("tasks_received"),
+                      .mainTask = count("main_task"),
+                      .storeGrade = count("store_grade"),
+                      .goals = count("merge_goals"),
+                      .levels = count("levels_entered"),
+                      .mergeVisits = count("merge_visits"),
+                      .mainTaskAt = figure("main_task_s"),
+                      .storeGradeAt = figure("store_grade_s")};
+}
 
 std::string summary() {
     quietUntil(now());
     const Record& r = record();
     return fmt::format(R"({{"play_s":{:.0f},"longest_quiet_s":{:.0f},"longest_quiet_first_30min_s":{:.0f},)"
                        R"("purchases":{},"tasks_received":{},"main_task":{},"store_grade":{},"levels_entered":{},)"
-                       R"("merge_visits":{},"merge_goals":{}}})",
+                       R"("merge_visits":{},"merge_goals":{},"main_task_s":{:.0f},"store_grade_s":{:.0f}}})",
                        now(), r.longestQuiet, r.longestQuietInOpening, r.purchases, r.tasks, r.mainTask, r.storeGrade,
-                       r.levels, r.mergeVisits, r.goals);
+                       r.levels, r.mergeVisits, r.goals, r.mainTaskAt, r.storeGradeAt);
 }
 
 } // namespace Play::Journal

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "play/bots/Notes.h"
+
 namespace Play::Journal {
 
 /// Play is counted on the game's own clock while `autoplay` runs, between these two.
@@ -16,6 +18,11 @@ void goalCompleted();
 void storeGrade(int grade);
 void levelEntered();
 void mergeVisited();
+
+/// The figures so far, in seconds of play, for the next sitting to go on from.
+Notes::Page notes();
+/// Goes on from the figures of earlier sittings, while `autoplay` is not running.
+void recall(const Notes::Page& notes);
 
 /// One JSON line of the figures so far.
 std::string summary();

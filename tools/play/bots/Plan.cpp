@@ -119,6 +119,45 @@ bool levelsResting() { return now() < state().levelsRestUntil; }
 void shopSeen(int coins) { state().shopSeenCoins = coins; }
 bool shopSeenAt(int coins) { return state().shopSeenCoins == coins; }
 
+Notes::Page notes() {
+    const State& s = state();
+    Notes::Page page{{"recipes_wanted", s.recipesWanted},
+                     {"saving", s.saving},
+                     {"task_unread", s.taskUnread},
+                     {"task_without_way", s.taskWithoutWay},
+                     {"main_task_for_s", now() - s.mainTaskSince},
+                     {"training_wanted", s.trainingWanted},
+                     {"last_trip_to_board", s.lastTripToBoard}};
+    if (s.savingFor) page.emplace("saving_for", *s.savingFor);
+    for (const auto& [panel, until] : s.shutPanels)
+        if (now() < until) page.emplace("shut_for_s." + panel, until - now());
+    return page;
+}
+
+void recall(const Notes::Page& notes) {
+    // What the time away changes is not kept: where people stand, the coins, the stamina, and what each chore found.
+    // The game starts again at its title, not on a trip.
+    State s;
+    const auto flag = [&](std::string_view key) {
+        const auto found = notes.find(key);
+        return found != notes.end() && found->second != 0;
+    };
+    s.lastProgress = now();
+    s.recipesWanted = flag("recipes_wanted");
+    s.saving = flag("saving");
+    s.taskUnread = flag("task_unread");
+    s.taskWithoutWay = flag("task_without_way");
+    s.trainingWanted = flag("training_wanted");
+    s.lastTripToBoard = flag("last_trip_to_board");
+    if (const auto found = notes.find("main_task_for_s"); found != notes.end()) s.mainTaskSince = now() - found->second;
+    if (const auto found = notes.find("saving_for"); found != notes.end())
+        s.savingFor = static_cast<int>(found->second);
+    constexpr std::string_view Shut = "shut_for_s.";
+    for (const auto& [key, seconds] : notes)
+        if (key.starts_with(Shut)) s.shutPanels.emplace(key.substr(Shut.size()), now() + seconds);
+    state() = std::move(s);
+}
+
 void dueNow(Chore chore) { state().lastDone.at(static_cast<size_t>(chore)) = -1e9; }
 
 bool isDue(Chore chore, double everySeconds) {

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "play/bots/Notes.h"
+
 namespace Play::Plan {
 
 enum class Chore { SignIn, Upgrades, Tasks, TaskWay, Persuade, NewDishes, Hires, Count };
@@ -64,6 +66,11 @@ bool levelsResting();
 /// The shop marked something, but nothing finer than what stands: it is not opened again until the coins change.
 void shopSeen(int coins);
 bool shopSeenAt(int coins);
+
+/// What a player would remember of all this after a restart, with times as seconds of play.
+Notes::Page notes();
+/// Takes the notes up again as the game comes back: the player has just come back, and all its chores are due.
+void recall(const Notes::Page& notes);
 
 /// Whether the chore is due, at most once in `everySeconds`; a due chore counts as done.
 bool due(Chore chore, double everySeconds);
