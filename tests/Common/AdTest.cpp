@@ -60,6 +60,17 @@ TEST_F(AdTest, AWatchedVideoPaysOnceAndTheNextIsLoadedAtOnce) {
     EXPECT_EQ(paid, 2);
 }
 
+TEST_F(AdTest, TheStandInCountsOnlyTheVideosWatchedToTheEnd) {
+    const int before = AdStandIn::ins().videosWatched();
+    watch();
+    play([this] { game->tap(game->find("btnSkip")); });
+    EXPECT_EQ(AdStandIn::ins().videosWatched(), before);
+    game->wait(AdStandIn::VideoSeconds);
+    watch();
+    play();
+    EXPECT_EQ(AdStandIn::ins().videosWatched(), before + 1);
+}
+
 TEST_F(AdTest, AVideoThatIsNotWatchedToTheEndPaysNothingAndSaysWhy) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"skipped",

@@ -1,6 +1,7 @@
 #include "Common/services/AdStandIn.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include <fmt/core.h>
@@ -36,7 +37,8 @@ constexpr const char* CountdownKey = "Ad#StandInCountdown";
 /// The card while it plays: it counts down, fills its bar, and ends as watched or as skipped.
 class AdStandInCard : public Component {
 public:
-    explicit AdStandInCard(Ref<AdSdk::InteractionListener> heard) : listener(std::move(heard)) {}
+    AdStandInCard(Ref<AdSdk::InteractionListener> heard, std::function<void()> paid)
+        : listener(std::move(heard)), onWatched(std::move(paid)) {}
 
     void onAttach() override {
         runEveryFrame();
@@ -69,6 +71,7 @@ private:
         if (ended) return;
         ended = true;
         if (watched) {
+            onWatched();
             deliver(listener, [](AdSdk::InteractionListener& heard) { heard.onVideoComplete(); });
             deliver(listener, [](AdSdk::InteractionListener& heard) { heard.onRewardVerify(true, 1, "stand-in"); });
             deliver(listener, [](AdSdk::InteractionListener& heard) { heard.onRewardArrived(true); });
@@ -80,6 +83,7 @@ private:
     }
 
     Ref<AdSdk::InteractionListener> listener;
+    std::function<void()> onWatched;
     Ref<Text> countdown;
     Ref<Image> progress;
     NodeRef sign;
@@ -107,7 +111,9 @@ public:
         const NodeRef screen = Node::create("AdStandIn");
         screen->add<Canvas>()->order = AdStandIn::CardOrder;
         Scenes::keep(screen);
-        Templates::instantiate(AdStandIn::CardTemplate, screen)->add<AdStandInCard>(listener);
+        Templates::instantiate(AdStandIn::CardTemplate, screen)->add<AdStandInCard>(listener, [] {
+            ++AdStandIn::ins().watched;
+        });
         deliver(listener, [](AdSdk::InteractionListener& heard) { heard.onAdShow(); });
     }
 

@@ -31,6 +31,8 @@ public:
     }
     /// Makes the next video that is shown fail before it plays.
     void failNextShow() { nextShowFails = true; }
+    /// Videos played to their end since the start, which pay: a long run shows by it that it needed none.
+    int videosWatched() const { return watched; }
 
 private:
     friend class AdStandInNative;
@@ -43,6 +45,7 @@ private:
     LoadFailure loadFailure;
     int failingLoads = 0;
     bool nextShowFails = false;
+    int watched = 0;
 };
 
 } // namespace Common

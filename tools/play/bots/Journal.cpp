@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Common/services/AdStandIn.h"
 #include "Engine/core/Time.h"
 
 namespace Play::Journal {
@@ -27,6 +28,9 @@ struct Record {
     int goals = 0;
     int levels = 0;
     int mergeVisits = 0;
+    /// Videos watched before the `autoplay` that runs now, and the stand-in's count when it began.
+    int videos = 0;
+    int videosAtStart = 0;
     /// When the highest main task and store grade so far came, in seconds of play.
     double mainTaskAt = 0;
     double storeGradeAt = 0;
@@ -35,6 +39,11 @@ struct Record {
 Record& record() {
     static Record kept;
     return kept;
+}
+
+int videos() {
+    const Record& r = record();
+    return r.videos + (r.runningSince ? Common::AdStandIn::ins().videosWatched() - r.videosAtStart : 0);
 }
 
 double now() {
@@ -59,10 +68,14 @@ void event() {
 
 } // namespace
 
-void startPlaying() { record().runningSince = Engine::Time::elapsed(); }
+void startPlaying() {
+    record().runningSince = Engine::Time::elapsed();
+    record().videosAtStart = Common::AdStandIn::ins().videosWatched();
+}
 
 void stopPlaying() {
     record().playSeconds = now();
+    record().videos = videos();
     record().runningSince.reset();
 }
 
@@ -108,7 +121,8 @@ Notes::Page notes() {
             {"store_grade_s", r.storeGradeAt},
             {"levels_entered", r.levels},
             {"merge_visits", r.mergeVisits},
-            {"merge_goals", r.goals}};
+            {"merge_goals", r.goals},
+            {"videos_watched", videos()}};
 }
 
 void recall(const Notes::Page& notes) {
@@ -128,6 +142,7 @@ void recall(const Notes::Page& notes) {
                       .goals = count("merge_goals"),
                       .levels = count("levels_entered"),
                       .mergeVisits = count("merge_visits"),
+                      .videos = count("videos_watched"),
                       .mainTaskAt = figure("main_task_s"),
                       .storeGradeAt = figure("store_grade_s")};
 }
@@ -135,11 +150,12 @@ void recall(const Notes::Page& notes) {
 std::string summary() {
     quietUntil(now());
     const Record& r = record();
-    return fmt::format(R"({{"play_s":{:.0f},"longest_quiet_s":{:.0f},"longest_quiet_first_30min_s":{:.0f},)"
-                       R"("purchases":{},"tasks_received":{},"main_task":{},"store_grade":{},"levels_entered":{},)"
-                       R"("merge_visits":{},"merge_goals":{},"main_task_s":{:.0f},"store_grade_s":{:.0f}}})",
-                       now(), r.longestQuiet, r.longestQuietInOpening, r.purchases, r.tasks, r.mainTask, r.storeGrade,
-                       r.levels, r.mergeVisits, r.goals, r.mainTaskAt, r.storeGradeAt);
+    return fmt::format(
+        R"({{"play_s":{:.0f},"longest_quiet_s":{:.0f},"longest_quiet_first_30min_s":{:.0f},)"
+        R"("purchases":{},"tasks_received":{},"main_task":{},"store_grade":{},"levels_entered":{},)"
+        R"("merge_visits":{},"merge_goals":{},"videos_watched":{},"main_task_s":{:.0f},"store_grade_s":{:.0f}}})",
+        now(), r.longestQuiet, r.longestQuietInOpening, r.purchases, r.tasks, r.mainTask, r.storeGrade, r.levels,
+        r.mergeVisits, r.goals, videos(), r.mainTaskAt, r.storeGradeAt);
 }
 
 } // namespace Play::Journal
