@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/account/Account.h"
+#include "Common/services/AdStandIn.h"
+#include "Common/ui/MuscleAd.h"
 #include "GameSim/management/state/Player.h"
 #include "support/GameTest.h"
 
@@ -25,4 +27,14 @@ TEST_F(SimBotTest, TheRestaurantsPlayerServesAndCollectsByTaps) {
     constexpr int SomeCustomers = 3;
     EXPECT_GE(Player::ins().recordTotal.receivingCustomer, SomeCustomers);
     EXPECT_GT(Common::Account::ins().money, coins);
+}
+
+TEST_F(SimBotTest, TheRestaurantsPlayerGoesWithoutWhatAVideoWouldBring) {
+    const int watched = Common::AdStandIn::ins().videosWatched();
+    game->run("until Border/Bottom/btnTask");
+    Common::MuscleAd::exe();
+    ASSERT_TRUE(game->tryFind("Dialog/btnOK"));
+    game->run("autoplay 20");
+    EXPECT_FALSE(game->tryFind("Dialog/btnOK"));
+    EXPECT_EQ(Common::AdStandIn::ins().videosWatched(), watched);
 }

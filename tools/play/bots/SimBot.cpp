@@ -188,10 +188,11 @@ void SimBot::awaitFollowUp(Driver& game) {
 }
 
 bool SimBot::closeStray(Driver& game) {
-    // A refusal or a notice says its piece and is done with.
-    if (tapIfShown(game, "Dialog/btnOK", TapPause)) return true;
     // An offer that asks a yes or no is a video for something extra: the player goes without.
     if (tapIfShown(game, "DialogOkCancel/btnCancel", TapPause)) return true;
+    // A refusal or a notice says its piece and is done with; one that also has a way out offers something for a
+    // video, and the player takes the way out.
+    if (tapIfShown(game, "Dialog/btnClose", TapPause) || tapIfShown(game, "Dialog/btnOK", TapPause)) return true;
     if (clearObstacle(game)) return true;
     // A popup's reward that costs nothing, the takings of the time away, is taken before it is closed.
     for (const NodeRef& receive : game.findAll("btnReceive"))
@@ -469,9 +470,10 @@ bool SimBot::persuade(Driver& game) {
         return panTowards(game, game.tryFind("Bubble/CustomerAttract/Frame"));
     }
     for (int step = 0; step < PersuadeTaps; ++step) {
-        // They may walk off the street between two taps.
+        // They may walk off the street between two taps; and once the appeal is spent, a tap on a passer-by brings
+        // up the offer of more for a video, which stands where the next tap would land.
         const std::optional<Vec2> at = lowest ? Driver::shownAt(lowest) : std::nullopt;
-        if (!at) break;
+        if (!at || amountOf(game.tryFind("Bubble/CustomerAttract/Text")).value_or(0) <= 0) break;
         const std::vector<std::string> before = persuasionShown(game);
         game.tap(*at + BodyAboveFeet);
         game.wait(TapPause);
