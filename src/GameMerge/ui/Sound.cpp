@@ -22,6 +22,10 @@ Ox::Audio2::SourceRef play(const std::string& clip) {
     return player.Play(clip);
 }
 
+void play(const std::string& clip, float volume) {
+    if (const Ox::Audio2::SourceRef source = play(clip)) source->volume = volume;
+}
+
 } // namespace
 
 Ox::Audio2::Sound& sound() {
@@ -46,12 +50,8 @@ void meetGoal() { play("GameMerge/Audio/Sound/满足研发条件"); }
 void sell() { play("Game2/Audio/Sound/就餐流程_客户付款"); }
 void buy() { play("GameMerge/Audio/Sound/buy"); }
 void unpack() { play("GameMerge/Audio/Sound/unpack"); }
-void pickUp() {
-    if (const Ox::Audio2::SourceRef source = play("GameMerge/Audio/Sound/pick_up")) source->volume = SmallMoveVolume;
-}
-void putDown() {
-    if (const Ox::Audio2::SourceRef source = play("GameMerge/Audio/Sound/put_down")) source->volume = SmallMoveVolume;
-}
+void pickUp() { play("GameMerge/Audio/Sound/pick_up", SmallMoveVolume); }
+void putDown() { play("GameMerge/Audio/Sound/put_down", SmallMoveVolume); }
 // The level's refusal of a swap: the same gentle no on both boards.
 void refuse() { play("Game/audio/sound/swap_denied"); }
 void noEnergy() { play("GameMerge/Audio/Sound/no_energy"); }

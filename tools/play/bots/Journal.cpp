@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -66,6 +69,38 @@ void event() {
     r.lastEvent = at;
 }
 
+/// What a sitting hands on to the next, in the order the journal's line prints it; times in seconds of play.
+struct Figure {
+    std::string_view key;
+    std::variant<double Record::*, int Record::*> field;
+    /// The moment of the last purchase or task only carries a quiet stretch over a restart.
+    bool printed = true;
+};
+const Figure Figures[] = {
+    {"play_s", &Record::playSeconds},
+    {"last_event_s", &Record::lastEvent, false},
+    {"longest_quiet_s", &Record::longestQuiet},
+    {"longest_quiet_first_30min_s", &Record::longestQuietInOpening},
+    {"purchases", &Record::purchases},
+    {"tasks_received", &Record::tasks},
+    {"main_task", &Record::mainTask},
+    {"store_grade", &Record::storeGrade},
+    {"levels_entered", &Record::levels},
+    {"merge_visits", &Record::mergeVisits},
+    {"merge_goals", &Record::goals},
+    {"videos_watched", &Record::videos},
+    {"main_task_s", &Record::mainTaskAt},
+    {"store_grade_s", &Record::storeGradeAt},
+};
+
+/// The record with the play and the videos of the `autoplay` that runs now counted in.
+Record settled() {
+    Record r = record();
+    r.playSeconds = now();
+    r.videos = videos();
+    return r;
+}
+
 } // namespace
 
 void startPlaying() {
@@ -108,54 +143,40 @@ void levelEntered() { ++record().levels; }
 void mergeVisited() { ++record().mergeVisits; }
 
 Notes::Page notes() {
-    const Record& r = record();
-    return {{"play_s", now()},
-            {"last_event_s", r.lastEvent},
-            {"longest_quiet_s", r.longestQuiet},
-            {"longest_quiet_first_30min_s", r.longestQuietInOpening},
-            {"purchases", r.purchases},
-            {"tasks_received", r.tasks},
-            {"main_task", r.mainTask},
-            {"main_task_s", r.mainTaskAt},
-            {"store_grade", r.storeGrade},
-            {"store_grade_s", r.storeGradeAt},
-            {"levels_entered", r.levels},
-            {"merge_visits", r.mergeVisits},
-            {"merge_goals", r.goals},
-            {"videos_watched", videos()}};
+    const Record r = settled();
+    Notes::Page page;
+    for (const Figure& figure : Figures)
+        page[std::string(figure.key)] =
+            std::visit([&](auto field) { return static_cast<double>(r.*field); }, figure.field);
+    return page;
 }
 
 void recall(const Notes::Page& notes) {
-    const auto figure = [&](std::string_view key) {
-        const auto found = notes.find(key);
-        return found == notes.end() ? 0.0 : found->second;
-    };
-    const auto count = [&](std::string_view key) { return static_cast<int>(figure(key)); };
-    record() = Record{.playSeconds = figure("play_s"),
-                      .lastEvent = figure("last_event_s"),
-                      .longestQuiet = figure("longest_quiet_s"),
-                      .longestQuietInOpening = figure("longest_quiet_first_30min_s"),
-                      .purchases = count("purchases"),
-                      .tasks = count("tasks_received"),
-                      .mainTask = count("main_task"),
-                      .storeGrade = count("store_grade"),
-                      .goals = count("merge_goals"),
-                      .levels = count("levels_entered"),
-                      .mergeVisits = count("merge_visits"),
-                      .videos = count("videos_watched"),
-                      .mainTaskAt = figure("main_task_s"),
-                      .storeGradeAt = figure("store_grade_s")};
+    Record r;
+    for (const Figure& figure : Figures)
+        if (const auto found = notes.find(figure.key); found != notes.end())
+            std::visit([&](auto field) { r.*field = static_cast<std::decay_t<decltype(r.*field)>>(found->second); },
+                       figure.field);
+    record() = r;
 }
 
 std::string summary() {
     quietUntil(now());
-    const Record& r = record();
-    return fmt::format(
-        R"({{"play_s":{:.0f},"longest_quiet_s":{:.0f},"longest_quiet_first_30min_s":{:.0f},)"
-        R"("purchases":{},"tasks_received":{},"main_task":{},"store_grade":{},"levels_entered":{},)"
-        R"("merge_visits":{},"merge_goals":{},"videos_watched":{},"main_task_s":{:.0f},"store_grade_s":{:.0f}}})",
-        now(), r.longestQuiet, r.longestQuietInOpening, r.purchases, r.tasks, r.mainTask, r.storeGrade, r.levels,
-        r.mergeVisits, r.goals, videos(), r.mainTaskAt, r.storeGradeAt);
+    const Record r = settled();
+    std::string line;
+    for (const Figure& figure : Figures) {
+        if (!figure.printed) continue;
+        const std::string value = std::visit(
+            [&](auto field) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(r.*field)>, double>)
+                    return fmt::format("{:.0f}", r.*field);
+                else
+                    return fmt::format("{}", r.*field);
+            },
+            figure.field);
+        line += fmt::format("{}\"{}\":{}", line.empty() ? "{" : ",", figure.key, value);
+    }
+    return line + "}";
 }
 
 } // namespace Play::Journal
